@@ -1,0 +1,87 @@
+#include "DefaultRecords.h"
+
+#include <QHash>
+
+namespace {
+
+const QString kBouton = QStringLiteral(
+    "[BTN_ASPECT]symbole|[BTN_CODE_SYMBOLE]240|[BTN_TAILLE_SYMBOLE]40|[BTN_X]20|[BTN_Y]20|"
+    "[BTN_FORME_CADRE]1|[BTN_EPAISSEUR_CADRE]1|[BTN_LARGEUR]50|[BTN_HAUTEUR]50|"
+    "[BTN_COULEUR]16711680|[BTN_OMBRE]1|[BTN_OMBRE_COULEUR]16777215|");
+
+QString lien(const char* kind, const char* fields) {
+  return QStringLiteral("[TYPE]") + QString::fromUtf8(kind) + u'|' + kBouton + QString::fromUtf8(fields);
+}
+
+const QHash<QString, QString>& defaults() {
+  static const QHash<QString, QString> table = {
+      {QStringLiteral("page"),
+       QStringLiteral("[TYPE]page|[FICHIER_PAGE]|[ASPECT_PAGE]vide|[FICHIER_IMAGE_FOND]|[LARGEUR]640|"
+                      "[HAUTEUR]480|[COULEUR_FOND] 16761024|")},
+      {QStringLiteral("titre"),
+       QStringLiteral("[TYPE]titre|[LIGNE_TITRE]|[X]10|[Y]10|[POLICE]Arial|[TAILLE]32|[GRAS]0|"
+                      "[ITALIQUE]0|[SOULIGNE]0|[COULEUR]0|[OMBRE]0|[OMBRE_COULEUR]0|")},
+      {QStringLiteral("texte"),
+       QStringLiteral("[TYPE]texte|[FICHIER_TEXTE] |[X]10|[Y]100|[LARGEUR]240|[HAUTEUR]320|"
+                      "[POLICE]Arial|[GRAS]0|[ITALIQUE]0|[TAILLE]12|[ALIGNEMENT]0|[COULEUR]16777215|"
+                      "[OMBRE]1|[OMBRE_COULEUR]12583104|")},
+      {QStringLiteral("vignette"),
+       QStringLiteral("[TYPE]vignette|[FICHIER_VIGNETTE]|[X]0|[Y]0|[LARGEUR]160|[HAUTEUR]120|"
+                      "[RAPPORT]1.333|")},
+      {QStringLiteral("vidéo"),
+       QStringLiteral("[TYPE]vidéo|[FICHIER_VIDEO] |[X]0|[Y]0|[LARGEUR]320|[HAUTEUR]240|"
+                      "[RAPPORT]1.333|[VOLUME_G]100|[VOLUME_D]100|")},
+      {QStringLiteral("son"),
+       QStringLiteral("[TYPE]son|[FICHIER_SON] |[X]10|[Y]10|[VOLUME_G]100|[VOLUME_D]100|")},
+      {QStringLiteral("lien page"),
+       lien("lien page", "[FICHIER_PAGE]|[FICHIER_IMAGE_FOND]|[LARGEUR]800|[HAUTEUR]600|"
+                         "[COULEUR_FOND]0|[INFO_BULLE]|")},
+      {QStringLiteral("lien texte"),
+       lien("lien texte", "[FICHIER_TEXTE]|[X]10|[Y]100 |[LARGEUR]240|[HAUTEUR]320|[POLICE]Arial|"
+                          "[GRAS]0|[ITALIQUE]0|[TAILLE]12|[ALIGNEMENT]0|[COULEUR]16777215|[OMBRE]1|"
+                          "[OMBRE_COULEUR]12583104|[FICHIER_SON]|[VOLUME_D]100|[VOLUME_G]100|"
+                          "[INFO_BULLE]|")},
+      {QStringLiteral("lien vignette"),
+       lien("lien vignette", "[FICHIER_VIGNETTE]|[X]10|[Y]100 |[LARGEUR]320|[HAUTEUR]240|"
+                             "[RAPPORT]1.333|[FICHIER_SON]|[VOLUME_D]100|[VOLUME_G]100|[INFO_BULLE]|")},
+      {QStringLiteral("lien vidéo"),
+       lien("lien vidéo", "[FICHIER_VIDEO]|[X]10|[Y]100 |[LARGEUR]320|[HAUTEUR]240|[RAPPORT]1.333|"
+                          "[VOLUME_D]100|[VOLUME_G]100|[INFO_BULLE]|")},
+      {QStringLiteral("lien son"),
+       lien("lien son", "[FICHIER_SON]|[VOLUME_D]100|[VOLUME_G]100|[INFO_BULLE]|")},
+      {QStringLiteral("lien application"),
+       lien("lien application", "[FICHIER_APPLICATION]|[PLEIN_ECRAN]1|[ARRET_SON]0|"
+                                "[MESSAGE_CONFIRMATION]|[INFO_BULLE]essai|")},
+      {QStringLiteral("lien web"),
+       lien("lien web", "[LIGNE_ADRESSE]|[PLEIN_ECRAN]1|[ARRET_SON]0|[INFO_BULLE]|")},
+      {QStringLiteral("lien document"),
+       lien("lien document", "[FICHIER_DOCUMENT]|[PLEIN_ECRAN]1|[ARRET_SON]0|[INFO_BULLE]|")},
+      {QStringLiteral("lien sortie"), lien("lien sortie", "[INFO_BULLE]Terminer la présentation|")},
+      {QStringLiteral("projet"),
+       QStringLiteral("[VERSION]3|[NOM]|[RUE]|[CODE_POSTAL]|[VILLE]|[TITRE_PRESENTATION] |"
+                      "[DOSSIER_PRESENTATION] |[BARRE_TACHES]0|[BOUTONS_NAVIGATION]0|"
+                      "[COULEUR_ARRIERE_PLAN]0|[FICHIER_MUSIQUE_0] |[VOLUME_G_0]100|[VOLUME_D_0]100|"
+                      "[FICHIER_MUSIQUE_1] |[VOLUME_G_1]100|[VOLUME_D_1]100|[FICHIER_MUSIQUE_2] |"
+                      "[VOLUME_G_2]100|[VOLUME_D_2]100|[FICHIER_MUSIQUE_3] |[VOLUME_G_3]100|"
+                      "[VOLUME_D_3]100|")},
+      {QStringLiteral("défaut"),
+       QStringLiteral("[TYPE]défaut|[SOURCE_TEXTE]|[SOURCE_IMAGE]|[SOURCE_VIDEO]|[SOURCE_APPLICATION]|"
+                      "[SOURCE_DOCUMENT]|[SOURCE_SON]|[FEN_COUL_X]|[FEN_COUL_Y]|[FEN_TITRE_X]|"
+                      "[FEN_TITRE_Y]|[FEN_TEXTE_X]|[FEN_TEXTE_Y]|[CREER_PROJET]1|[MODIFIER_PROJET]1|"
+                      "[CREER_PAGE_ECRAN]1|[BOUTON_SYMBOLE]1|[BOUTON_CADRE]1|[AJOUTER_TITRE]1|"
+                      "[AJOUTER_TEXTE]1|[AJOUTER_IMAGE]1|[AJOUTER_VIDEO]1|[AJOUTER_SON]1|"
+                      "[AJOUTER_LIEN_TEXTE]1|[AJOUTER_LIEN_IMAGE]1|[AJOUTER_LIEN_VIDEO]1|"
+                      "[AJOUTER_LIEN_SON]1|[AJOUTER_LIEN_APPLICATION]1|[AJOUTER_LIEN_WEB]1|"
+                      "[AJOUTER_LIEN_DOCUMENT]1|[ACCEDER_PROPRIETES_OBJETS]1|"
+                      "[MODIFIER_PROPRIETES_OBJETS]1|[MASQUER_PARAMETRAGE]0|")},
+  };
+  return table;
+}
+
+}  // namespace
+
+QString enreg_defaut(const QString& kind) { return defaults().value(kind); }
+
+bool est_lien(const QString& type) {
+  return type.startsWith(QStringLiteral("lien ")) && type != u"lien" && !enreg_defaut(type).isEmpty();
+}

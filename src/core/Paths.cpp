@@ -1,0 +1,77 @@
+#include "Paths.h"
+
+#include "platform/FileSystem.h"
+
+#include <QDir>
+
+namespace {
+
+bool isSeparator(QChar c) { return c == u'\\' || c == u'/'; }
+
+qsizetype lastSeparator(const QString& path) {
+  for (qsizetype i = path.size() - 1; i >= 0; --i)
+    if (isSeparator(path.at(i))) return i;
+  return -1;
+}
+
+// Length of the part of a path that is its root: "C:\" (3) or "/" (1), 0 for a relative path.
+qsizetype rootLength(const QString& path) {
+  if (path.size() >= 3 && path.at(1) == u':' && isSeparator(path.at(2))) return 3;
+  if (!path.isEmpty() && isSeparator(path.at(0))) return 1;
+  return 0;
+}
+
+// The part after the last separator, else after the first ":", else the text itself.
+QString afterFolder(const QString& path, bool trimWhenBare) {
+  const qsizetype sep = lastSeparator(path);
+  if (sep >= 0) return path.mid(sep + 1);
+  const qsizetype colon = path.indexOf(u':');
+  if (colon >= 0) return path.mid(colon + 1);
+  return trimWhenBare ? path.trimmed() : path;
+}
+
+}  // namespace
+
+QString dossier_parent(const QString& path) {
+  const qsizetype keep = qMax<qsizetype>(rootLength(path), 1);
+  if (path.size() <= keep) return path;
+  QString p = path;
+  p.chop(1);
+  while (p.size() > keep && !isSeparator(p.back())) p.chop(1);
+  return p;
+}
+
+QString extrait_fichier(const QString& path) { return afterFolder(path, true); }
+
+QString extrait_nom(const QString& path) {
+  const qsizetype dot = path.indexOf(u'.');
+  return afterFolder(dot < 0 ? path : path.left(dot), false);
+}
+
+QString remplace_tout(const QString& text, const QString& searched, const QString& replacement) {
+  if (searched.isEmpty()) return text;
+  QString result = text;
+  qsizetype p = result.indexOf(searched);
+  while (p >= 0) {
+    result.replace(p, searched.size(), replacement);
+    p = result.indexOf(searched, p + replacement.size());
+  }
+  return result;
+}
+
+bool nom_nu(const QString& name) {
+  for (const QChar c : name)
+    if (isSeparator(c)) return false;
+  return !name.contains(QStringLiteral(".."));
+}
+
+QString fichier_dans_dossier(const QString& folder, const QString& name) {
+  if (name.trimmed().isEmpty() || !nom_nu(name)) return {};
+  return FileSystem::resolveCase(avec_separateur(folder) + name);
+}
+
+QString avec_separateur(const QString& folder) {
+  QString f = FileSystem::nativePath(folder);
+  if (!f.endsWith(QDir::separator())) f += QDir::separator();
+  return f;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Path and name helpers. They accept both "\" and "/" as separators.
+
+// The parent folder with its trailing separator ("/a/b/" and "/a/b" give "/a/"; a root stays).
+QString dossier_parent(const QString& path);
+
+// The file-name part of a path.
+QString extrait_fichier(const QString& path);
+
+// The file name without folder and extension (cut at the first "." of the whole path first).
+QString extrait_nom(const QString& path);
+
+// Every occurrence replaced, left to right; a replacement is never searched again.
+QString remplace_tout(const QString& text, const QString& searched, const QString& replacement);
+
+// True when a name taken from a record is a bare file name: no separator, no "..".
+bool nom_nu(const QString& name);
+
+// The path of a bare name inside a folder, letter case resolved; empty when the name is not bare.
+QString fichier_dans_dossier(const QString& folder, const QString& name);
+
+// The folder with a native separator at its end.
+QString avec_separateur(const QString& folder);

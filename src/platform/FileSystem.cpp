@@ -1,0 +1,77 @@
+#include "FileSystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace FileSystem {
+
+QString nativePath(const QString& path) {
+  QString result = path;
+  const QChar sep = QDir::separator();
+  for (QChar& c : result)
+    if (c == u'\\' || c == u'/') c = sep;
+  return result;
+}
+
+QString resolveCase(const QString& path) {
+  const QString native = nativePath(path);
+  if (native.isEmpty() || QFileInfo::exists(native)) return native;
+  const QChar sep = QDir::separator();
+  const QStringList parts = native.split(sep);
+  QString current = native.startsWith(sep) ? QString(sep) : QString();
+  bool first = true;
+  for (const QString& part : parts) {
+    if (part.isEmpty()) {
+      if (!first) current += sep;  // keep doubled or trailing separators as written
+      first = false;
+      continue;
+    }
+    const QString base = current.isEmpty() ? QStringLiteral(".") : current;
+    QString candidate = current + part;
+    if (!QFileInfo::exists(candidate) && part != u"." && part != u"..") {
+      const QStringList entries = QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+      for (const QString& entry : entries) {
+        if (entry.compare(part, Qt::CaseInsensitive) == 0) {
+          candidate = current + entry;
+          break;
+        }
+      }
+      if (!QFileInfo::exists(candidate)) return native;
+    }
+    current = candidate + sep;
+    first = false;
+  }
+  if (!native.endsWith(sep) && current.endsWith(sep)) current.chop(1);
+  return current;
+}
+
+bool fileExists(const QString& path) {
+  if (path.isEmpty()) return false;
+  const QFileInfo info(resolveCase(path));
+  return info.exists() && !info.isDir();
+}
+
+bool isDirectory(const QString& path) {
+  if (path.isEmpty()) return false;
+  return QFileInfo(resolveCase(path)).isDir();
+}
+
+bool readBytes(const QString& path, QByteArray* bytes, qint64 maxBytes) {
+  QFile file(resolveCase(path));
+  if (QFileInfo(file).isDir() || !file.open(QIODevice::ReadOnly)) return false;
+  *bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
+  return file.error() == QFileDevice::NoError;
+}
+
+bool writeBytesSafely(const QString& path, const QByteArray& bytes, QString* errorText) {
+  QSaveFile file(resolveCase(path));
+  const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  if (!ok && errorText)
+    *errorText = QStringLiteral("Impossible d'écrire le fichier %1 : %2")
+                     .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+  return ok;
+}
+
+}  // namespace FileSystem

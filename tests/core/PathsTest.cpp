@@ -1,0 +1,64 @@
+#include "core/Dossiers.h"
+#include "core/Paths.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+
+namespace {
+
+TEST(DossierParent, KeepsTheRoot) {
+  const struct {
+    const char* path;
+    const char* parent;
+  } cases[] = {
+      {"C:\\a\\b\\", "C:\\a\\"}, {"C:\\a\\b", "C:\\a\\"}, {"C:\\a", "C:\\"}, {"C:\\", "C:\\"},
+      {"/a/b/", "/a/"},          {"/a/b", "/a/"},         {"/a", "/"},      {"/", "/"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dossier_parent(QString::fromUtf8(c.path)), QString::fromUtf8(c.parent));
+}
+
+TEST(ExtraitNom, CutsAtTheFirstDotThenTheFolder) {
+  EXPECT_EQ(extrait_nom(QStringLiteral("C:\\mes.docs\\page2.dat")), QStringLiteral("mes"));
+  EXPECT_EQ(extrait_nom(QStringLiteral("/p/scenario/page_2.dat")), QStringLiteral("page_2"));
+  EXPECT_EQ(extrait_nom(QStringLiteral("C:depart.dat")), QStringLiteral("depart"));
+  EXPECT_EQ(extrait_nom(QStringLiteral("depart")), QStringLiteral("depart"));
+}
+
+TEST(ExtraitFichier, NamePart) {
+  EXPECT_EQ(extrait_fichier(QStringLiteral("C:\\a\\b.exe")), QStringLiteral("b.exe"));
+  EXPECT_EQ(extrait_fichier(QStringLiteral("/a/b.exe")), QStringLiteral("b.exe"));
+  EXPECT_EQ(extrait_fichier(QStringLiteral("C:b.exe")), QStringLiteral("b.exe"));
+  EXPECT_EQ(extrait_fichier(QStringLiteral(" calc.exe ")), QStringLiteral("calc.exe"));
+}
+
+TEST(RemplaceTout, NeverSearchesTheReplacement) {
+  EXPECT_EQ(remplace_tout(QStringLiteral("..\\..\\x"), QStringLiteral("..\\"), QStringLiteral("C:\\..\\")),
+            QStringLiteral("C:\\..\\C:\\..\\x"));
+  EXPECT_EQ(remplace_tout(QStringLiteral("aaa"), QStringLiteral("a"), QStringLiteral("aa")), QStringLiteral("aaaaaa"));
+  EXPECT_EQ(remplace_tout(QStringLiteral("abc"), QString(), QStringLiteral("x")), QStringLiteral("abc"));
+}
+
+TEST(FichierDansDossier, ConfinesBareNamesAndResolvesCase) {
+  TempDir dir;
+  dir.write(QStringLiteral("image/chat.jpg"), "x");
+  const QString folder = dir.path() + "image/";
+  EXPECT_EQ(fichier_dans_dossier(folder, QStringLiteral("Chat.JPG")), folder + "chat.jpg");
+  for (const char* bad : {"../secret.txt", "..\\secret.txt", "a/b.jpg", "a\\b.jpg", "..", "", "  "})
+    EXPECT_EQ(fichier_dans_dossier(folder, QString::fromUtf8(bad)), QString()) << bad;
+}
+
+TEST(Dossiers, FromProjectRecord) {
+  Dossiers d = dossiers_programme(QStringLiteral("/prog"));
+  EXPECT_EQ(d.programme, QStringLiteral("/prog/"));
+  EXPECT_EQ(d.ressources, QStringLiteral("/prog/_ressources/"));
+  EXPECT_EQ(d.defaut, QStringLiteral("/prog/_ressources/defaut/"));
+  ouvre_dossier_presentation(d, QStringLiteral("[DOSSIER_PRESENTATION]classe|"));
+  EXPECT_EQ(d.presentation, QStringLiteral("/prog/classe/"));
+  EXPECT_EQ(d.scenario, QStringLiteral("/prog/classe/scenario/"));
+  EXPECT_EQ(d.document, QStringLiteral("/prog/classe/document/"));
+  EXPECT_EQ(page_depart(d), QStringLiteral("/prog/classe/scenario/depart.dat"));
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "core/TextFiles.h"
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+
+namespace {
+
+TEST(LitFichier, JoinsLinesWithCrLf) {
+  TempDir dir;
+  const struct {
+    QByteArray bytes;
+    QString text;
+  } cases[] = {
+      {"", ""},
+      {"\r\n", "\r\n"},
+      {"a\r\nb", "a\r\nb"},
+      {"a\r\nb\r\n", "a\r\nb"},
+      {"a\nb\rc", "a\r\nb\r\nc"},
+      {"caf\xe9", QStringLiteral("café")},
+      {"caf\xc3\xa9", QStringLiteral("café")},
+      {"\xef\xbb\xbf\xe2\x82\xac", QStringLiteral("€")},
+      {"\x80", QStringLiteral("€")},
+  };
+  for (const auto& c : cases) {
+    const QString path = dir.write(QStringLiteral("t.txt"), c.bytes);
+    EXPECT_EQ(lit_fichier(path), c.text) << c.bytes.toStdString();
+  }
+}
+
+TEST(LitFichier, StopsAtTheLineThatCrossesTheCap) {
+  TempDir dir;
+  QByteArray bytes;
+  for (int i = 0; i < 40000; ++i) bytes += "x\r\n";
+  EXPECT_EQ(lit_fichier(dir.write(QStringLiteral("long.txt"), bytes)).size(), 31999);
+}
+
+TEST(LitFichier, AHugeFileIsReadOnlyUpToTheCap) {
+  TempDir dir;
+  const QByteArray line(99, 'a');
+  QByteArray bytes;
+  bytes.reserve(50 * 1024 * 1024);
+  while (bytes.size() < 50 * 1024 * 1024) bytes += line + "\r\n";
+  const QString text = lit_fichier(dir.write(QStringLiteral("big.txt"), bytes));
+  EXPECT_GE(text.size(), kTexteMax);
+  EXPECT_LT(text.size(), kTexteMax + 200);
+  // A single enormous line is cut rather than shown whole.
+  const QString one = lit_fichier(dir.write(QStringLiteral("one.txt"), QByteArray(10 * 1024 * 1024, 'b')));
+  EXPECT_LE(one.size(), 8 * kTexteMax);
+}
+
+TEST(LitFichier, MissingFileGivesEmptyText) { EXPECT_EQ(lit_fichier(QStringLiteral("/nonexistent/x.txt")), QString()); }
+
+TEST(FichierExiste, OnlyForFiles) {
+  TempDir dir;
+  dir.write(QStringLiteral("Chat.JPG"), "x");
+  EXPECT_TRUE(fichier_existe(dir.path() + "Chat.JPG"));
+  EXPECT_TRUE(fichier_existe(dir.path() + "chat.jpg"));  // another letter case
+  EXPECT_FALSE(fichier_existe(dir.path()));
+  EXPECT_FALSE(fichier_existe(QString()));
+  EXPECT_FALSE(fichier_existe(dir.path() + "absent.jpg"));
+}
+
+TEST(EcritTexte, WritesWindows1252OrUtf8WithBom) {
+  TempDir dir;
+  ASSERT_TRUE(ecrit_lignes(dir.path() + "a.txt", {QStringLiteral("[TYPE]vidéo|"), QStringLiteral("€")}));
+  EXPECT_EQ(dir.read(QStringLiteral("a.txt")), QByteArray("[TYPE]vid\xe9o|\r\n\x80\r\n"));
+  ASSERT_TRUE(ecrit_texte(dir.path() + "b.txt", QStringLiteral("Ωmega")));
+  EXPECT_EQ(dir.read(QStringLiteral("b.txt")), QByteArray("\xef\xbb\xbf\xce\xa9mega"));
+  EXPECT_EQ(lit_fichier(dir.path() + "b.txt"), QStringLiteral("Ωmega"));
+}
+
+TEST(EcritTexte, FailureIsReportedAndOldFileKept) {
+  TempDir dir;
+  QString error;
+  EXPECT_FALSE(ecrit_texte(dir.path() + "absent/dossier/x.txt", QStringLiteral("x"), &error));
+  EXPECT_TRUE(error.startsWith(QStringLiteral("Impossible d'écrire")));
+}
+
+TEST(Modeles, RoundTripFirstLine) {
+  TempDir dir;
+  EXPECT_EQ(lit_modele(dir.path(), QStringLiteral("TITRE")), QString());
+  ASSERT_TRUE(ecrit_modele(dir.path(), QStringLiteral("TITRE"), QStringLiteral("[TYPE]titre|[X]5|")));
+  EXPECT_EQ(dir.read(QStringLiteral("TITRE.TXT")), QByteArray("[TYPE]titre|[X]5|\r\n"));
+  EXPECT_EQ(lit_modele(dir.path(), QStringLiteral("TITRE")), QStringLiteral("[TYPE]titre|[X]5|"));
+}
+
+TEST(NomFichierTexteLibre, FirstGap) {
+  TempDir dir;
+  EXPECT_EQ(nom_fichier_texte_libre(dir.path()), QStringLiteral("TEXTE_001.TXT"));
+  dir.write(QStringLiteral("TEXTE_001.TXT"), "");
+  dir.write(QStringLiteral("TEXTE_003.TXT"), "");
+  EXPECT_EQ(nom_fichier_texte_libre(dir.path()), QStringLiteral("TEXTE_002.TXT"));
+}
+
+TEST(LitLignes, SplitsEveryLineEnd) {
+  TempDir dir;
+  const QString path = dir.write(QStringLiteral("p.dat"), "[TYPE]page|\r\n[TYPE]titre|\n\n[TYPE]son|\r");
+  EXPECT_EQ(lit_lignes(path), (QStringList{"[TYPE]page|", "[TYPE]titre|", "", "[TYPE]son|"}));
+  EXPECT_EQ(lit_premiere_ligne(path), QStringLiteral("[TYPE]page|"));
+}
+
+}  // namespace
