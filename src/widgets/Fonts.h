@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// Fonts as the earlier version drew them: sizes in points on a 96-dpi screen, so a font of
+// n points is n × 96 / 72 pixels high whatever the screen's own resolution.
+
+// Pixels per point on the page.
+inline constexpr double kPixelsParPoint = 96.0 / 72.0;
+
+// A font of that family and size in points, with pixel metrics fixed as on Windows.
+QFont police(const QString& family, double points, bool bold = false, bool italic = false,
+             bool underline = false);
