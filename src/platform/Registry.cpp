@@ -1,0 +1,143 @@
+#include "Registry.h"
+
+#include "FileSystem.h"
+#include "SystemFolders.h"
+#include "TextEncoding.h"
+
+// GIO names a struct member "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
+
+namespace {
+
+const char* const kMailKey = "SOFTWARE\\Clients\\Mail";
+const char* const kMailCommandTail = "\\protocols\\mailto\\shell\\open\\command";
+
+QString rootName(HKEY root) {
+  switch (root) {
+    case RegistryRoot::ClassesRoot: return QStringLiteral("HKEY_CLASSES_ROOT");
+    case RegistryRoot::CurrentUser: return QStringLiteral("HKEY_CURRENT_USER");
+    case RegistryRoot::LocalMachine: return QStringLiteral("HKEY_LOCAL_MACHINE");
+    case RegistryRoot::Users: return QStringLiteral("HKEY_USERS");
+  }
+  return {};
+}
+
+// The long form of a section's root ("HKLM" gives "HKEY_LOCAL_MACHINE").
+QString longRoot(const QString& root) {
+  const QString r = root.toUpper();
+  if (r == u"HKCR") return QStringLiteral("HKEY_CLASSES_ROOT");
+  if (r == u"HKCU") return QStringLiteral("HKEY_CURRENT_USER");
+  if (r == u"HKLM") return QStringLiteral("HKEY_LOCAL_MACHINE");
+  if (r == u"HKU") return QStringLiteral("HKEY_USERS");
+  return r;
+}
+
+// A key path in the form sections are compared in: root and path, upper case, single "\".
+QString normalisedKey(const QString& root, QString path) {
+  path.replace(u'/', u'\\');
+  while (path.contains(QStringLiteral("\\\\"))) path.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+  while (path.startsWith(u'\\')) path.remove(0, 1);
+  while (path.endsWith(u'\\')) path.chop(1);
+  return longRoot(root) + u'\\' + path.toUpper();
+}
+
+QString storePath() {
+  const QString overridden = qEnvironmentVariable("SCENOVA_REGISTRY_FILE");
+  return overridden.isEmpty() ? rep_windows() + QStringLiteral("registre.ini") : overridden;
+}
+
+RegistryValue parseData(const QString& text) {
+  static const struct {
+    const char* prefix;
+    int type;
+  } kinds[] = {{"expand_sz:", REG_EXPAND_SZ}, {"multi_sz:", REG_MULTI_SZ}, {"sz:", REG_SZ},
+               {"binary:", REG_BINARY},       {"dword:", REG_DWORD},       {"qword:", REG_QWORD}};
+  for (const auto& k : kinds) {
+    const QString prefix = QString::fromLatin1(k.prefix);
+    if (text.startsWith(prefix, Qt::CaseInsensitive)) return {k.type, text.mid(prefix.size())};
+  }
+  return {REG_SZ, text};
+}
+
+QString unquoted(QString name) {
+  name = name.trimmed();
+  if (name.size() >= 2 && name.startsWith(u'"') && name.endsWith(u'"')) name = name.mid(1, name.size() - 2);
+  return name == u"@" ? QString() : name;
+}
+
+// Looks a value up in the text store.
+bool readStore(const QString& wantedKey, const QString& valueName, RegistryValue* value) {
+  QByteArray bytes;
+  if (!FileSystem::readBytes(storePath(), &bytes)) return false;
+  bool inKey = false;
+  for (const QString& rawLine : TextEncoding::splitLines(TextEncoding::decode(bytes))) {
+    const QString line = rawLine.trimmed();
+    if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
+    if (line.startsWith(u'[') && line.endsWith(u']')) {
+      const QString section = line.mid(1, line.size() - 2);
+      const qsizetype sep = section.indexOf(u'\\');
+      inKey = normalisedKey(section.left(sep < 0 ? section.size() : sep), sep < 0 ? QString() : section.mid(sep + 1)) == wantedKey;
+      continue;
+    }
+    const qsizetype eq = line.indexOf(u'=');
+    if (!inKey || eq < 0) continue;
+    if (unquoted(line.left(eq)).compare(valueName, Qt::CaseInsensitive) != 0) continue;
+    *value = parseData(rawLine.mid(rawLine.indexOf(u'=') + 1));
+    return true;
+  }
+  return false;
+}
+
+QString fromGChar(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+
+// The desktop's handlers of mailto: addresses, the default one first.
+GList* mailHandlers() {
+  GList* all = g_app_info_get_all_for_type("x-scheme-handler/mailto");
+  if (GAppInfo* def = g_app_info_get_default_for_uri_scheme("mailto")) all = g_list_prepend(all, def);
+  return all;
+}
+
+QString handlerCommand(GAppInfo* app) {
+  const char* exe = g_app_info_get_executable(app);
+  if (!exe || !*exe) return {};
+  char* full = g_find_program_in_path(exe);
+  const QString program = full ? QString::fromUtf8(full) : QString::fromUtf8(exe);
+  g_free(full);
+  return u'"' + program + QStringLiteral("\" %1");
+}
+
+// The mail keys, answered from the desktop's handlers; false for any other key.
+bool readMailKey(const QString& wantedKey, const QString& valueName, RegistryValue* value) {
+  if (!valueName.isEmpty()) return false;
+  const QString mailKey = normalisedKey(QStringLiteral("HKEY_LOCAL_MACHINE"), QString::fromLatin1(kMailKey));
+  const QString tail = QString::fromLatin1(kMailCommandTail).toUpper();
+  const bool wantsName = wantedKey == mailKey;
+  if (!wantsName && !(wantedKey.startsWith(mailKey + u'\\') && wantedKey.endsWith(tail))) return false;
+  const QString wantedName = wantsName ? QString() : wantedKey.mid(mailKey.size() + 1, wantedKey.size() - mailKey.size() - 1 - tail.size());
+  GList* handlers = mailHandlers();
+  bool found = false;
+  for (GList* l = handlers; l && !found; l = l->next) {
+    GAppInfo* app = G_APP_INFO(l->data);
+    const QString name = fromGChar(g_app_info_get_name(app));
+    if (wantsName) {
+      found = !name.isEmpty();
+      *value = {REG_SZ, name};
+    } else if (name.toUpper() == wantedName) {
+      const QString command = handlerCommand(app);
+      found = !command.isEmpty();
+      *value = {REG_SZ, command};
+    }
+  }
+  g_list_free_full(handlers, g_object_unref);
+  return found;
+}
+
+}  // namespace
+
+bool RegQueryValue(HKEY root, const QString& keyPath, const QString& valueName, RegistryValue* value) {
+  const QString key = normalisedKey(rootName(root), keyPath);
+  return readStore(key, valueName, value) || readMailKey(key, valueName, value);
+}
