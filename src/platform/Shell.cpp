@@ -117,10 +117,10 @@ int openPath(const QString& path) {
 int FindExecutable(const QString& file, QString* program, QStringList* arguments) {
   program->clear();
   if (arguments) arguments->clear();
-  if (associationAnswer()) return associationAnswer()(file, program);
   QString path;
   const int located = locate(file, &path);
   if (located != SHELL_OK) return located;
+  if (associationAnswer()) return associationAnswer()(path, program);
   GAppInfo* app = defaultApplication(path);
   if (!app) return SHELL_NO_ASSOCIATION;
   *program = executableOf(app);

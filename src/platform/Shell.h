@@ -27,7 +27,8 @@ int FindExecutable(const QString& file, QString* program, QStringList* arguments
 // "\" or "/" and another letter case. Returns SHELL_OK or an error code.
 int ShellExecuteOpen(const QString& fileOrAddress);
 
-// Test seam: while set, FindExecutable asks this function instead of the desktop.
+// Test seam: while set, FindExecutable asks this function instead of the desktop, with the
+// absolute path of the file once it is known to exist.
 using AssociationAnswer = std::function<int(const QString& file, QString* program)>;
 void setAssociationAnswer(AssociationAnswer answer);
 

@@ -1,0 +1,37 @@
+#include "SystemTestSupport.h"
+
+#include "platform/SystemFolders.h"
+#include "system/RegistreOutils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ExpanseVariables, WindowsRules) {
+  ScopedEnv a("SCN_ESSAI", QStringLiteral("/srv/val"));
+  ScopedEnv unknown("SCN_INCONNUE", QString());
+  const struct {
+    const char* text;
+    const char* expanded;
+  } cases[] = {
+      {"sans variable", "sans variable"},
+      {"%SCN_ESSAI%\\x.exe", "/srv/val\\x.exe"},
+      {"%scn_essai%", "/srv/val"},
+      {"%SCN_INCONNUE%\\x", "%SCN_INCONNUE%\\x"},
+      {"100%", "100%"},
+      {"%%", "%%"},
+      {"%SCN_INCONNUE%SCN_ESSAI%", "%SCN_INCONNUE/srv/val"},
+      {"a%SCN_ESSAI%b%SCN_ESSAI%", "a/srv/valb/srv/val"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(expanse_variables(QString::fromUtf8(c.text)), QString::fromUtf8(c.expanded)) << c.text;
+}
+
+TEST(ExpanseVariables, TempFallsBackToTheTemporaryFolder) {
+  ScopedEnv temp("TEMP", QString());
+  ScopedEnv tmp("TMP", QString());
+  QString folder = rep_temporaire();
+  folder.chop(1);
+  EXPECT_EQ(expanse_variables(QStringLiteral("%TEMP%\\x.exe")), folder + "\\x.exe");
+}
+
+}  // namespace
