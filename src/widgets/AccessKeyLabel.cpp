@@ -12,6 +12,13 @@ namespace {
 // A width no text line reaches, for lines that never wrap.
 constexpr qreal kUnboundedWidth = 1e7;
 
+// The distance between two baselines: the font's ascent plus descent, in whole pixels so that
+// every line sits on the pixel grid.
+qreal linePitch(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  return std::ceil(metrics.ascent() + metrics.descent());
+}
+
 }  // namespace
 
 AccessKeyLabel::AccessKeyLabel(QWidget* parent) : QWidget(parent) {
@@ -123,13 +130,14 @@ void AccessKeyLabel::layoutWrapped() const {
   layout_.setTextOption(option);
   laidOutWidth_ = width();
   const qreal lineWidth = qMax(1, width());
+  const qreal pitch = linePitch(font_);
   qreal y = 0;
   qreal widest = 0;
   layout_.beginLayout();
   for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
     line.setLineWidth(lineWidth);
     line.setPosition(QPointF(0, y));
-    y += line.height();
+    y += pitch;
     widest = qMax(widest, line.naturalTextWidth());
   }
   layout_.endLayout();
@@ -141,17 +149,18 @@ void AccessKeyLabel::layoutAutoSized() const {
   QTextOption option(Qt::AlignLeft);
   option.setWrapMode(QTextOption::NoWrap);
   layout_.setTextOption(option);
+  const qreal pitch = linePitch(font_);
   qreal y = 0;
   qreal widest = 0;
   layout_.beginLayout();
   for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
     line.setLineWidth(kUnboundedWidth);
     line.setPosition(QPointF(0, y));
-    y += line.height();
+    y += pitch;
     widest = qMax(widest, line.naturalTextWidth());
   }
   layout_.endLayout();
-  if (layout_.lineCount() == 0) y = QFontMetricsF(font_).ascent() + QFontMetricsF(font_).descent();
+  if (layout_.lineCount() == 0) y = pitch;
   for (int i = 0; i < layout_.lineCount(); ++i) {
     QTextLine line = layout_.lineAt(i);
     const qreal room = widest - line.naturalTextWidth();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QColor>
 #include <QImage>
@@ -18,6 +20,12 @@ inline void ensureApplication() {
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
 }
+
+// A test whose members may be widgets: the application exists before they are made.
+class WidgetTest : public ::testing::Test {
+ protected:
+  WidgetTest() { ensureApplication(); }
+};
 
 // The widget drawn over a uniform background, at one pixel per device pixel.
 inline QImage render(QWidget& widget, const QColor& background = Qt::white) {
