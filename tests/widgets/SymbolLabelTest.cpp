@@ -59,8 +59,8 @@ TEST_F(SymbolLabelTest, DrawsAVisibleGlyphForTheButtonSymbols) {
     label.setSymbol(code, 40, Qt::blue);
     const QImage image = render(label);
     EXPECT_GT(countNot(image, Qt::white), 50) << code;
-    EXPECT_GT(countNot(image, Qt::white) - countNot(image, Qt::blue), -image.width() * image.height() + 20)
-        << code << ": too few pixels of the symbol's own colour";
+    const int pureBlue = image.width() * image.height() - countNot(image, Qt::blue);
+    EXPECT_GT(pureBlue, 20) << code << ": too few pixels of the symbol's own colour";
   }
 }
 
