@@ -102,8 +102,10 @@ void AccessKeyLabel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
+// Lays the text out again when it, its font, its mode or (in word wrap) the width changed; a
+// hidden widget gets no resize event, so the width is compared here.
 void AccessKeyLabel::ensureLayout() const {
-  if (layoutValid_) return;
+  if (layoutValid_ && !(wordWrap_ && width() != laidOutWidth_)) return;
   layout_.clearLayout();
   layout_.setText(shown_);
   layout_.setFont(font_);

@@ -100,6 +100,9 @@ TEST_F(AccessKeyLabelTest, WrapsAtWordBoundariesWithinTheWidth) {
   EXPECT_EQ(label.size(), QSize(metrics.horizontalAdvance("mot mot") + 2, 400));  // keeps its size
   label.setText("un\nmot\r\ntrois");
   EXPECT_EQ(label.lineCount(), 3);
+  label.setText("mot mot mot mot mot");
+  label.resize(metrics.horizontalAdvance("mot mot mot") + 2, 400);  // hidden: no resize event
+  EXPECT_EQ(label.lineCount(), 2);
 }
 
 TEST_F(AccessKeyLabelTest, BreaksAWordWiderThanTheWidth) {
