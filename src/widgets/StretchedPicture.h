@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+
+#include "ClickZone.h"
+
+// A picture stretched to the widget's own size (smoothly), over whatever lies behind it where
+// the picture is transparent; a left click emits clicked().
+class StretchedPicture : public ClickZone {
+  Q_OBJECT
+
+ public:
+  // An empty picture.
+  explicit StretchedPicture(QWidget* parent = nullptr);
+
+  // Shows this picture (a null image shows nothing).
+  void setImage(const QImage& image);
+  // The picture shown, at its own size.
+  QImage image() const { return image_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  const QPixmap& scaled();
+
+  QImage image_;
+  QPixmap scaled_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include "ClickZone.h"
+
+// One Wingdings symbol drawn in colour, sized to its glyph like an auto-sized label (the font's
+// ascent plus descent tall, the glyph's advance wide), transparent around the glyph. A left
+// click emits clicked(); a shadow that must not be clicked sets Qt::WA_TransparentForMouseEvents.
+class SymbolLabel : public ClickZone {
+  Q_OBJECT
+
+ public:
+  // An empty symbol.
+  explicit SymbolLabel(QWidget* parent = nullptr);
+
+  // Shows the Wingdings code (33-255) at that size in points and in that colour, and takes the
+  // size of the glyph.
+  void setSymbol(int code, double points, const QColor& color);
+  // Changes the colour only.
+  void setColor(const QColor& color);
+
+  // The Wingdings code shown (0 when none).
+  int code() const { return code_; }
+  // The text drawn for it.
+  QString text() const { return text_; }
+  // The colour of the symbol.
+  QColor color() const { return color_; }
+  // The size of the glyph.
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int code_ = 0;
+  QString text_;
+  QFont font_;
+  QColor color_ = Qt::black;
+};
