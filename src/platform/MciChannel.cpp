@@ -48,8 +48,9 @@ quint32 codeOfError(GstMessage* message) {
   return code;
 }
 
-qint64 scaled(qint64 value, qint64 num, qint64 denom) {
-  return static_cast<qint64>(std::llround(static_cast<long double>(value) * num / denom));
+qint64 scaled(qint64 value, qint64 num, qint64 denom, bool roundDown = false) {
+  const long double exact = static_cast<long double>(value) * num / denom;
+  return static_cast<qint64>(roundDown ? std::floor(exact) : std::round(exact));
 }
 
 }  // namespace
@@ -152,8 +153,9 @@ qint64 MciChannel::toNs(qint64 units) const {
   return framesAreVideo() ? scaled(units, qint64(GST_SECOND) * fpsD_, fpsN_) : units * qint64(GST_MSECOND);
 }
 
-qint64 MciChannel::fromNs(qint64 ns) const {
-  return framesAreVideo() ? scaled(ns, fpsN_, qint64(GST_SECOND) * fpsD_) : scaled(ns, 1, GST_MSECOND);
+qint64 MciChannel::fromNs(qint64 ns, bool roundDown) const {
+  return framesAreVideo() ? scaled(ns, fpsN_, qint64(GST_SECOND) * fpsD_, roundDown)
+                          : scaled(ns, 1, GST_MSECOND, roundDown);
 }
 
 qint64 MciChannel::durationNs() {
@@ -252,9 +254,10 @@ QString MciChannel::mode() {
 
 qint64 MciChannel::length() { return fromNs(durationNs()); }
 
+// While playing, a position counts whole units played; the end point counts as the length does.
 qint64 MciChannel::position() {
   poll();
-  return fromNs(positionNs());
+  return fromNs(positionNs(), !ended_);
 }
 
 void MciChannel::setTimeFormatMs(bool milliseconds) { milliseconds_ = milliseconds; }

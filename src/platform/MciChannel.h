@@ -79,7 +79,7 @@ class MciChannel {
   void readStreamInfo();
   void poll();
   qint64 toNs(qint64 units) const;
-  qint64 fromNs(qint64 ns) const;
+  qint64 fromNs(qint64 ns, bool roundDown = false) const;
   qint64 durationNs();
   qint64 positionNs();
   bool framesAreVideo() const;
@@ -98,7 +98,7 @@ class MciChannel {
   qint64 durationNs_ = -1;
   int fpsN_ = 0;
   int fpsD_ = 1;
-  QSize videoSize_;
+  QSize videoSize_{0, 0};
   QRect rect_;
   bool milliseconds_ = true;
   int left_ = 1000;

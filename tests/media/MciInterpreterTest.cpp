@@ -74,8 +74,8 @@ TEST_F(MciInterpreterTest, TheWholeFileEndsStoppedAtItsLength) {
   int length = 0;
   EXPECT_FALSE(canal_fini("canal_video", length));
   EXPECT_EQ(length, 50);
-  ASSERT_TRUE(waitFor([&] { return canal_fini("canal_video", length); }));
-  EXPECT_EQ(canal_mode("canal_video"), "stopped");
+  ASSERT_TRUE(waitUntilStopped("canal_video"));
+  EXPECT_TRUE(canal_fini("canal_video", length));
   EXPECT_EQ(canal_position("canal_video"), 50);
   EXPECT_NE(canal_reprend("canal_video"), "Success");  // nothing is paused
   // Playing again starts over.
