@@ -135,6 +135,15 @@ TEST_F(MciInterpreterTest, VolumesAndSpeedAreAnsweredBack) {
   EXPECT_TRUE(waitUntilStopped("canal_son"));
 }
 
+TEST_F(MciInterpreterTest, PlaysMidiThroughTheSynthesiser) {
+  ASSERT_EQ(open("canal_musfond", "note.mid"), "Success");
+  EXPECT_NEAR(canal_longueur("canal_musfond"), 500, 20);
+  ASSERT_EQ(canal_joue("canal_musfond", "", ""), "Success");
+  ASSERT_TRUE(waitUntilStopped("canal_musfond"));
+  int length = 0;
+  EXPECT_TRUE(canal_fini("canal_musfond", length));
+}
+
 TEST_F(MciInterpreterTest, OpensAQuotedPathWithBlanksAndAccents) {
   TempDir dir;
   QFile source(fixture("tone.wav"));
