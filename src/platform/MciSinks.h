@@ -17,7 +17,7 @@ GstElement* audioSink();
 // draws into the window (nullptr when none); it belongs to the returned sink.
 GstElement* videoSink(WId parent, GstElement** overlay);
 
-// The element that resizes pictures for a drawing sink that cannot scale (nullptr when the
+// A new reference to the filter that sets the drawn size for a sink that cannot scale (nullptr when the
 // sink scales itself); see videoSink.
 GstElement* scalingFilter(GstElement* videoSink);
 
