@@ -185,6 +185,7 @@ TEST_F(DemoPages, RecordsHaveKnownKindsInTheDefaultFieldOrder) {
       EXPECT_NE(kind, QStringLiteral("défaut"));
       EXPECT_EQ(keys(record), keys(defaut));
       EXPECT_TRUE(record.endsWith(u'|'));
+      EXPECT_LE(lit_champ(QStringLiteral("[INFO_BULLE]"), record).size(), 64) << "longer than the editor allows";
     }
   }
 }
