@@ -1,0 +1,16 @@
+// scenova_resources SOURCE_FOLDER PROGRAM_FOLDER: writes the shipped files into the program folder.
+#include "ResourceBuilder.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() != 3) {
+    std::fprintf(stderr, "usage: scenova_resources SOURCE_FOLDER PROGRAM_FOLDER\n");
+    return 2;
+  }
+  return ResourceBuilder(args.at(1), args.at(2)).run() ? 0 : 1;
+}
