@@ -4,13 +4,17 @@
 
 namespace {
 
-const QString kBouton = QStringLiteral(
+// The common button part of every link record. (A function, so that records built while other
+// files' statics are initialised see it too.)
+QString bouton() {
+  return QStringLiteral(
     "[BTN_ASPECT]symbole|[BTN_CODE_SYMBOLE]240|[BTN_TAILLE_SYMBOLE]40|[BTN_X]20|[BTN_Y]20|"
     "[BTN_FORME_CADRE]1|[BTN_EPAISSEUR_CADRE]1|[BTN_LARGEUR]50|[BTN_HAUTEUR]50|"
     "[BTN_COULEUR]16711680|[BTN_OMBRE]1|[BTN_OMBRE_COULEUR]16777215|");
+}
 
 QString lien(const char* kind, const char* fields) {
-  return QStringLiteral("[TYPE]") + QString::fromUtf8(kind) + u'|' + kBouton + QString::fromUtf8(fields);
+  return QStringLiteral("[TYPE]") + QString::fromUtf8(kind) + u'|' + bouton() + QString::fromUtf8(fields);
 }
 
 const QHash<QString, QString>& defaults() {

@@ -1,6 +1,19 @@
+#include "Scenova.h"
+
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  QTranslator translator;
+  if (translator.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&translator);
+
+  Scenova window(QCoreApplication::applicationDirPath());
+  if (!window.demarrage() || window.fermee()) return 0;
+  return QApplication::exec();
 }

@@ -17,6 +17,12 @@ void SymbolLabel::setSymbol(int code, double points, const QColor& color) {
   update();
 }
 
+void SymbolLabel::clearSymbol() {
+  code_ = 0;
+  text_.clear();
+  update();
+}
+
 void SymbolLabel::setColor(const QColor& color) {
   color_ = color;
   update();

@@ -18,6 +18,8 @@ class SymbolLabel : public ClickZone {
   // Shows the Wingdings code (33-255) at that size in points and in that colour, and takes the
   // size of the glyph.
   void setSymbol(int code, double points, const QColor& color);
+  // Shows no symbol; the widget keeps its size (a clickable zone).
+  void clearSymbol();
   // Changes the colour only.
   void setColor(const QColor& color);
 

@@ -1,0 +1,74 @@
+// How long the player takes to show a page: the page-display page (1600×1200 background, title
+// with shadow, 30 KB text zone, thumbnail), a page of 500 link buttons, and following a page link.
+#include "BenchFixture.h"
+#include "player/BoutonsLiens.h"
+#include "player/PageArea.h"
+#include "player/Scenova.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A started player on a bench presentation whose start page is the page-display page.
+struct Player {
+  BenchPresentation presentation;
+  QString depart = presentation.pageComplete();
+  Scenova window{presentation.programme()};
+  Player() {
+    window.resize(1600, 1200);
+    window.demarrage();
+  }
+};
+
+void BM_charge_Page(benchmark::State& state) {
+  Player p;
+  for (auto _ : state) p.window.charge_Page(p.depart);
+}
+BENCHMARK(BM_charge_Page)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_charge_Page_and_paint(benchmark::State& state) {
+  Player p;
+  for (auto _ : state) {
+    p.window.charge_Page(p.depart);
+    benchmark::DoNotOptimize(p.window.grab());
+  }
+}
+BENCHMARK(BM_charge_Page_and_paint)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_page_of_500_buttons(benchmark::State& state) {
+  Player p;
+  QStringList records{enreg_defaut(QStringLiteral("page"))};
+  const char* looks[] = {"symbole", "cadre", "invisible"};
+  for (int i = 0; i < 500; ++i)
+    records.append(BenchPresentation::set(
+        ecrit_champ(QStringLiteral("[BTN_X]"), enreg_defaut(QStringLiteral("lien page")), QString::number(i % 25 * 30)),
+        {{"[BTN_ASPECT]", looks[i % 3]}, {"[BTN_FORME_CADRE]", "3"}, {"[INFO_BULLE]", "Suite"}}));
+  const QString path = p.presentation.folder() + "scenario/boutons.dat";
+  ecrit_lignes(path, records);
+  for (auto _ : state) p.window.charge_Page(path);
+}
+BENCHMARK(BM_page_of_500_buttons)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_follow_page_link(benchmark::State& state) {
+  Player p;
+  const QString link = BenchPresentation::set(enreg_defaut(QStringLiteral("lien page")), {{"[FICHIER_PAGE]", "depart.dat"}});
+  ecrit_lignes(p.presentation.folder() + "scenario/lien.dat", {enreg_defaut(QStringLiteral("page")), link});
+  ecrit_lignes(p.depart, lit_lignes(p.depart) << link);
+  for (auto _ : state) {
+    p.window.clic_bouton(0);
+    benchmark::DoNotOptimize(p.window.grab());
+  }
+}
+BENCHMARK(BM_follow_page_link)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QCursor>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+class FrameShape;
+class SymbolLabel;
+class QWidget;
+
+// The link-button slots of a page: each slot is the clickable button, the shadow of its symbol,
+// its frame and the frame's shadow, drawn from the link record the button holds.
+class BoutonsLiens : public QObject {
+  Q_OBJECT
+
+ public:
+  // Highest slot index: the slot index is a 16-bit integer.
+  static constexpr int kMaxIndex = 32767;
+
+  explicit BoutonsLiens(QWidget* fond);
+
+  // The index of a free slot, creating one when all are in use; -1 when none can be made.
+  int fn_BtnLibre();
+  // Stores a link record in a slot.
+  void set_record(int i, const QString& record);
+  // The link record of a slot.
+  QString record(int i) const;
+  // Draws the button of a slot from its record.
+  void aff_bouton(int i);
+  // Unloads every slot but the first, which is hidden.
+  void decharge();
+  // Highest index of the loaded slots.
+  int nb_boutons() const { return slots_.size() - 1; }
+
+  // The pointer shown over every button.
+  void set_pointeur(const QCursor& cursor) { pointeur_ = cursor; }
+
+  // The controls of a slot, for tests and for the page's own use.
+  SymbolLabel* btn(int i) const { return slots_[i].btn; }
+  SymbolLabel* btn_ombre(int i) const { return slots_[i].ombre; }
+  FrameShape* cadre(int i) const { return slots_[i].cadre; }
+  FrameShape* cadre_ombre(int i) const { return slots_[i].cadreOmbre; }
+
+ signals:
+  // The button of a slot was clicked.
+  void clique(int i);
+
+ private:
+  struct Slot {
+    SymbolLabel* btn = nullptr;
+    SymbolLabel* ombre = nullptr;
+    FrameShape* cadre = nullptr;
+    FrameShape* cadreOmbre = nullptr;
+    QString record;
+  };
+
+  Slot nouveau_slot(int i);
+  SymbolLabel* ombre(int i);
+  FrameShape* cadre_de(int i, bool shadow);
+  void aff_symbole(int i, const QString& r);
+  void aff_cadre(int i, const QString& r);
+
+  QWidget* fond_;
+  QVector<Slot> slots_;
+  QCursor pointeur_;
+};

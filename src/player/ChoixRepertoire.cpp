@@ -1,0 +1,88 @@
+#include "ChoixRepertoire.h"
+
+#include "core/Dossiers.h"
+#include "core/Presentations.h"
+#include "platform/Cursor.h"
+#include "platform/Wingdings.h"
+#include "system/Lanceur.h"
+#include "widgets/Fonts.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+// Twips of the dialog's design, 15 to a pixel.
+constexpr int px(int twips) { return (twips + 7) / 15; }
+
+// The label at the foot of the dialog that opens the author's web site.
+class EtiquetteWeb : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> onClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && onClick) onClick();
+  }
+};
+
+}  // namespace
+
+const QString ChoixRepertoire::kAdresseAuteur = QStringLiteral("https://scenova.example.org/");
+
+ChoixRepertoire::ChoixRepertoire(const QStringList& entrees, const Dossiers& dossiers, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), dossiers_(dossiers) {
+  setObjectName(QStringLiteral("choix_répertoire"));
+  setWindowTitle(QStringLiteral("Scenova V3"));
+  setFixedSize(px(6390), px(2925));
+  setStyleSheet(QStringLiteral("ChoixRepertoire { background: #FFE0C0; border: 2px solid #C06000; }"));
+
+  auto* titre = new QLabel(QStringLiteral("Scenova V3"), this);
+  titre->setObjectName(QStringLiteral("Label1"));
+  titre->setFont(police(QStringLiteral("Arial"), 12, true));
+  titre->move(px(2460), px(120));
+  titre->adjustSize();
+
+  liste_ = new QListWidget(this);
+  liste_->setObjectName(QStringLiteral("liste_fichiers"));
+  liste_->setGeometry(px(180), px(420), px(6015), px(2190));
+  liste_->setFont(police(QStringLiteral("Courier New"), 9));
+  liste_->addItems(entrees);
+  connect(liste_, &QListWidget::itemClicked, this, &ChoixRepertoire::choisit_entree);
+  connect(liste_, &QListWidget::itemActivated, this, &ChoixRepertoire::choisit_entree);
+
+  auto* quitter = new QPushButton(wingdingsText(u'x'), this);
+  quitter->setObjectName(QStringLiteral("btn_quitter"));
+  quitter->setGeometry(px(5880), px(60), px(375), px(315));
+  quitter->setFont(police(wingdingsFamily(), 12));
+  quitter->setToolTip(QStringLiteral(" Quiiter "));
+  quitter->setFocusPolicy(Qt::NoFocus);
+  connect(quitter, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* web = new EtiquetteWeb(kAdresseAuteur, this);
+  web->setObjectName(QStringLiteral("etiq_web"));
+  web->setGeometry(px(3480), px(2640), px(2835), px(195));
+  web->setFont(police(QStringLiteral("Arial"), 8, false, false, true));
+  web->setStyleSheet(QStringLiteral("color: #0000C0;"));
+  web->setToolTip(QStringLiteral(" Se connecter sur le site de l'auteur "));
+  web->setCursor(loadCursor(dossiers.ressources + QStringLiteral("pointeur.cur")));
+  web->onClick = [&dossiers] {
+    ouvre_par_association(kAdresseAuteur, dossiers.ressources + QStringLiteral("documentation/accueil.htm"));
+  };
+  liste_->setFocus();
+}
+
+void ChoixRepertoire::choisit_entree(QListWidgetItem* item) {
+  if (!item) return;
+  enregProjet_ = lit_enreg_projet(dossier_entree(item->text()));
+  accept();
+}
+
+QString ChoixRepertoire::choisit(const QStringList& entrees, const Dossiers& dossiers, QWidget* parent) {
+  ChoixRepertoire dialog(entrees, dossiers, parent);
+  dialog.exec();
+  return dialog.enreg_projet();
+}

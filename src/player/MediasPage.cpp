@@ -1,0 +1,116 @@
+#include "MediasPage.h"
+
+#include "MusiqueFond.h"
+#include "core/Dossiers.h"
+#include "core/Paths.h"
+#include "core/Record.h"
+#include "media/Canal.h"
+
+#include <QWidget>
+
+namespace {
+
+const QString kSon = QStringLiteral("canal_son");
+const QString kVideo = QStringLiteral("canal_video");
+const QString kType = QStringLiteral("MPEGVideo");
+
+// Sets the left and right volumes of a channel from a record's [VOLUME_G] and [VOLUME_D].
+void volumes(const QString& alias, const QString& record) {
+  canal_volume(alias, QStringLiteral("left"), lit_entier_champ(QStringLiteral("[VOLUME_G]"), record));
+  canal_volume(alias, QStringLiteral("right"), lit_entier_champ(QStringLiteral("[VOLUME_D]"), record));
+}
+
+}  // namespace
+
+void ferme_canal(const QString& alias) { canal_ferme(alias); }
+
+MediasPage::MediasPage(QWidget* window, QWidget* supportVideo, MusiqueFond& musique, const Dossiers& dossiers)
+    : QObject(window), supportSon_(new QWidget(window)), supportVideo_(supportVideo), musique_(musique),
+      dossiers_(dossiers) {
+  supportSon_->setObjectName(QStringLiteral("support_son"));
+  supportSon_->hide();
+  timerSon_.setInterval(1000);
+  timerVideo_.setInterval(1000);
+  connect(&timerSon_, &QTimer::timeout, this, &MediasPage::tick_son);
+  connect(&timerVideo_, &QTimer::timeout, this, &MediasPage::tick_video);
+}
+
+bool MediasPage::laisse_passer() { return !laisse_passer_evenements || laisse_passer_evenements(); }
+
+void MediasPage::aff_son(const QString& record) {
+  const QString name = lit_champ(QStringLiteral("[FICHIER_SON]"), record);
+  if (name.trimmed().isEmpty()) return;
+  ferme_canal(kSon);
+  if (canal_ouvre(supportSon_->winId(), kSon, fichier_dans_dossier(dossiers_.son, name), kType) != u"Success") return;
+  musique_.pause();
+  timerSon_.start();
+  canal_fenetre(supportSon_->winId(), kSon, 0, 0, 0, 0);
+  volumes(kSon, record);
+  canal_joue(kSon, QString(), QString());
+}
+
+void MediasPage::tick_son() {
+  int longueur = 0;
+  if (canal_fini(kSon, longueur)) arret_son();
+}
+
+void MediasPage::arret_son() {
+  timerSon_.stop();
+  sonEnregistre_.clear();
+  if (!laisse_passer()) return;
+  ferme_canal(kSon);
+  musique_.reprend();
+}
+
+void MediasPage::aff_video(const QString& record) {
+  supportVideo_->setGeometry(lit_entier_champ(QStringLiteral("[X]"), record),
+                             lit_entier_champ(QStringLiteral("[Y]"), record),
+                             lit_entier_champ(QStringLiteral("[LARGEUR]"), record),
+                             lit_entier_champ(QStringLiteral("[HAUTEUR]"), record));
+  ferme_canal(kVideo);
+  const QString name = lit_champ(QStringLiteral("[FICHIER_VIDEO]"), record);
+  if (canal_ouvre(supportVideo_->winId(), kVideo, fichier_dans_dossier(dossiers_.video, name), kType) != u"Success")
+    return;
+  supportVideo_->show();
+  supportVideo_->raise();
+  timerVideo_.start();
+  canal_fenetre(supportVideo_->winId(), kVideo, 0, 0, 0, 0);
+  volumes(kVideo, record);
+  canal_joue(kVideo, QString(), QString());
+  if (lit_nombre_champ(QStringLiteral("[VOLUME_G]"), record) + lit_nombre_champ(QStringLiteral("[VOLUME_D]"), record) == 0)
+    return;  // a silent video lets the music and the sound go on
+  musique_.pause();
+  if (!sonEnregistre_.isEmpty()) canal_pause(kSon);
+}
+
+void MediasPage::tick_video() {
+  int longueur = 0;
+  if (canal_fini(kVideo, longueur)) arret_video();
+}
+
+void MediasPage::arret_video() {
+  timerVideo_.stop();
+  if (!laisse_passer()) return;
+  ferme_canal(kVideo);
+  supportVideo_->hide();
+  if (!sonEnregistre_.isEmpty())
+    canal_reprend(kSon);
+  else
+    musique_.reprend();
+}
+
+bool MediasPage::video_visible() const { return supportVideo_->isVisible(); }
+
+void MediasPage::ferme_canaux_page() {
+  ferme_canal(kVideo);
+  supportVideo_->hide();
+  ferme_canal(kSon);
+  sonEnregistre_.clear();
+}
+
+void MediasPage::silence() {
+  musique_.pause();
+  ferme_canal(kVideo);
+  supportVideo_->hide();
+  ferme_canal(kSon);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class MusiqueFond;
+class QWidget;
+struct Dossiers;
+
+// The page's sound and video: "canal_son" and "canal_video", their end-of-media polling, and
+// the pausing and resuming of the other media around them.
+class MediasPage : public QObject {
+  Q_OBJECT
+
+ public:
+  MediasPage(QWidget* window, QWidget* supportVideo, MusiqueFond& musique, const Dossiers& dossiers);
+
+  // Plays a record's sound; nothing when its file name is empty or the file cannot be opened.
+  void aff_son(const QString& record);
+  // Plays a record's video in the video frame.
+  void aff_video(const QString& record);
+  // Ends the sound, forgets the registered one and resumes the music.
+  void arret_son();
+  // Ends the video and resumes what it paused.
+  void arret_video();
+
+  // Registers a sound record (the page's sound or a "lien son"); the empty string forgets it.
+  void enregistre_son(const QString& record) { sonEnregistre_ = record; }
+  // The registered sound record, or the empty string.
+  QString son_enregistre() const { return sonEnregistre_; }
+  // True while the video frame is shown.
+  bool video_visible() const;
+
+  // Closes the page's video and sound (a page is being cleared).
+  void ferme_canaux_page();
+  // Pauses the music and closes the video and sound, leaving timers and registration alone.
+  void silence();
+
+  QTimer& timer_son() { return timerSon_; }
+  QTimer& timer_video() { return timerVideo_; }
+  // Timer ticks: end the medium once its channel has played to its end.
+  void tick_son();
+  void tick_video();
+
+  // Lets pending events run; false when the caller must stop (the window is closing).
+  std::function<bool()> laisse_passer_evenements;
+
+ private:
+  bool laisse_passer();
+
+  QWidget* supportSon_;
+  QWidget* supportVideo_;
+  MusiqueFond& musique_;
+  const Dossiers& dossiers_;
+  QString sonEnregistre_;
+  QTimer timerSon_;
+  QTimer timerVideo_;
+};
+
+// Closes a channel, ignoring the result.
+void ferme_canal(const QString& alias);

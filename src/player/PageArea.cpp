@@ -1,0 +1,221 @@
+#include "PageArea.h"
+
+#include "core/Couleur.h"
+#include "core/Dossiers.h"
+#include "core/Paths.h"
+#include "core/Record.h"
+#include "core/TextFiles.h"
+#include "platform/Pictures.h"
+#include "widgets/AccessKeyLabel.h"
+#include "widgets/Fonts.h"
+#include "widgets/StretchedPicture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const QString kX = QStringLiteral("[X]");
+const QString kY = QStringLiteral("[Y]");
+const QString kLargeur = QStringLiteral("[LARGEUR]");
+const QString kHauteur = QStringLiteral("[HAUTEUR]");
+
+// A position read with the strict conversion; a value that is not a number falls back to the
+// lenient reading, so a damaged title still shows.
+double position_stricte(const QString& key, const QString& record) {
+  double v = 0;
+  const QString text = lit_champ(key, record);
+  return nombre_strict(text, &v) ? v : lit_nombre(text);
+}
+
+bool actif(const QString& key, const QString& record) { return lit_nombre_champ(key, record) != 0; }
+
+// Makes a page label: transparent, and catching clicks so that they never reach the page.
+AccessKeyLabel* nouvelle_etiquette(QWidget* parent, const char* name, bool wrap) {
+  auto* label = new AccessKeyLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  label->setWordWrap(wrap);
+  // A click on a title or text lands on it, not on the page behind.
+  label->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  label->hide();
+  return label;
+}
+
+}  // namespace
+
+PageArea::PageArea(const Dossiers& dossiers, QWidget* parent)
+    : QWidget(parent), dossiers_(dossiers), color_(Qt::white) {
+  setObjectName(QStringLiteral("fond"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  vignette_ = new StretchedPicture(this);
+  vignette_->setObjectName(QStringLiteral("vignette_image"));
+  vignette_->hide();
+  texteOmbre_ = nouvelle_etiquette(this, "zone_texte_ombre", true);
+  texte_ = nouvelle_etiquette(this, "zone_texte", true);
+  titreOmbre_ = nouvelle_etiquette(this, "etiq_titre_ombre", false);
+  titre_ = nouvelle_etiquette(this, "etiq_titre", false);
+  supportVideo_ = new QWidget(this);
+  supportVideo_->setObjectName(QStringLiteral("support_video"));
+  supportVideo_->setAttribute(Qt::WA_NativeWindow);
+  supportVideo_->setAttribute(Qt::WA_DontCreateNativeAncestors);
+  QPalette black = supportVideo_->palette();
+  black.setColor(QPalette::Window, Qt::black);
+  supportVideo_->setPalette(black);
+  supportVideo_->setAutoFillBackground(true);
+  supportVideo_->hide();
+  connect(vignette_, &StretchedPicture::clicked, this, &PageArea::cache_vignette);
+}
+
+void PageArea::centre(int largeur, int hauteur) {
+  const QWidget* window = parentWidget();
+  taillePage_ = QSize(largeur, hauteur);
+  setGeometry((window->width() - largeur) / 2, (window->height() - hauteur) / 2, largeur, hauteur);
+}
+
+void PageArea::recentre() {
+  if (taillePage_.isEmpty()) return;
+  const QWidget* window = parentWidget();
+  move((window->width() - taillePage_.width()) / 2, (window->height() - taillePage_.height()) / 2);
+}
+
+void PageArea::aff_fond(const QString& record) {
+  centre(lit_entier_champ(kLargeur, record), lit_entier_champ(kHauteur, record));
+  const QString image = lit_champ(QStringLiteral("[FICHIER_IMAGE_FOND]"), record);
+  QImage picture;
+  if (!image.trimmed().isEmpty()) picture = loadPicture(fichier_dans_dossier(dossiers_.image, image));
+  color_ = couleur_champ(QStringLiteral("[COULEUR_FOND]"), record);
+  if (!picture.isNull()) {
+    pixmap_ = QPixmap::fromImage(std::move(picture));
+    resize(pixmap_.size());
+  } else {
+    pixmap_ = QPixmap();
+  }
+  show();
+  update();
+}
+
+void PageArea::affiche_photo(const QImage& image) {
+  pixmap_ = QPixmap::fromImage(image);
+  centre(pixmap_.width(), pixmap_.height());
+  show();
+  update();
+}
+
+void PageArea::aff_titre(const QString& record) {
+  titre_->hide();
+  titreOmbre_->hide();
+  const QString caption = lit_champ(QStringLiteral("[LIGNE_TITRE]"), record).trimmed();
+  titre_->setText(caption);
+  if (!caption.isEmpty()) {
+    const int top = qRound(position_stricte(kY, record));
+    const int left = qRound(position_stricte(kX, record));
+    const double size = lit_nombre_champ(QStringLiteral("[TAILLE]"), record);
+    const QFont font = police(lit_champ(QStringLiteral("[POLICE]"), record), size,
+                              actif(QStringLiteral("[GRAS]"), record), actif(QStringLiteral("[ITALIQUE]"), record),
+                              actif(QStringLiteral("[SOULIGNE]"), record));
+    titre_->setFont(font);
+    titre_->setColor(couleur_champ(QStringLiteral("[COULEUR]"), record));
+    titre_->move(left, top);
+    if (actif(QStringLiteral("[OMBRE]"), record)) {
+      titreOmbre_->setText(caption);
+      titreOmbre_->setFont(font);
+      titreOmbre_->setColor(couleur_champ(QStringLiteral("[OMBRE_COULEUR]"), record));
+      const double offset = size / 15.0 - 1.0;
+      titreOmbre_->move(qRound(left + offset), qRound(top + offset));
+      titreOmbre_->show();
+    }
+  }
+  titre_->show();
+}
+
+void PageArea::aff_texte(const QString& record) {
+  texteOmbre_->hide();
+  const int top = lit_entier_champ(kY, record);
+  const int left = lit_entier_champ(kX, record);
+  texte_->setGeometry(left, top, lit_entier_champ(kLargeur, record), lit_entier_champ(kHauteur, record));
+  const QString file = lit_champ(QStringLiteral("[FICHIER_TEXTE]"), record).trimmed();
+  if (!file.isEmpty()) {
+    const QString path = fichier_dans_dossier(dossiers_.texte, file);
+    const QString caption = path.isEmpty() ? QString() : lit_fichier(path);
+    const double size = lit_nombre_champ(QStringLiteral("[TAILLE]"), record);
+    const QFont font = police(lit_champ(QStringLiteral("[POLICE]"), record), size,
+                              actif(QStringLiteral("[GRAS]"), record), actif(QStringLiteral("[ITALIQUE]"), record));
+    Qt::Alignment alignment = Qt::AlignLeft;
+    switch (lit_entier_champ(QStringLiteral("[ALIGNEMENT]"), record)) {
+      case 1: alignment = Qt::AlignRight; break;
+      case 2: alignment = Qt::AlignHCenter; break;
+      default: break;
+    }
+    texte_->setText(caption);
+    texte_->setFont(font);
+    texte_->setColor(couleur_champ(QStringLiteral("[COULEUR]"), record));
+    texte_->setAlignment(alignment);
+    if (actif(QStringLiteral("[OMBRE]"), record)) {
+      const double offset = size / 15.0;
+      texteOmbre_->setText(caption);
+      texteOmbre_->setFont(font);
+      texteOmbre_->setColor(couleur_champ(QStringLiteral("[OMBRE_COULEUR]"), record));
+      texteOmbre_->setAlignment(alignment);
+      texteOmbre_->setGeometry(qRound(left + offset), qRound(top + offset), texte_->width(), texte_->height());
+      texteOmbre_->show();
+    }
+  }
+  texte_->show();
+}
+
+bool PageArea::aff_vignette(const QString& record) {
+  const QString name = lit_champ(QStringLiteral("[FICHIER_VIGNETTE]"), record);
+  if (name == vignetteTag_) return true;
+  vignette_->hide();
+  if (laisse_passer_evenements && !laisse_passer_evenements()) return false;
+  vignette_->setGeometry(lit_entier_champ(kX, record), lit_entier_champ(kY, record),
+                         lit_entier_champ(kLargeur, record), lit_entier_champ(kHauteur, record));
+  const QImage picture = loadPicture(fichier_dans_dossier(dossiers_.vignette, name));
+  if (picture.isNull()) {
+    vignette_->setImage(QImage());
+    vignetteTag_.clear();
+    return true;
+  }
+  vignette_->setImage(picture);
+  vignette_->show();
+  vignetteTag_ = name;
+  return true;
+}
+
+void PageArea::efface() {
+  cache_vignette();
+  vignette_->setImage(QImage());
+  for (AccessKeyLabel* label : {titre_, titreOmbre_, texte_, texteOmbre_}) {
+    label->setText(QString());
+    label->hide();
+  }
+  pixmap_ = QPixmap();
+  show();
+  update();
+}
+
+bool PageArea::vignette_visible() const { return vignette_->isVisible(); }
+
+void PageArea::cache_vignette() {
+  vignette_->hide();
+  vignetteTag_.clear();
+}
+
+bool PageArea::texte_visible() const { return texte_->isVisible(); }
+
+void PageArea::cache_texte() {
+  texte_->hide();
+  texteOmbre_->hide();
+}
+
+void PageArea::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), color_);
+  if (!pixmap_.isNull()) painter.drawPixmap(0, 0, pixmap_);
+  emit peint();
+}
+
+void PageArea::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr) emit clique();
+  event->accept();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+class AccessKeyLabel;
+class StretchedPicture;
+struct Dossiers;
+
+// The page area `fond`: shows the page's background picture or colour and holds every control
+// of the page (title, text zone, thumbnail, video frame, link buttons) in page pixels.
+class PageArea : public QWidget {
+  Q_OBJECT
+
+ public:
+  PageArea(const Dossiers& dossiers, QWidget* parent);
+
+  // Sizes, places and paints the page area from a page record.
+  void aff_fond(const QString& record);
+  // Shows a title record.
+  void aff_titre(const QString& record);
+  // Shows a text-zone or "lien texte" record in the shared text zone.
+  void aff_texte(const QString& record);
+  // Shows a thumbnail or "lien vignette" record in the shared picture. Returns false when the
+  // page was replaced while pending events ran (the record is then dropped).
+  bool aff_vignette(const QString& record);
+
+  // Empties the thumbnail, title and text zone and removes the background picture.
+  void efface();
+  // Centres the page again after the window changed size.
+  void recentre();
+  // Shows a picture at its own size, centred in the window (the splash picture).
+  void affiche_photo(const QImage& image);
+
+  // The thumbnail is shown.
+  bool vignette_visible() const;
+  // Hides the thumbnail and forgets which picture it shows.
+  void cache_vignette();
+  // The text zone is shown.
+  bool texte_visible() const;
+  // Hides the text zone and its shadow.
+  void cache_texte();
+
+  // The frame in which videos play (a native window).
+  QWidget* support_video() const { return supportVideo_; }
+
+  AccessKeyLabel* etiq_titre() const { return titre_; }
+  AccessKeyLabel* etiq_titre_ombre() const { return titreOmbre_; }
+  AccessKeyLabel* zone_texte() const { return texte_; }
+  AccessKeyLabel* zone_texte_ombre() const { return texteOmbre_; }
+  StretchedPicture* vignette_image() const { return vignette_; }
+  // The file name of the shown thumbnail, or the empty string.
+  QString vignette_tag() const { return vignetteTag_; }
+  QColor couleur_fond() const { return color_; }
+  bool a_une_image() const { return !pixmap_.isNull(); }
+
+  // Called while a thumbnail loads, so that the owner can let pending events run safely.
+  std::function<bool()> laisse_passer_evenements;
+
+ signals:
+  // A click on the page outside every control.
+  void clique();
+  // The page area has been painted.
+  void peint();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void centre(int largeur, int hauteur);
+
+  const Dossiers& dossiers_;
+  QSize taillePage_;
+  QPixmap pixmap_;
+  QColor color_;
+  StretchedPicture* vignette_;
+  AccessKeyLabel* texteOmbre_;
+  AccessKeyLabel* texte_;
+  AccessKeyLabel* titreOmbre_;
+  AccessKeyLabel* titre_;
+  QWidget* supportVideo_;
+  QString vignetteTag_;
+};

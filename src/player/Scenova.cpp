@@ -1,0 +1,356 @@
+#include "Scenova.h"
+
+#include "BoutonsLiens.h"
+#include "ChoixRepertoire.h"
+#include "MediasPage.h"
+#include "MusiqueFond.h"
+#include "PageArea.h"
+#include "core/Couleur.h"
+#include "core/DefaultRecords.h"
+#include "core/Paths.h"
+#include "core/Presentations.h"
+#include "core/Record.h"
+#include "core/TextFiles.h"
+#include "media/Canal.h"
+#include "platform/Cursor.h"
+#include "platform/Pictures.h"
+#include "platform/Wingdings.h"
+#include "system/Lanceur.h"
+#include "widgets/Fonts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// Twips of the window's design, 15 to a pixel.
+constexpr int px(int twips) { return (twips + 7) / 15; }
+
+const QString kCaption = QStringLiteral("Scenova V3");
+const QString kVersion = QStringLiteral("Scenova V3 - lecteur de présentations interactives");
+
+// A boolean field: a number (0 false, anything else true) or the words "vrai"/"true".
+bool booleen(const QString& value) {
+  const QString t = value.trimmed().toLower();
+  if (t == u"vrai" || t == u"true") return true;
+  return lit_nombre(t) != 0;
+}
+
+// The page name kept in the history: the file name without its extension.
+QString nom_page(const QString& path) { return extrait_nom(extrait_fichier(path)); }
+
+}  // namespace
+
+const QColor Scenova::kCouleurDesign = QColor(255, 224, 192);
+
+Scenova::Scenova(const QString& dossierProgramme, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), dossiers_(dossiers_programme(dossierProgramme)) {
+  setObjectName(QStringLiteral("Scenova"));
+  setWindowTitle(kCaption);
+  setAutoFillBackground(true);
+  couleur_fenetre(kCouleurDesign);
+  setFocusPolicy(Qt::StrongFocus);
+
+  fond_ = new PageArea(dossiers_, this);
+  fond_->hide();
+  boutons_ = new BoutonsLiens(fond_);
+  boutons_->set_pointeur(loadCursor(dossiers_.ressources + QStringLiteral("pointeur.cur")));
+  musique_ = new MusiqueFond(this);
+  medias_ = new MediasPage(this, fond_->support_video(), *musique_, dossiers_);
+
+  version_ = new QLabel(kVersion, this);
+  version_->setObjectName(QStringLiteral("etiq_version"));
+  version_->setFont(police(QStringLiteral("MS Serif"), 9.75));
+  version_->setStyleSheet(QStringLiteral("color: #FF8000; background: transparent;"));
+  version_->adjustSize();
+  construit_navigation();
+
+  const auto keepGoing = [this] { return laisse_passer_evenements(-1); };
+  musique_->laisse_passer_evenements = keepGoing;
+  medias_->laisse_passer_evenements = keepGoing;
+  connect(boutons_, &BoutonsLiens::clique, this, &Scenova::clic_bouton);
+  connect(fond_, &PageArea::clique, this, [this] {
+    if (!medias_->son_enregistre().isEmpty()) medias_->arret_son();
+  });
+  sortieApresPeinture_ = qEnvironmentVariableIsSet("SCENOVA_EXIT_AFTER_FIRST_PAINT");
+  if (sortieApresPeinture_) connect(fond_, &PageArea::peint, this, &Scenova::premiere_peinture);
+}
+
+Scenova::~Scenova() = default;
+
+void Scenova::construit_navigation() {
+  navigation_ = new QWidget(this);
+  navigation_->setObjectName(QStringLiteral("support_navigation"));
+  navigation_->resize(px(855), px(255));
+  struct Def {
+    const char* name;
+    int left, width, code;
+    const char* tip;
+    void (Scenova::*action)();
+  };
+  const Def defs[] = {
+      {"btn_accueil", 0, 315, 0xF3, "Retour à l'accueil", &Scenova::accueil},
+      {"btn_précédent", 330, 255, 0xEF, "Ecran précédent", &Scenova::precedent},
+      {"btn_quitter", 600, 255, 'x', "Quitter", &Scenova::echap},
+  };
+  for (const Def& d : defs) {
+    auto* button = new QPushButton(wingdingsText(d.code), navigation_);
+    button->setObjectName(QString::fromUtf8(d.name));
+    button->setGeometry(px(d.left), 0, px(d.width), px(255));
+    button->setFont(police(wingdingsFamily(), 9));
+    button->setToolTip(QString::fromUtf8(d.tip));
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this, d.action);
+  }
+  navigation_->hide();
+}
+
+bool Scenova::demarrage() {
+  verifie_pilotes_mci();
+  montre_plein_ecran(false);
+  QCoreApplication::processEvents();
+  if (fermee_) return false;
+  charge_photo_fond();
+  place_controles();
+  enregProjet_ = fn_choix();
+  if (enregProjet_.isEmpty()) return false;
+  version_->hide();
+  demarre();
+  return !fermee_;
+}
+
+void Scenova::charge_photo_fond() {
+  const QString path = dossiers_.programme + QStringLiteral("fond.jpg");
+  if (!fichier_existe(path)) return;
+  const QImage picture = loadPicture(path);
+  if (!picture.isNull()) fond_->affiche_photo(picture);
+}
+
+void Scenova::place_controles() {
+  version_->move(width() - version_->width() - 10, height() - version_->height() - 10);
+  navigation_->move(width() - navigation_->width(), 0);
+  navigation_->raise();
+}
+
+QString Scenova::fn_choix() {
+  if (!listeRemplie_) {
+    listeFichiers_ = liste_presentations(dossiers_.programme);
+    listeRemplie_ = true;
+  }
+  if (listeFichiers_.isEmpty()) {
+    message_erreur(QStringLiteral("Pas de présentation disponible dans ") + dossiers_.programme + QStringLiteral(" !"));
+    return {};
+  }
+  if (listeFichiers_.size() == 1) return lit_enreg_projet(dossier_entree(listeFichiers_.first()));
+  if (choisit_presentation) return choisit_presentation(listeFichiers_);
+  return ChoixRepertoire::choisit(listeFichiers_, dossiers_, this);
+}
+
+void Scenova::demarre() {
+  ouvre_dossier_presentation(dossiers_, enregProjet_);
+  musique_->MusFond_Charge(enregProjet_, dossiers_.son);
+  musique_->set_musique_courante(0);
+  musique_->MusFond_joue();
+  couleur_fenetre(couleur_champ(QStringLiteral("[COULEUR_ARRIERE_PLAN]"), enregProjet_));
+  navigation_->setVisible(booleen(lit_champ(QStringLiteral("[BOUTONS_NAVIGATION]"), enregProjet_)));
+  montre_plein_ecran(lit_nombre_champ(QStringLiteral("[BARRE_TACHES]"), enregProjet_) != 0);
+  place_controles();
+  if (!laisse_passer_evenements(-1)) return;
+  historique_.vide();
+  charge_Page(page_depart(dossiers_));
+}
+
+void Scenova::charge_Page(const QString& path) {
+  musique_->reprend();
+  if (!fichier_existe(path)) {
+    if (nom_page(path).toUpper() != u"DEPART") return;
+    message_erreur(QStringLiteral("La page de démarrage DEPART n'a pas été trouvée !\r\nArrêt de la présentation."));
+    close();
+    return;
+  }
+  historique_.ajoute(nom_page(path));
+  initialise_page();
+  const int chargement = ++chargement_;
+  const QStringList lines = lit_lignes(path);
+  const QString kType = QStringLiteral("[TYPE]");
+  for (const QString& line : lines) {
+    const QString type = lit_champ(kType, line);
+    bool pause = true;
+    if (type == u"page") {
+      fond_->aff_fond(line);
+    } else if (type == u"texte") {
+      fond_->aff_texte(line);
+    } else if (type == u"vignette") {
+      if (!fond_->aff_vignette(line)) return;
+    } else if (type == u"titre") {
+      fond_->aff_titre(line);
+    } else if (type == u"son") {
+      medias_->enregistre_son(line);
+      medias_->aff_son(line);
+    } else {
+      pause = false;
+      if (type == u"vidéo") {
+        medias_->aff_video(line);
+      } else if (est_lien(type)) {
+        const int i = boutons_->fn_BtnLibre();
+        if (i < 0) continue;
+        boutons_->set_record(i, line);
+        boutons_->aff_bouton(i);
+      }
+    }
+    if (pause && !laisse_passer_evenements(chargement)) return;
+  }
+  pageChargee_ = true;
+  if (sortieApresPeinture_) fond_->update();
+}
+
+void Scenova::initialise_page() {
+  medias_->ferme_canaux_page();
+  musique_->reprend();
+  fond_->efface();
+  boutons_->decharge();
+}
+
+bool Scenova::laisse_passer_evenements(int chargement) {
+  QCoreApplication::processEvents();
+  return !fermee_ && (chargement < 0 || chargement == chargement_);
+}
+
+void Scenova::clic_bouton(int i) {
+  if (i < 0 || i > boutons_->nb_boutons()) return;
+  const QString r = boutons_->record(i);
+  const QString type = lit_champ(QStringLiteral("[TYPE]"), r);
+  const int chargement = chargement_;
+  // Stopping a video lets pending events run: a page change meanwhile ends this click.
+  const auto arrete_video = [&] {
+    if (!medias_->video_visible()) return true;
+    medias_->arret_video();
+    return chargement == chargement_ && !fermee_;
+  };
+  if (type == u"lien page") {
+    const QString page = fichier_dans_dossier(dossiers_.scenario, lit_champ(QStringLiteral("[FICHIER_PAGE]"), r));
+    if (!page.isEmpty()) charge_Page(page);
+  } else if (type == u"lien texte") {
+    if (!arrete_video()) return;
+    if (fond_->vignette_visible()) fond_->cache_vignette();
+    if (fond_->texte_visible()) {
+      fond_->cache_texte();
+      return;
+    }
+    fond_->aff_texte(r);
+    medias_->aff_son(r);
+  } else if (type == u"lien vignette") {
+    if (!arrete_video()) return;
+    if (!fond_->aff_vignette(r)) return;
+    medias_->aff_son(r);
+  } else if (type == u"lien vidéo") {
+    if (fond_->vignette_visible()) fond_->cache_vignette();
+    medias_->aff_video(r);
+  } else if (type == u"lien son") {
+    if (!medias_->son_enregistre().isEmpty()) return;
+    medias_->enregistre_son(r);
+    medias_->aff_son(r);
+  } else if (type == u"lien application") {
+    lancer_application(r, dossiers_, [this] { silence(); }, this);
+  } else if (type == u"lien web") {
+    aff_web(r, dossiers_, [this] { silence(); });
+  } else if (type == u"lien document") {
+    aff_document(r, dossiers_, [this] { silence(); });
+  } else if (type == u"lien sortie") {
+    close();
+  }
+}
+
+void Scenova::silence() { medias_->silence(); }
+
+void Scenova::accueil() {
+  historique_.vide();
+  charge_Page(page_depart(dossiers_));
+}
+
+void Scenova::precedent() {
+  const QString nom = historique_.retire_precedente();
+  if (!nom.isEmpty()) charge_Page(dossiers_.scenario + nom + QStringLiteral(".dat"));
+}
+
+void Scenova::echap() {
+  if (listeFichiers_.size() > 1) {
+    musique_->ferme();
+    ferme_canal(QStringLiteral("canal_video"));
+    ferme_canal(QStringLiteral("canal_son"));
+    initialise_page();
+    fond_->hide();
+    navigation_->hide();
+    couleur_fenetre(kCouleurDesign);
+    charge_photo_fond();
+    const QString choix = choisit_presentation ? choisit_presentation(listeFichiers_)
+                                               : ChoixRepertoire::choisit(listeFichiers_, dossiers_, this);
+    if (!choix.isEmpty()) {
+      enregProjet_ = choix;
+      demarre();
+      return;
+    }
+  }
+  close();
+}
+
+void Scenova::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    echap();
+    return;
+  }
+  event->ignore();
+}
+
+void Scenova::closeEvent(QCloseEvent* event) {
+  fermee_ = true;
+  ++chargement_;
+  musique_->ferme();
+  ferme_canal(QStringLiteral("canal_video"));
+  ferme_canal(QStringLiteral("canal_son"));
+  event->accept();
+}
+
+void Scenova::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  place_controles();
+  fond_->recentre();
+}
+
+void Scenova::couleur_fenetre(const QColor& color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, color);
+  setPalette(p);
+}
+
+void Scenova::montre_plein_ecran(bool barreTaches) {
+  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+  if (!barreTaches) {
+    setGeometry(area);
+    setWindowState(Qt::WindowFullScreen);
+  } else {
+    setWindowState(Qt::WindowNoState);
+    setGeometry(area.x(), area.y(), area.width(), area.height() - px(400));
+  }
+  show();
+  activateWindow();
+  setFocus();
+}
+
+void Scenova::message_erreur(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
+  box.exec();
+}
+
+void Scenova::premiere_peinture() {
+  if (!pageChargee_) return;
+  sortieApresPeinture_ = false;
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Historique.h"
+#include "core/Dossiers.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class BoutonsLiens;
+class MediasPage;
+class MusiqueFond;
+class PageArea;
+class QLabel;
+class QPushButton;
+
+// The player's main window: it shows one presentation full screen, page by page, and follows
+// its links. Each responsibility has its own class; this window holds the state and wires them.
+class Scenova : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The design colour of the window, RGB 255, 224, 192.
+  static const QColor kCouleurDesign;
+
+  explicit Scenova(const QString& dossierProgramme, QWidget* parent = nullptr);
+  ~Scenova() override;
+
+  // The start of the program: driver check, folders, splash picture, choice and first page.
+  // False when the program must end at once (no presentation, choice cancelled).
+  bool demarrage();
+
+  // Shows the splash picture, if any.
+  void charge_photo_fond();
+  // Finds the presentations and lets the user pick one; the empty string when none or cancelled.
+  QString fn_choix();
+  // Starts the presentation whose record is in enreg_projet.
+  void demarre();
+  // Shows a page file.
+  void charge_Page(const QString& path);
+  // Clears the page area and stops the page's video and sound.
+  void initialise_page();
+
+  // Link and navigation actions.
+  void clic_bouton(int i);
+  void accueil();
+  void precedent();
+  void echap();
+
+  // Chooses a presentation: replaces the chooser dialog (tests use it).
+  std::function<QString(const QStringList&)> choisit_presentation;
+
+  // State, for tests.
+  const Dossiers& dossiers() const { return dossiers_; }
+  const QString& enreg_projet() const { return enregProjet_; }
+  void set_enreg_projet(const QString& record) { enregProjet_ = record; }
+  const QStringList& liste_fichiers() const { return listeFichiers_; }
+  Historique& historique() { return historique_; }
+  PageArea* fond() const { return fond_; }
+  BoutonsLiens& boutons() const { return *boutons_; }
+  MediasPage& medias() const { return *medias_; }
+  MusiqueFond& musique() const { return *musique_; }
+  QWidget* support_navigation() const { return navigation_; }
+  QLabel* etiquette_version() const { return version_; }
+  // True once the window has been asked to close.
+  bool fermee() const { return fermee_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void construit_navigation();
+  void place_controles();
+  void couleur_fenetre(const QColor& color);
+  void montre_plein_ecran(bool barreTaches);
+  void message_erreur(const QString& text);
+  void silence();
+  bool laisse_passer_evenements(int chargement);
+  void premiere_peinture();
+
+  Dossiers dossiers_;
+  QString enregProjet_;
+  QStringList listeFichiers_;
+  bool listeRemplie_ = false;
+  Historique historique_;
+  PageArea* fond_;
+  BoutonsLiens* boutons_;
+  MusiqueFond* musique_;
+  MediasPage* medias_;
+  QWidget* navigation_ = nullptr;
+  QLabel* version_;
+  int chargement_ = 0;
+  bool fermee_ = false;
+  bool sortieApresPeinture_ = false;
+  bool pageChargee_ = false;
+};

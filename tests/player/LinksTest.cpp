@@ -1,0 +1,171 @@
+#include "PlayerFixture.h"
+
+#include "player/BoutonsLiens.h"
+#include "player/MediasPage.h"
+#include "player/PageArea.h"
+#include "platform/CommandLine.h"
+#include "platform/Shell.h"
+#include "widgets/AccessKeyLabel.h"
+#include "widgets/FrameShape.h"
+#include "widgets/StretchedPicture.h"
+#include "widgets/SymbolLabel.h"
+
+namespace {
+
+class Links : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    presentation("p");
+    setLaunchRecorder([this](const QString& program, const QStringList& args, int show) {
+      started_.append(program + u' ' + args.join(u'|') + u' ' + QString::number(show));
+      return true;
+    });
+    setAssociationAnswer([](const QString&, QString* program) {
+      *program = QStringLiteral("/usr/bin/lecteur");
+      return 42;
+    });
+  }
+  void TearDown() override {
+    setLaunchRecorder(nullptr);
+    setAssociationAnswer(nullptr);
+    PlayerTest::TearDown();
+  }
+  // Starts on a start page made of these records after a plain page record.
+  void startOn(const QStringList& records) {
+    page("p", "depart.dat", QStringList{enreg_defaut(QStringLiteral("page"))} + records);
+    ASSERT_TRUE(start());
+  }
+  void click(int i) { player_->clic_bouton(i); }
+  BoutonsLiens& b() { return player_->boutons(); }
+
+  QStringList started_;
+};
+
+TEST_F(Links, SlotsAreReusedAcrossPages) {
+  const QString link = enreg_defaut(QStringLiteral("lien page"));
+  page("p", "une.dat", {enreg_defaut(QStringLiteral("page")), link});
+  startOn({link, link, link});
+  EXPECT_EQ(b().nb_boutons(), 2);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(b().btn(i)->isVisible());
+  player_->charge_Page(player_->dossiers().scenario + "une.dat");
+  EXPECT_EQ(b().nb_boutons(), 0);
+  EXPECT_TRUE(b().btn(0)->isVisible());
+}
+
+TEST_F(Links, DefaultSymbolWithItsShadow) {
+  startOn({enreg_defaut(QStringLiteral("lien sortie"))});
+  SymbolLabel* btn = b().btn(0);
+  SymbolLabel* ombre = b().btn_ombre(0);
+  ASSERT_NE(ombre, nullptr);
+  EXPECT_EQ(btn->code(), 240);
+  EXPECT_EQ(btn->pos(), QPoint(20, 20));
+  EXPECT_EQ(btn->color(), QColor(0, 0, 255));
+  EXPECT_EQ(ombre->color(), QColor(255, 255, 255));
+  EXPECT_EQ(ombre->pos(), QPoint(23, 23));  // 40 / 15 = 2.67 pixels, rounded
+  EXPECT_TRUE(ombre->isVisible());
+  EXPECT_EQ(btn->toolTip(), QStringLiteral(" Terminer la présentation "));
+  // The clickable symbol lies over its shadow.
+  EXPECT_GT(player_->fond()->children().indexOf(btn), player_->fond()->children().indexOf(ombre));
+}
+
+TEST_F(Links, FramesInTheirShapesWithShadowsOffsetByTheLineWidth) {
+  const QString frame = record(QStringLiteral("lien page"), {{"[BTN_ASPECT]", "cadre"}, {"[BTN_FORME_CADRE]", "3"}, {"[BTN_EPAISSEUR_CADRE]", "4"},
+                                                             {"[BTN_X]", "100"}, {"[BTN_Y]", "50"}, {"[BTN_LARGEUR]", "80"}, {"[BTN_HAUTEUR]", "40"}});
+  startOn({frame});
+  FrameShape* cadre = b().cadre(0);
+  FrameShape* ombre = b().cadre_ombre(0);
+  ASSERT_TRUE(cadre && ombre);
+  EXPECT_EQ(cadre->geometry(), QRect(100, 50, 80, 40));
+  EXPECT_EQ(ombre->geometry(), QRect(104, 54, 80, 40));
+  EXPECT_EQ(cadre->shape(), 3);
+  EXPECT_EQ(cadre->lineWidth(), 4);
+  EXPECT_EQ(cadre->outlineBox().size(), QSize(40, 40));  // a circle uses the smaller side
+  EXPECT_EQ(b().btn(0)->geometry(), QRect(100, 50, 80, 40));
+  EXPECT_EQ(b().btn(0)->code(), 0);
+}
+
+TEST_F(Links, InvisibleZonesAndTooltips) {
+  startOn({record(QStringLiteral("lien page"), {{"[BTN_ASPECT]", "invisible"}, {"[INFO_BULLE]", "Suite"}}),
+           record(QStringLiteral("lien page"), {{"[BTN_ASPECT]", "invisible"}, {"[INFO_BULLE]", "   "}}),
+           record(QStringLiteral("lien page"), {{"[BTN_CODE_SYMBOLE]", "flèche"}, {"[BTN_LARGEUR]", "30"}})});
+  EXPECT_EQ(b().btn(0)->toolTip(), QStringLiteral(" Suite "));
+  EXPECT_EQ(b().btn(0)->code(), 0);
+  EXPECT_EQ(b().btn(0)->size(), QSize(50, 50));
+  EXPECT_EQ(b().btn(1)->toolTip(), QString());
+  // A symbol whose code is not a number keeps its clickable zone and draws nothing.
+  EXPECT_EQ(b().btn(2)->code(), 0);
+  EXPECT_EQ(b().btn(2)->size(), QSize(30, 50));
+  EXPECT_TRUE(b().btn(2)->isVisible());
+}
+
+TEST_F(Links, PageLinkFollowsAndAMissingTargetDoesNothing) {
+  page("p", "suite.dat", {enreg_defaut(QStringLiteral("page")), record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "Suite"}})});
+  startOn({record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "absente.dat"}}),
+           record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "../p/scenario/suite.dat"}}),
+           record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "SUITE.DAT"}})});
+  click(0);
+  click(1);
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart"));
+  click(2);
+  EXPECT_EQ(player_->fond()->etiq_titre()->text(), QStringLiteral("Suite"));
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart|suite"));
+}
+
+TEST_F(Links, TextLinkTogglesTheSharedZone) {
+  text("p", "page.txt", QStringLiteral("texte de la page"));
+  text("p", "lien.txt", QStringLiteral("texte du lien"));
+  dir_.write("p/son/bip.wav", "x");
+  startOn({record(QStringLiteral("texte"), {{"[FICHIER_TEXTE]", "page.txt"}}),
+           record(QStringLiteral("lien texte"), {{"[FICHIER_TEXTE]", "lien.txt"}, {"[X]", "300"}, {"[Y]", "100 "}, {"[FICHIER_SON]", "bip.wav"}})});
+  AccessKeyLabel* zone = player_->fond()->zone_texte();
+  click(0);  // the page's own text is shown: the first click hides it
+  EXPECT_FALSE(zone->isVisible());
+  commands();
+  click(0);
+  EXPECT_TRUE(zone->isVisible());
+  EXPECT_EQ(zone->text(), QStringLiteral("texte du lien"));
+  EXPECT_EQ(zone->pos(), QPoint(300, 100));
+  EXPECT_EQ(b().btn(0)->pos(), QPoint(20, 20));
+  EXPECT_TRUE(commands().join(u'\n').contains(QStringLiteral("play canal_son")));
+  EXPECT_EQ(player_->medias().son_enregistre(), QString());  // a text's sound is not registered
+}
+
+TEST_F(Links, PictureLinkShowsItsPictureOnceAndAgainAfterAClick) {
+  picture("p", "vignette", "chat.jpg", QSize(20, 20), Qt::blue);
+  dir_.write("p/son/miaou.wav", "x");
+  startOn({record(QStringLiteral("lien vignette"), {{"[FICHIER_VIGNETTE]", "chat.jpg"}, {"[FICHIER_SON]", "miaou.wav"}})});
+  StretchedPicture* image = player_->fond()->vignette_image();
+  click(0);
+  EXPECT_TRUE(image->isVisible());
+  EXPECT_EQ(image->geometry(), QRect(10, 100, 320, 240));
+  commands();
+  click(0);  // already shown: the picture stays, the sound plays again
+  EXPECT_TRUE(image->isVisible());
+  EXPECT_TRUE(commands().join(u'\n').contains(QStringLiteral("play canal_son")));
+  player_->fond()->cache_vignette();
+  click(0);
+  EXPECT_TRUE(image->isVisible());
+}
+
+TEST_F(Links, ApplicationWebAndDocumentLinksLeaveThroughTheSystem) {
+  dir_.write("p/document/notice.pdf", "%PDF");
+  startOn({record(QStringLiteral("lien document"), {{"[FICHIER_DOCUMENT]", "notice.pdf"}, {"[PLEIN_ECRAN]", "1"}}),
+           record(QStringLiteral("lien web"), {{"[LIGNE_ADRESSE]", "https://exemple.fr/a b"}, {"[PLEIN_ECRAN]", "0"}, {"[ARRET_SON]", "1"}})});
+  click(0);
+  ASSERT_EQ(started_.size(), 1);
+  EXPECT_EQ(started_[0], QStringLiteral("/usr/bin/lecteur ") + dir_.path() + "p/document/notice.pdf 3");
+  commands();
+  click(1);
+  const QStringList sent = commands();
+  EXPECT_TRUE(sent.contains(QStringLiteral("Close canal_video")));
+  EXPECT_TRUE(sent.contains(QStringLiteral("Close canal_son")));
+}
+
+TEST_F(Links, EndLinkClosesTheWindow) {
+  startOn({enreg_defaut(QStringLiteral("lien sortie"))});
+  click(0);
+  EXPECT_TRUE(player_->fermee());
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "PlayerFixture.h"
+
+#include "core/Presentations.h"
+#include "player/Historique.h"
+#include "player/PageArea.h"
+#include "widgets/AccessKeyLabel.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+TEST(HistoriqueTest, PreviousRules) {
+  const struct {
+    const char* before;
+    const char* name;
+    const char* after;
+  } cases[] = {
+      {"|depart|page_2|page_5", "page_2", "|depart"},
+      {"|depart", "", "|depart"},
+      {"", "", ""},
+      {"|depart|depart", "depart", ""},
+      {"|page_9", "", "|page_9"},
+  };
+  for (const auto& c : cases) {
+    Historique h;
+    const QString before = QString::fromUtf8(c.before);
+    if (!before.isEmpty())
+      for (const QString& n : before.mid(1).split(u'|')) h.ajoute(n);
+    EXPECT_EQ(h.retire_precedente(), QString::fromUtf8(c.name)) << c.before;
+    EXPECT_EQ(h.texte(), QString::fromUtf8(c.after)) << c.before;
+  }
+}
+
+class Navigation : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    presentation("p");
+    for (const char* name : {"depart", "page_2", "page_5"})
+      page("p", QString::fromUtf8(name) + ".dat",
+           {enreg_defaut(QStringLiteral("page")), record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", QString::fromUtf8(name)}})});
+  }
+  void go(const char* name) { player_->charge_Page(player_->dossiers().scenario + QString::fromUtf8(name) + ".dat"); }
+  QString shown() { return player_->fond()->etiq_titre()->text(); }
+};
+
+TEST_F(Navigation, PreviousHomeAndRepeatedPages) {
+  ASSERT_TRUE(start());
+  go("page_2");
+  go("page_5");
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart|page_2|page_5"));
+  player_->precedent();
+  EXPECT_EQ(shown(), QStringLiteral("page_2"));
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart|page_2"));
+  player_->accueil();
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart"));
+  player_->precedent();
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart"));
+  go("page_5");
+  go("page_5");
+  player_->precedent();
+  EXPECT_EQ(shown(), QStringLiteral("page_5"));
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart|page_5"));
+}
+
+TEST_F(Navigation, PreviousToAVanishedPageDropsBothEntries) {
+  ASSERT_TRUE(start());
+  go("page_2");
+  go("page_5");
+  QFile::remove(player_->dossiers().scenario + "page_2.dat");
+  player_->precedent();
+  EXPECT_EQ(shown(), QStringLiteral("page_5"));
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart"));
+}
+
+TEST_F(Navigation, EscapeWithOnePresentationCloses) {
+  ASSERT_TRUE(start());
+  QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+  QApplication::sendEvent(player_.get(), &other);
+  EXPECT_FALSE(player_->fermee());
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(player_.get(), &escape);
+  EXPECT_TRUE(player_->fermee());
+  EXPECT_TRUE(commands().contains(QStringLiteral("Close canal_musfond")));
+}
+
+TEST_F(Navigation, EscapeWithSeveralReturnsToTheChoice) {
+  presentation("q", "Autre");
+  page("q", "depart.dat", {enreg_defaut(QStringLiteral("page")), record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "Q"}})});
+  int asked = 0;
+  QString next = QStringLiteral("p");
+  ASSERT_TRUE(start([&](const QStringList& entries) {
+    ++asked;
+    if (next.isEmpty()) return QString();
+    for (const QString& e : entries)
+      if (e.contains("/" + next + "/")) return lit_enreg_projet(e.mid(50));
+    return QString();
+  }));
+  next = QStringLiteral("q");
+  player_->echap();
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(player_->fermee());
+  EXPECT_EQ(shown(), QStringLiteral("Q"));
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart"));
+  next.clear();
+  player_->echap();
+  EXPECT_TRUE(player_->fermee());
+}
+
+}  // namespace

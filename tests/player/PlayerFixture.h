@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/DefaultRecords.h"
+#include "core/Record.h"
+#include "core/TextFiles.h"
+#include "platform/Mci.h"
+#include "player/Scenova.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "TempDir.h"
+
+// A record built from a kind's default record with some fields changed.
+inline QString record(const QString& kind, std::initializer_list<std::pair<const char*, QString>> fields) {
+  QString r = enreg_defaut(kind);
+  for (const auto& [key, value] : fields) r = ecrit_champ(QString::fromUtf8(key), r, value);
+  return r;
+}
+
+// A program folder with presentations laid out as the editor writes them, and a player on it.
+class PlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    commands_.clear();
+    setMciHandler([this](const QString& command, QString* reply) { return repond(command, reply); });
+  }
+  void TearDown() override {
+    player_.reset();
+    setMciHandler(nullptr);
+  }
+
+  // Adds a presentation folder with its descr.txt; returns the folder path.
+  QString presentation(const QString& folder, const QString& title = QStringLiteral("Essai"),
+                       std::initializer_list<std::pair<const char*, QString>> fields = {}) {
+    QString r = record(QStringLiteral("projet"), fields);
+    r = ecrit_champ(QStringLiteral("[TITRE_PRESENTATION]"), r, title);
+    r = ecrit_champ(QStringLiteral("[DOSSIER_PRESENTATION]"), r, folder);
+    for (const char* sub : {"scenario", "image", "vignette", "texte", "son", "video", "exe", "document"})
+      dir_.mkdir(folder + u'/' + QLatin1String(sub));
+    ecrit_lignes(dir_.path() + folder + "/descr.txt", {r});
+    return dir_.path() + folder + u'/';
+  }
+
+  // Writes a page file of a presentation.
+  void page(const QString& folder, const QString& name, const QStringList& records) {
+    ecrit_lignes(dir_.path() + folder + "/scenario/" + name, records);
+  }
+
+  // Writes a picture of one colour into a subfolder of a presentation.
+  void picture(const QString& folder, const QString& sub, const QString& name, QSize size, QColor color) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    image.save(dir_.path() + folder + u'/' + sub + u'/' + name);
+  }
+
+  // Writes a text file into the texte folder of a presentation.
+  void text(const QString& folder, const QString& name, const QString& content) {
+    ecrit_texte(dir_.path() + folder + "/texte/" + name, content);
+  }
+
+  // Makes the player and runs its start-up; false when it ended at once.
+  bool start(std::function<QString(const QStringList&)> chooser = nullptr) {
+    player_ = std::make_unique<Scenova>(dir_.path());
+    player_->resize(1024, 768);
+    player_->choisit_presentation = std::move(chooser);
+    return player_->demarrage();
+  }
+
+  // The media commands sent since the last call.
+  QStringList commands() { return std::exchange(commands_, {}); }
+
+  // Closes every message box that opens within the next seconds, pressing its default button.
+  static void answer_message_boxes() {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(20);
+    int left = 200;
+    QObject::connect(timer, &QTimer::timeout, [timer, left]() mutable {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::Ok);
+      if (--left == 0) timer->deleteLater();
+    });
+    timer->start();
+  }
+
+  // Media answers: a file that does not exist (an empty path) fails to open; "status … position" answers
+  // `position_`, "status … length" answers `length_`.
+  quint32 repond(const QString& command, QString* reply) {
+    commands_.append(command);
+    if (command.startsWith(QStringLiteral("open  type "))) return 275;
+    if (reply && command.endsWith(QStringLiteral(" position"))) *reply = QString::number(position_);
+    if (reply && command.endsWith(QStringLiteral(" length"))) *reply = QString::number(length_);
+    return 0;
+  }
+
+  TempDir dir_;
+  std::unique_ptr<Scenova> player_;
+  QStringList commands_;
+  int position_ = 0;
+  int length_ = 100;
+};
