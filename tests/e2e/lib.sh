@@ -46,6 +46,23 @@ write_records() {
   for line in "$@"; do printf '%s\r\n' "$line" | iconv -f UTF-8 -t WINDOWS-1252 >> "$file"; done
 }
 
+# The project record of a presentation: title, folder, then extra fields as "[KEY]value|" text.
+project_record() {
+  local r="[VERSION]3|[NOM]|[RUE]|[CODE_POSTAL]|[VILLE]|[TITRE_PRESENTATION]$1|[DOSSIER_PRESENTATION]$2|[BARRE_TACHES]0|[BOUTONS_NAVIGATION]${3:-0}|[COULEUR_ARRIERE_PLAN]8388608|"
+  for i in 0 1 2 3; do r+="[FICHIER_MUSIQUE_$i] |[VOLUME_G_$i]100|[VOLUME_D_$i]100|"; done
+  echo "$r"
+}
+
+# A plain page record of 640x480 in a colour (decimal COLORREF).
+page_record() {
+  echo "[TYPE]page|[FICHIER_PAGE]$1|[ASPECT_PAGE]vide|[FICHIER_IMAGE_FOND]|[LARGEUR]640|[HAUTEUR]480|[COULEUR_FOND]$2|"
+}
+
+# A frame link button to a page at x, y (page pixels), 100x60.
+page_link_record() {
+  echo "[TYPE]lien page|[BTN_ASPECT]cadre|[BTN_CODE_SYMBOLE]240|[BTN_TAILLE_SYMBOLE]40|[BTN_X]$2|[BTN_Y]$3|[BTN_FORME_CADRE]0|[BTN_EPAISSEUR_CADRE]3|[BTN_LARGEUR]100|[BTN_HAUTEUR]60|[BTN_COULEUR]0|[BTN_OMBRE]0|[BTN_OMBRE_COULEUR]16777215|[FICHIER_PAGE]$1|[FICHIER_IMAGE_FOND]|[LARGEUR]640|[HAUTEUR]480|[COULEUR_FOND]0|[INFO_BULLE]Suite|"
+}
+
 # Starts the player of a program folder in the background.
 start_player() {
   export SCENOVA_CONFIG_DIR="$E2E_TMP/config"
