@@ -6,9 +6,11 @@ set -euo pipefail
 E2E_TMP=$(mktemp -d)
 XVFB_PID=""
 APP_PID=""
+WM_PID=""
 
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$E2E_TMP"
 }
@@ -28,6 +30,15 @@ start_display() {
     kill "$XVFB_PID" 2>/dev/null || true
   done
   fail "no X display could be started"
+}
+
+# Starts a window manager on the display (a desktop with title bars and a task bar's worth of
+# window decorations).
+start_window_manager() {
+  openbox --config-file /dev/null >/dev/null 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0; sleep 0.1; done
+  fail "the window manager did not start"
 }
 
 # Makes a program folder holding a copy of the player: prints its path.

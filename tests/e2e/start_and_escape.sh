@@ -3,6 +3,8 @@
 # shows its start page centred on the presentation's background colour, and Escape ends it.
 source "$(dirname "$0")/lib.sh"
 start_display 1024x768
+# Run once without and once with a window manager: both times the window covers the screen.
+[ "${1:-}" = "--with-window-manager" ] && start_window_manager
 prog=$(make_program_folder)
 write_records "$prog/classe/descr.txt" \
   "[VERSION]3|[NOM]|[RUE]|[CODE_POSTAL]|[VILLE]|[TITRE_PRESENTATION]Notre classe|[DOSSIER_PRESENTATION]classe|[BARRE_TACHES]0|[BOUTONS_NAVIGATION]0|[COULEUR_ARRIERE_PLAN]8388608|[FICHIER_MUSIQUE_0] |[VOLUME_G_0]100|[VOLUME_D_0]100|[FICHIER_MUSIQUE_1] |[VOLUME_G_1]100|[VOLUME_D_1]100|[FICHIER_MUSIQUE_2] |[VOLUME_G_2]100|[VOLUME_D_2]100|[FICHIER_MUSIQUE_3] |[VOLUME_G_3]100|[VOLUME_D_3]100|"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "WidgetTesting.h"
 #include "widgets/AccessKeyLabel.h"
 #include "widgets/Fonts.h"
@@ -36,7 +38,11 @@ TEST_F(AccessKeyLabelTest, AmpersandsMarkAccessKeys) {
   for (const MarkerCase& c : cases) {
     label.setText(QString::fromUtf8(c.stored));
     EXPECT_EQ(label.displayedText(), QString::fromUtf8(c.shown)) << c.stored;
-    EXPECT_EQ(label.underlinedPositions(), c.underlined) << c.stored;
+    // Compared as std::vector: Qt 6.4 compares two empty QLists with a null memcmp argument.
+    const QList<int> underlined = label.underlinedPositions();
+    EXPECT_EQ(std::vector<int>(underlined.begin(), underlined.end()),
+              std::vector<int>(c.underlined.begin(), c.underlined.end()))
+        << c.stored;
   }
 }
 
