@@ -16,9 +16,9 @@ class BenchPresentation {
     QString projet = enreg_defaut(QStringLiteral("projet"));
     projet = ecrit_champ(QStringLiteral("[TITRE_PRESENTATION]"), projet, QStringLiteral("Mesures"));
     projet = ecrit_champ(QStringLiteral("[DOSSIER_PRESENTATION]"), projet, QStringLiteral("bench"));
-    ecrit_lignes(folder() + "descr.txt", {projet});
     for (const char* sub : {"scenario", "image", "vignette", "texte", "son", "video", "exe", "document"})
       QDir().mkpath(folder() + QLatin1String(sub));
+    ecrit_lignes(folder() + "descr.txt", {projet});
   }
 
   QString programme() const { return dir_.path() + u'/'; }

@@ -6,6 +6,8 @@
 #include "player/Scenova.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -27,6 +29,24 @@ void BM_charge_Page(benchmark::State& state) {
 }
 BENCHMARK(BM_charge_Page)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The first visit of the page: its pictures are decoded (the file dates change every time).
+void BM_charge_Page_first_visit(benchmark::State& state) {
+  Player p;
+  QDateTime date = QDateTime::currentDateTime();
+  for (auto _ : state) {
+    state.PauseTiming();
+    date = date.addSecs(1);
+    for (const char* picture : {"image/fond.jpg", "vignette/photo.jpg"}) {
+      QFile file(p.presentation.folder() + QLatin1String(picture));
+      file.open(QIODevice::ReadWrite);
+      file.setFileTime(date, QFileDevice::FileModificationTime);
+    }
+    state.ResumeTiming();
+    p.window.charge_Page(p.depart);
+  }
+}
+BENCHMARK(BM_charge_Page_first_visit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 void BM_charge_Page_and_paint(benchmark::State& state) {
   Player p;
   for (auto _ : state) {
@@ -46,7 +66,10 @@ void BM_page_of_500_buttons(benchmark::State& state) {
         {{"[BTN_ASPECT]", looks[i % 3]}, {"[BTN_FORME_CADRE]", "3"}, {"[INFO_BULLE]", "Suite"}}));
   const QString path = p.presentation.folder() + "scenario/boutons.dat";
   ecrit_lignes(path, records);
-  for (auto _ : state) p.window.charge_Page(path);
+  for (auto _ : state) {
+    p.window.charge_Page(path);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // as the event loop does
+  }
 }
 BENCHMARK(BM_page_of_500_buttons)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -55,6 +78,7 @@ void BM_follow_page_link(benchmark::State& state) {
   const QString link = BenchPresentation::set(enreg_defaut(QStringLiteral("lien page")), {{"[FICHIER_PAGE]", "depart.dat"}});
   ecrit_lignes(p.presentation.folder() + "scenario/lien.dat", {enreg_defaut(QStringLiteral("page")), link});
   ecrit_lignes(p.depart, lit_lignes(p.depart) << link);
+  p.window.charge_Page(p.depart);
   for (auto _ : state) {
     p.window.clic_bouton(0);
     benchmark::DoNotOptimize(p.window.grab());

@@ -50,11 +50,11 @@ FrameShape* BoutonsLiens::cadre_de(int i, bool shadow) {
 }
 
 int BoutonsLiens::fn_BtnLibre() {
-  for (int i = 0; i < slots_.size(); ++i)
+  for (int i = 0; i < charges_; ++i)
     if (slots_[i].btn->isHidden()) return i;
-  if (slots_.size() > kMaxIndex) return -1;
-  slots_.append(nouveau_slot(slots_.size()));
-  return slots_.size() - 1;
+  if (charges_ > kMaxIndex) return -1;
+  if (charges_ == slots_.size()) slots_.append(nouveau_slot(charges_));
+  return charges_++;
 }
 
 void BoutonsLiens::set_record(int i, const QString& record) { slots_[i].record = record; }
@@ -121,16 +121,16 @@ void BoutonsLiens::aff_cadre(int i, const QString& r) {
 }
 
 void BoutonsLiens::decharge() {
-  for (int i = slots_.size() - 1; i >= 1; --i) {
+  for (int i = slots_.size() - 1; i >= 0; --i) {
     Slot& slot = slots_[i];
+    slot.record.clear();
     for (QWidget* w : std::initializer_list<QWidget*>{slot.btn, slot.ombre, slot.cadre, slot.cadreOmbre}) {
       if (!w) continue;
       w->hide();
-      w->deleteLater();  // the button may be the one whose click is running
+      // The button may be the one whose click is running: delete it once that is over.
+      if (i >= kSlotsGardes) w->deleteLater();
     }
   }
-  slots_.resize(1);
-  Slot& first = slots_[0];
-  for (QWidget* w : std::initializer_list<QWidget*>{first.btn, first.ombre, first.cadre, first.cadreOmbre})
-    if (w) w->hide();
+  if (slots_.size() > kSlotsGardes) slots_.resize(kSlotsGardes);
+  charges_ = 1;
 }

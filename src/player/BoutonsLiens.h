@@ -31,7 +31,7 @@ class BoutonsLiens : public QObject {
   // Unloads every slot but the first, which is hidden.
   void decharge();
   // Highest index of the loaded slots.
-  int nb_boutons() const { return slots_.size() - 1; }
+  int nb_boutons() const { return charges_ - 1; }
 
   // The pointer shown over every button.
   void set_pointeur(const QCursor& cursor) { pointeur_ = cursor; }
@@ -61,7 +61,12 @@ class BoutonsLiens : public QObject {
   void aff_symbole(int i, const QString& r);
   void aff_cadre(int i, const QString& r);
 
+  // Unloaded slots keep their controls, hidden, up to this many, so that the next page's buttons
+  // need not be created again.
+  static constexpr int kSlotsGardes = 1024;
+
   QWidget* fond_;
   QVector<Slot> slots_;
+  int charges_ = 1;
   QCursor pointeur_;
 };

@@ -5,12 +5,12 @@
 #include "core/Paths.h"
 #include "core/Record.h"
 #include "core/TextFiles.h"
-#include "platform/Pictures.h"
 #include "widgets/AccessKeyLabel.h"
 #include "widgets/Fonts.h"
 #include "widgets/StretchedPicture.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -82,21 +82,17 @@ void PageArea::aff_fond(const QString& record) {
   centre(lit_entier_champ(kLargeur, record), lit_entier_champ(kHauteur, record));
   const QString image = lit_champ(QStringLiteral("[FICHIER_IMAGE_FOND]"), record);
   QImage picture;
-  if (!image.trimmed().isEmpty()) picture = loadPicture(fichier_dans_dossier(dossiers_.image, image));
+  if (!image.trimmed().isEmpty()) picture = pictures_.load(fichier_dans_dossier(dossiers_.image, image));
   color_ = couleur_champ(QStringLiteral("[COULEUR_FOND]"), record);
-  if (!picture.isNull()) {
-    pixmap_ = QPixmap::fromImage(std::move(picture));
-    resize(pixmap_.size());
-  } else {
-    pixmap_ = QPixmap();
-  }
+  image_ = picture;
+  if (!image_.isNull()) resize(image_.size());
   show();
   update();
 }
 
 void PageArea::affiche_photo(const QImage& image) {
-  pixmap_ = QPixmap::fromImage(image);
-  centre(pixmap_.width(), pixmap_.height());
+  image_ = image;
+  centre(image_.width(), image_.height());
   show();
   update();
 }
@@ -170,7 +166,7 @@ bool PageArea::aff_vignette(const QString& record) {
   if (laisse_passer_evenements && !laisse_passer_evenements()) return false;
   vignette_->setGeometry(lit_entier_champ(kX, record), lit_entier_champ(kY, record),
                          lit_entier_champ(kLargeur, record), lit_entier_champ(kHauteur, record));
-  const QImage picture = loadPicture(fichier_dans_dossier(dossiers_.vignette, name));
+  const QImage picture = pictures_.load(fichier_dans_dossier(dossiers_.vignette, name));
   if (picture.isNull()) {
     vignette_->setImage(QImage());
     vignetteTag_.clear();
@@ -189,7 +185,7 @@ void PageArea::efface() {
     label->setText(QString());
     label->hide();
   }
-  pixmap_ = QPixmap();
+  image_ = QImage();
   show();
   update();
 }
@@ -208,10 +204,10 @@ void PageArea::cache_texte() {
   texteOmbre_->hide();
 }
 
-void PageArea::paintEvent(QPaintEvent*) {
+void PageArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(rect(), color_);
-  if (!pixmap_.isNull()) painter.drawPixmap(0, 0, pixmap_);
+  if (image_.isNull() || !image_.rect().contains(event->rect())) painter.fillRect(event->rect(), color_);
+  if (!image_.isNull()) painter.drawImage(event->rect().topLeft(), image_, event->rect());
   emit peint();
 }
 

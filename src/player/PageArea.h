@@ -2,10 +2,11 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
+
+#include "PictureCache.h"
 
 class AccessKeyLabel;
 class StretchedPicture;
@@ -56,7 +57,7 @@ class PageArea : public QWidget {
   // The file name of the shown thumbnail, or the empty string.
   QString vignette_tag() const { return vignetteTag_; }
   QColor couleur_fond() const { return color_; }
-  bool a_une_image() const { return !pixmap_.isNull(); }
+  bool a_une_image() const { return !image_.isNull(); }
 
   // Called while a thumbnail loads, so that the owner can let pending events run safely.
   std::function<bool()> laisse_passer_evenements;
@@ -76,7 +77,8 @@ class PageArea : public QWidget {
 
   const Dossiers& dossiers_;
   QSize taillePage_;
-  QPixmap pixmap_;
+  PictureCache pictures_;
+  QImage image_;
   QColor color_;
   StretchedPicture* vignette_;
   AccessKeyLabel* texteOmbre_;

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 
@@ -177,6 +178,9 @@ void Scenova::charge_Page(const QString& path) {
   historique_.ajoute(nom_page(path));
   initialise_page();
   const int chargement = ++chargement_;
+  // The page is painted once, whole, when it is loaded: events that run meanwhile paint nothing.
+  fond_->setUpdatesEnabled(false);
+  const auto repeint = qScopeGuard([this] { fond_->setUpdatesEnabled(true); });
   const QStringList lines = lit_lignes(path);
   const QString kType = QStringLiteral("[TYPE]");
   for (const QString& line : lines) {
