@@ -1,6 +1,6 @@
 #include "ResourceBuilder.h"
 
-#include "CursorFile.h"
+#include "platform/Cursor.h"
 #include "Drawings.h"
 #include "SourceRecords.h"
 #include "Sounds.h"
@@ -68,7 +68,7 @@ bool ResourceBuilder::writeImage(const QString& relative, const QImage& image, c
 bool ResourceBuilder::drawPictures() {
   QPoint hotSpot;
   const QImage pointer = Drawings::hand(&hotSpot);
-  if (!CursorFile::write(output_ + QStringLiteral("_ressources/pointeur.cur"), pointer, hotSpot)) {
+  if (!writeCursor(output_ + QStringLiteral("_ressources/pointeur.cur"), pointer, hotSpot)) {
     return fail(QStringLiteral("cannot write the pointer"));
   }
   return writeImage(QStringLiteral("fond.jpg"), Drawings::splash(), "JPEG") &&
