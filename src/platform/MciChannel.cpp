@@ -167,6 +167,7 @@ qint64 MciChannel::durationNs() {
 }
 
 qint64 MciChannel::positionNs() {
+  if (heldNs_) return *heldNs_;
   if (ended_) return endNs_;
   gint64 position = 0;
   if (!gst_element_query_position(pipeline_, GST_FORMAT_TIME, &position) || position < 0) position = 0;
@@ -187,6 +188,7 @@ bool MciChannel::flushSeek(qint64 startNs, qint64 stopNs) {
 }
 
 quint32 MciChannel::playSegment(qint64 startNs, qint64 stopNs) {
+  heldNs_.reset();
   gst_element_set_state(pipeline_, GST_STATE_PAUSED);
   if (!flushSeek(startNs, stopNs)) return MciError::Internal;
   endNs_ = stopNs < 0 ? durationNs() : stopNs;
@@ -237,7 +239,9 @@ quint32 MciChannel::seek(qint64 position) {
   if (position < 0 || (length > 0 && ns > length)) return MciError::OutOfRange;
   gst_element_set_state(pipeline_, GST_STATE_PAUSED);
   mode_ = Mode::Stopped;
-  return flushSeek(ns, -1) ? MciError::None : MciError::Internal;
+  if (!flushSeek(ns, -1)) return MciError::Internal;
+  heldNs_ = ns;
+  return MciError::None;
 }
 
 quint32 MciChannel::seekToEdge(bool end) { return seek(end ? fromNs(durationNs()) : 0); }

@@ -95,6 +95,9 @@ class MciChannel {
   Mode mode_ = Mode::Stopped;
   bool ended_ = false;
   qint64 endNs_ = -1;
+  // Where a seek left the stopped medium: the pipeline may not answer a position there (at the
+  // very end of the stream, for one), so it is remembered until the medium plays again.
+  std::optional<qint64> heldNs_;
   qint64 durationNs_ = -1;
   int fpsN_ = 0;
   int fpsD_ = 1;
