@@ -6,6 +6,7 @@
 #include "platform/Wingdings.h"
 #include "system/Lanceur.h"
 #include "widgets/Fonts.h"
+#include "widgets/Twips.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -13,9 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Twips of the dialog's design, 15 to a pixel.
-constexpr int px(int twips) { return (twips + 7) / 15; }
 
 // The label at the foot of the dialog that opens the author's web site.
 class EtiquetteWeb : public QLabel {
@@ -37,18 +35,18 @@ ChoixRepertoire::ChoixRepertoire(const QStringList& entrees, const Dossiers& dos
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), dossiers_(dossiers) {
   setObjectName(QStringLiteral("choix_répertoire"));
   setWindowTitle(QStringLiteral("Scenova V3"));
-  setFixedSize(px(6390), px(2925));
+  setFixedSize(pixels(6390), pixels(2925));
   setStyleSheet(QStringLiteral("ChoixRepertoire { background: #FFE0C0; border: 2px solid #C06000; }"));
 
   auto* titre = new QLabel(QStringLiteral("Scenova V3"), this);
   titre->setObjectName(QStringLiteral("Label1"));
   titre->setFont(police(QStringLiteral("Arial"), 12, true));
-  titre->move(px(2460), px(120));
+  titre->move(pixels(2460), pixels(120));
   titre->adjustSize();
 
   liste_ = new QListWidget(this);
   liste_->setObjectName(QStringLiteral("liste_fichiers"));
-  liste_->setGeometry(px(180), px(420), px(6015), px(2190));
+  liste_->setGeometry(pixels(180), pixels(420), pixels(6015), pixels(2190));
   liste_->setFont(police(QStringLiteral("Courier New"), 9));
   liste_->addItems(entrees);
   connect(liste_, &QListWidget::itemClicked, this, &ChoixRepertoire::choisit_entree);
@@ -56,7 +54,7 @@ ChoixRepertoire::ChoixRepertoire(const QStringList& entrees, const Dossiers& dos
 
   auto* quitter = new QPushButton(wingdingsText(u'x'), this);
   quitter->setObjectName(QStringLiteral("btn_quitter"));
-  quitter->setGeometry(px(5880), px(60), px(375), px(315));
+  quitter->setGeometry(pixels(5880), pixels(60), pixels(375), pixels(315));
   quitter->setFont(police(wingdingsFamily(), 12));
   quitter->setToolTip(QStringLiteral(" Quiiter "));
   quitter->setFocusPolicy(Qt::NoFocus);
@@ -64,7 +62,7 @@ ChoixRepertoire::ChoixRepertoire(const QStringList& entrees, const Dossiers& dos
 
   auto* web = new EtiquetteWeb(kAdresseAuteur, this);
   web->setObjectName(QStringLiteral("etiq_web"));
-  web->setGeometry(px(3480), px(2640), px(2835), px(195));
+  web->setGeometry(pixels(3480), pixels(2640), pixels(2835), pixels(195));
   web->setFont(police(QStringLiteral("Arial"), 8, false, false, true));
   web->setStyleSheet(QStringLiteral("color: #0000C0;"));
   web->setToolTip(QStringLiteral(" Se connecter sur le site de l'auteur "));

@@ -17,6 +17,7 @@
 #include "platform/Wingdings.h"
 #include "system/Lanceur.h"
 #include "widgets/Fonts.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,9 +30,6 @@
 #include <QTimer>
 
 namespace {
-
-// Twips of the window's design, 15 to a pixel.
-constexpr int px(int twips) { return (twips + 7) / 15; }
 
 const QString kCaption = QStringLiteral("Scenova V3");
 const QString kVersion = QStringLiteral("Scenova V3 - lecteur de présentations interactives");
@@ -88,7 +86,7 @@ Scenova::~Scenova() = default;
 void Scenova::construit_navigation() {
   navigation_ = new QWidget(this);
   navigation_->setObjectName(QStringLiteral("support_navigation"));
-  navigation_->resize(px(855), px(255));
+  navigation_->resize(pixels(855), pixels(255));
   struct Def {
     const char* name;
     int left, width, code;
@@ -103,7 +101,7 @@ void Scenova::construit_navigation() {
   for (const Def& d : defs) {
     auto* button = new QPushButton(wingdingsText(d.code), navigation_);
     button->setObjectName(QString::fromUtf8(d.name));
-    button->setGeometry(px(d.left), 0, px(d.width), px(255));
+    button->setGeometry(pixels(d.left), 0, pixels(d.width), pixels(255));
     button->setFont(police(wingdingsFamily(), 9));
     button->setToolTip(QString::fromUtf8(d.tip));
     button->setFocusPolicy(Qt::NoFocus);
@@ -341,7 +339,7 @@ void Scenova::montre_plein_ecran(bool barreTaches) {
     setWindowState(Qt::WindowFullScreen);
   } else {
     setWindowState(Qt::WindowNoState);
-    setGeometry(area.x(), area.y(), area.width(), area.height() - px(400));
+    setGeometry(area.x(), area.y(), area.width(), area.height() - pixels(400));
   }
   show();
   activateWindow();
