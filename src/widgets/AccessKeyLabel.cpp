@@ -125,13 +125,8 @@ void AccessKeyLabel::ensureLayout() const {
   layoutValid_ = true;
 }
 
-// Lines wrapped within the widget's width, aligned by the layout itself.
-void AccessKeyLabel::layoutWrapped() const {
-  QTextOption option(alignment_);
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  layout_.setTextOption(option);
-  laidOutWidth_ = width();
-  const qreal lineWidth = qMax(1, width());
+// Lays the text out in lines of that width, one line pitch apart; the widest line by their height.
+QSizeF AccessKeyLabel::layoutLines(qreal lineWidth) const {
   const qreal pitch = linePitch(font_);
   qreal y = 0;
   qreal widest = 0;
@@ -143,7 +138,16 @@ void AccessKeyLabel::layoutWrapped() const {
     widest = qMax(widest, line.naturalTextWidth());
   }
   layout_.endLayout();
-  textSize_ = QSizeF(widest, y);
+  return QSizeF(widest, y);
+}
+
+// Lines wrapped within the widget's width, aligned by the layout itself.
+void AccessKeyLabel::layoutWrapped() const {
+  QTextOption option(alignment_);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout_.setTextOption(option);
+  laidOutWidth_ = width();
+  textSize_ = layoutLines(qMax(1, width()));
 }
 
 // One line per text line, then each moved across the widest line by the alignment.
@@ -151,18 +155,9 @@ void AccessKeyLabel::layoutAutoSized() const {
   QTextOption option(Qt::AlignLeft);
   option.setWrapMode(QTextOption::NoWrap);
   layout_.setTextOption(option);
-  const qreal pitch = linePitch(font_);
-  qreal y = 0;
-  qreal widest = 0;
-  layout_.beginLayout();
-  for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
-    line.setLineWidth(kUnboundedWidth);
-    line.setPosition(QPointF(0, y));
-    y += pitch;
-    widest = qMax(widest, line.naturalTextWidth());
-  }
-  layout_.endLayout();
-  if (layout_.lineCount() == 0) y = pitch;
+  const QSizeF laidOut = layoutLines(kUnboundedWidth);
+  const qreal widest = laidOut.width();
+  const qreal y = layout_.lineCount() == 0 ? linePitch(font_) : laidOut.height();
   for (int i = 0; i < layout_.lineCount(); ++i) {
     QTextLine line = layout_.lineAt(i);
     const qreal room = widest - line.naturalTextWidth();

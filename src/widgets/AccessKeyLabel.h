@@ -67,6 +67,7 @@ class AccessKeyLabel : public QWidget {
   void parseText();
   void changed();
   void ensureLayout() const;
+  QSizeF layoutLines(qreal lineWidth) const;
   void layoutWrapped() const;
   void layoutAutoSized() const;
 
