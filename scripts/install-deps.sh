@@ -10,7 +10,7 @@ packages=(
   gstreamer1.0-alsa gstreamer1.0-pulseaudio fluid-soundfont-gm
   fonts-liberation fonts-symbola libwmf-dev libwmf-bin
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils sox time openbox
+  xvfb xdotool imagemagick x11-utils sox time openbox ccache
 )
 missing=()
 for p in "${packages[@]}"; do
