@@ -12,7 +12,8 @@
 // A program folder holding one presentation "bench", for the benchmarks.
 class BenchPresentation {
  public:
-  BenchPresentation() {
+  // A presentation in a temporary program folder, or in `programme` when one is given (kept).
+  explicit BenchPresentation(const QString& programme = QString()) : programme_(programme) {
     QString projet = enreg_defaut(QStringLiteral("projet"));
     projet = ecrit_champ(QStringLiteral("[TITRE_PRESENTATION]"), projet, QStringLiteral("Mesures"));
     projet = ecrit_champ(QStringLiteral("[DOSSIER_PRESENTATION]"), projet, QStringLiteral("bench"));
@@ -21,7 +22,7 @@ class BenchPresentation {
     ecrit_lignes(folder() + "descr.txt", {projet});
   }
 
-  QString programme() const { return dir_.path() + u'/'; }
+  QString programme() const { return (programme_.isEmpty() ? dir_.path() : programme_) + u'/'; }
   QString folder() const { return programme() + QStringLiteral("bench/"); }
 
   // A photo-like JPEG: gradients and shapes, so that it compresses like a real picture.
@@ -65,5 +66,6 @@ class BenchPresentation {
   }
 
  private:
+  QString programme_;
   QTemporaryDir dir_;
 };
