@@ -1,0 +1,112 @@
+#include "Page.h"
+
+#include "Record.h"
+#include "RecordKeys.h"
+#include "TextFiles.h"
+#include "platform/FileSystem.h"
+#include "platform/TextEncoding.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// A page file larger than this is not a page: reading stops and says so.
+constexpr qint64 kPageMaxBytes = 64 * 1024 * 1024;
+
+}  // namespace
+
+Page::Page(const QStringList& records) {
+  records_.reserve(records.size());
+  types_.reserve(records.size());
+  for (const QString& r : records) ajoute(r);
+}
+
+void Page::ajoute(const QString& record) {
+  records_.append(record);
+  types_.append(lit_champ(cle::kType, record));
+}
+
+QString Page::page() const { return objet(genre::kPage); }
+
+QString Page::objet(const QString& kind) const {
+  for (qsizetype i = types_.size() - 1; i >= 0; --i)
+    if (types_.at(i) == kind) return records_.at(i);
+  return {};
+}
+
+QStringList Page::liens() const {
+  QStringList out;
+  for (qsizetype i = 0; i < types_.size(); ++i)
+    if (genre::est_lien(types_.at(i))) out.append(records_.at(i));
+  return out;
+}
+
+const QStringList& genres_uniques() {
+  static const QStringList kinds = {genre::kTitre, genre::kTexte, genre::kVignette, genre::kSon,
+                                    genre::kVideo};
+  return kinds;
+}
+
+QStringList Page::ordre_editeur() const {
+  // One pass: the last record of each single kind, and the links as they come.
+  qsizetype last[6] = {-1, -1, -1, -1, -1, -1};
+  QStringList links;
+  for (qsizetype i = 0; i < types_.size(); ++i) {
+    const QString& t = types_.at(i);
+    if (t == genre::kPage) {
+      last[0] = i;
+    } else if (genre::est_lien(t)) {
+      links.append(records_.at(i));
+    } else {
+      const qsizetype k = genres_uniques().indexOf(t);
+      if (k >= 0) last[k + 1] = i;
+    }
+  }
+  QStringList out;
+  out.reserve(6 + links.size());
+  for (qsizetype k : last)
+    if (k >= 0) out.append(records_.at(k));
+  out.append(links);
+  return out;
+}
+
+bool lit_page(const QString& path, Page* page, QString* errorText) {
+  *page = Page();
+  const QString native = QDir::toNativeSeparators(FileSystem::resolveCase(path));
+  if (!FileSystem::fileExists(path)) {
+    if (errorText) *errorText = QStringLiteral("La page %1 est introuvable.").arg(native);
+    return false;
+  }
+  QByteArray bytes;
+  if (!FileSystem::readBytes(path, &bytes, kPageMaxBytes + 1)) {
+    if (errorText) *errorText = QStringLiteral("Impossible de lire la page %1.").arg(native);
+    return false;
+  }
+  if (bytes.size() > kPageMaxBytes) {
+    if (errorText)
+      *errorText = QStringLiteral("La page %1 est trop grande pour être une page écran.").arg(native);
+    return false;
+  }
+  *page = Page(TextEncoding::splitLines(TextEncoding::decode(bytes)));
+  return true;
+}
+
+bool ecrit_page(const QString& path, const Page& page, QString* errorText) {
+  return ecrit_lignes(path, page.ordre_editeur(), errorText);
+}
+
+QString nom_page_defaut(const QString& dossierScenario) {
+  if (!FileSystem::fileExists(dossierScenario + QStringLiteral("depart.dat")))
+    return QStringLiteral("depart.dat");
+  // Page files made on Windows may be named in capitals: both the count and the test of a free
+  // name ignore letter case.
+  const QDir dir(FileSystem::resolveCase(dossierScenario));
+  QStringList taken;
+  for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden))
+    if (f.suffix().compare(u"dat", Qt::CaseInsensitive) == 0) taken.append(f.fileName().toLower());
+  for (qsizetype n = taken.size();; ++n) {
+    const QString name = QStringLiteral("page_%1.dat").arg(n, 3, 10, QLatin1Char('0'));
+    if (!taken.contains(name)) return name;
+  }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A page file: the page record and one object record per line, kept as the strings they are, in
+// file order, with readers by kind. Records are never re-formatted, so a page read and written
+// back unchanged gives the same bytes.
+class Page {
+ public:
+  Page() = default;
+  // A page holding these records, in this order.
+  explicit Page(const QStringList& records);
+
+  // Appends one record.
+  void ajoute(const QString& record);
+
+  // Every record, in file order.
+  const QStringList& enregistrements() const { return records_; }
+  qsizetype nombre() const { return records_.size(); }
+  // The [TYPE] of record i.
+  const QString& type(qsizetype i) const { return types_.at(i); }
+
+  // The page record (the last one when the file holds several), or the empty string.
+  QString page() const;
+  // The record of a single object ("titre", "texte", "vignette", "son", "vidéo"): the last
+  // record of that kind, or the empty string when the page has none.
+  QString objet(const QString& kind) const;
+  // The link records, in file order.
+  QStringList liens() const;
+
+  // The records in the order the editor writes them: the page, the title, the text zone, the
+  // picture thumbnail, the sound, the video, then the links in file order. A later record of a
+  // single kind replaces an earlier one; records of unknown kinds are left out.
+  QStringList ordre_editeur() const;
+
+ private:
+  QStringList records_;
+  QStringList types_;
+};
+
+// The five single-object kinds, in the order the editor writes them.
+const QStringList& genres_uniques();
+
+// Reads a page file. False, with a French explanation in errorText, when the file is missing or
+// cannot be read; a file that reads but holds nothing usable gives a page without records.
+bool lit_page(const QString& path, Page* page, QString* errorText = nullptr);
+
+// Writes the page in the editor's order (Windows-1252, CR LF, whole or not at all). False, with a
+// French explanation in errorText, when the file could not be written; the old file then stays.
+bool ecrit_page(const QString& path, const Page& page, QString* errorText = nullptr);
+
+// The name proposed for a new page of the scenario folder: "depart.dat" while there is none,
+// else "page_" + three digits + ".dat" from the count of page files, moved on to the next number
+// while a file of that name exists.
+QString nom_page_defaut(const QString& dossierScenario);

@@ -1,0 +1,128 @@
+#include "DeplaceObjet.h"
+
+#include "core/Record.h"
+#include "core/RecordKeys.h"
+
+#include <cmath>
+
+namespace {
+
+// Significant digits of the place and size fields (single-precision values).
+constexpr int kChiffres = 7;
+
+// A ratio that can be divided by and multiplied with; a record without one (or 0) keeps none.
+bool rapport_valable(double r) { return std::isfinite(r) && r > 0; }
+
+// Whole pixels, halves away from zero, as the readout shows them.
+QString nombre_affiche(double v) {
+  if (!std::isfinite(v)) v = 0;
+  const double r = std::round(v);
+  return QString::number(r == 0 ? 0.0 : r, 'f', 0);
+}
+
+}  // namespace
+
+ResultatDeplacement deplace_objet(const Geometrie& g, int pointeurCourant, int boutons, double x,
+                                  double y, const ArgumentsDeplacement& args, double souris_x,
+                                  double souris_y) {
+  ResultatDeplacement out{g, pointeurCourant};
+  const double p = x / kTwipsParPixel;
+  const double q = y / kTwipsParPixel;
+  const double W = g.largeur;
+  const double H = g.hauteur;
+  Geometrie& n = out.geometrie;
+
+  if (boutons == 0) {
+    int voulu;
+    if (p < kBordure || p > W - kBordure) {
+      voulu = pointeur::kRedimHorizontal;
+    } else if (q < kBordure || q > H - kBordure) {
+      voulu = pointeur::kRedimVertical;
+    } else {
+      out.pointeur = pointeur::kDefaut;
+      return out;
+    }
+    if (!args.sans_redim) out.pointeur = voulu;
+    return out;
+  }
+  if (boutons != 1) return out;
+
+  if (out.pointeur == pointeur::kDefaut) out.pointeur = pointeur::kDeplace;
+  const bool rapport = args.garde_rapport && rapport_valable(args.rapport);
+  switch (out.pointeur) {
+    case pointeur::kDeplace:
+      n.gauche = g.gauche + p - souris_x / kTwipsParPixel;
+      n.haut = g.haut + q - souris_y / kTwipsParPixel;
+      break;
+    case pointeur::kRedimHorizontal:
+      if (p > W / 2) {
+        n.largeur = p;
+      } else {
+        n.gauche = g.gauche + p;
+        n.largeur = W - p;
+      }
+      if (n.largeur < kTailleMinimum) n.largeur = kTailleMinimum;
+      if (rapport) n.hauteur = std::floor(n.largeur / args.rapport);
+      break;
+    case pointeur::kRedimVertical:
+      if (q > H / 2) {
+        n.hauteur = q;
+      } else {
+        n.haut = g.haut + q;
+        n.hauteur = H - q;
+      }
+      if (n.hauteur < kTailleMinimum) n.hauteur = kTailleMinimum;
+      if (rapport) n.largeur = std::floor(n.hauteur * args.rapport);
+      break;
+    default:
+      break;
+  }
+  return out;
+}
+
+std::optional<ArgumentsDeplacement> arguments_deplacement(const QString& record,
+                                                          const Geometrie& g) {
+  const QString type = lit_champ(cle::kType, record);
+  if (type == genre::kVignette || type == genre::kVideo)
+    return ArgumentsDeplacement{true, lit_nombre_champ(cle::kRapport, record), false};
+  if (type == genre::kTexte) return ArgumentsDeplacement{false, 1, false};
+  if (type == genre::kTitre || type == genre::kSon) return ArgumentsDeplacement{false, 1, true};
+  if (!genre::est_lien(type)) return std::nullopt;
+
+  const QString aspect = lit_champ(cle::kBtnAspect, record);
+  if (aspect == u"invisible") return ArgumentsDeplacement{false, 1, false};
+  if (aspect == u"symbole") return ArgumentsDeplacement{false, 1, true};
+  if (aspect == u"cadre") {
+    // Squares, circles and rounded squares (the odd shapes) keep their proportions.
+    if (lit_entier_champ(cle::kBtnFormeCadre, record) % 2 != 0)
+      return ArgumentsDeplacement{true, g.hauteur != 0 ? g.largeur / g.hauteur : 0, false};
+    return ArgumentsDeplacement{false, 1, false};
+  }
+  return std::nullopt;
+}
+
+QString texte_position(const Geometrie& g) {
+  return nombre_affiche(g.gauche) + u',' + nombre_affiche(g.haut);
+}
+
+QString texte_taille(const Geometrie& g) {
+  return nombre_affiche(g.largeur) + u'x' + nombre_affiche(g.hauteur);
+}
+
+QString memorise_position(const QString& record, const Geometrie& g) {
+  QString r = ecrit_champ(cle::kX, record, texte_nombre(g.gauche, kChiffres));
+  r = ecrit_champ(cle::kY, r, texte_nombre(g.haut, kChiffres));
+  const QString type = lit_champ(cle::kType, record);
+  if (type == genre::kVignette || type == genre::kVideo || type == genre::kTexte) {
+    r = ecrit_champ(cle::kLargeur, r, texte_nombre(g.largeur, kChiffres));
+    r = ecrit_champ(cle::kHauteur, r, texte_nombre(g.hauteur, kChiffres));
+  }
+  return r;
+}
+
+QString memorise_bouton(const QString& record, const Geometrie& g) {
+  QString r = ecrit_champ(cle::kBtnX, record, texte_nombre(g.gauche, kChiffres));
+  r = ecrit_champ(cle::kBtnY, r, texte_nombre(g.haut, kChiffres));
+  r = ecrit_champ(cle::kBtnLargeur, r, texte_nombre(g.largeur, kChiffres));
+  return ecrit_champ(cle::kBtnHauteur, r, texte_nombre(g.hauteur, kChiffres));
+}

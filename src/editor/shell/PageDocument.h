@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/Page.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+// The page on the canvas as a document: the page record, the five single objects and the
+// link-button slots, each present or absent with its record. Every change goes through the undo
+// stack as one command that swaps old and new states, and a signal says which object changed so
+// that a view redraws only that one. Holds no widget.
+class PageDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  // What a change concerns: the page record, one of the single objects, or a link-button slot.
+  enum class Objet { Page, Titre, Texte, Vignette, Son, Video, Bouton };
+
+  struct Cible {
+    Objet objet = Objet::Page;
+    int slot = -1;  // the link-button slot, for Objet::Bouton
+    bool operator==(const Cible&) const = default;
+  };
+
+  // One object's state: shown on the page or not, and its record (an absent object may keep an
+  // old record, which nothing reads).
+  struct Etat {
+    bool present = false;
+    QString enreg;
+    bool operator==(const Etat&) const = default;
+  };
+
+  // One object set to a new state, as a change hands it in.
+  struct Changement {
+    Cible cible;
+    Etat etat;
+  };
+
+  explicit PageDocument(QObject* parent = nullptr);
+
+  // The single-object target of a [TYPE] ("titre", …, "vidéo"); the page for "page"; a button
+  // (without slot) for a link kind; false for any other kind.
+  static bool cible_du_type(const QString& type, Cible* cible);
+
+  // --- Whole-page operations: each clears the undo history. ---
+
+  // No page on the canvas.
+  void efface();
+  // A new page from its page record; it counts as modified until it is saved.
+  void nouvelle(const QString& enregPage);
+  // The page read from a file: single kinds take the last record of their kind, links take
+  // slots 0, 1, … in file order, unknown kinds are skipped. The page counts as saved.
+  void charge(const Page& page);
+
+  // --- Reading. ---
+
+  // True while a page is on the canvas (its page record is not empty).
+  bool a_une_page() const { return !page_.isEmpty(); }
+  const QString& page() const { return page_; }
+  Etat etat(Cible cible) const;
+  Etat unique(Objet objet) const { return etat({objet, -1}); }
+  // The number of link-button slots (present or not).
+  int nb_slots() const { return static_cast<int>(boutons_.size()); }
+  Etat bouton(int slot) const { return etat({Objet::Bouton, slot}); }
+  // The slot a new button takes: the first absent one, else a new slot at the end.
+  int bouton_libre() const;
+  // The records of the page in the order the editor saves them: the page, the title, the text
+  // zone, the picture thumbnail, the sound, the video, then the present buttons by slot.
+  Page exporte() const;
+
+  // --- Changes: each is one undo step. ---
+
+  // Replaces the page record.
+  void change_page(const QString& enreg, const QString& texte = QStringLiteral("Modifier la page"));
+  // Puts an object on the page with that record (a single object, or a button of that slot).
+  void pose(Cible cible, const QString& enreg, const QString& texte = QStringLiteral("Modifier"));
+  // Takes an object off the page; its record stays with it.
+  void retire(Cible cible, const QString& texte = QStringLiteral("Supprimer"));
+  // Adds a link button in the free slot; returns that slot.
+  int ajoute_bouton(const QString& enreg, const QString& texte = QStringLiteral("Ajouter un lien"));
+  // Several changes as one step, applied in order. A button target with slot -1 takes the free
+  // slot at that point (so several new buttons fill free slots one after another).
+  void applique(const QList<Changement>& changements, const QString& texte);
+
+  // --- Saved state. ---
+
+  // True exactly when the page differs from its saved state.
+  bool modifie() const { return !pile_.isClean(); }
+  // The page has just been saved as it stands.
+  void marque_enregistre() { pile_.setClean(); }
+  QUndoStack* pile() { return &pile_; }
+
+ signals:
+  // The page record changed.
+  void pageChanged();
+  // A single object changed (shown, hidden or its record).
+  void objetChanged(PageDocument::Objet objet);
+  // A link-button slot changed, or was added at the end.
+  void boutonChanged(int slot);
+  // The whole document was replaced (cleared, new page, page loaded).
+  void documentReset();
+  // The page became modified or went back to its saved state.
+  void modifieChanged(bool modifie);
+
+ private:
+  class Commande;
+  friend class Commande;
+
+  void reinitialise();
+  // Sets one object's state (the slot exists) and says so.
+  void fixe(Cible cible, const Etat& etat);
+
+  QString page_;
+  Etat uniques_[5];
+  QList<Etat> boutons_;
+  QUndoStack pile_;
+};
