@@ -5,6 +5,7 @@
 #include "TextFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/TextEncoding.h"
+#include "platform/Windows1252.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -94,6 +95,26 @@ bool lit_page(const QString& path, Page* page, QString* errorText) {
 
 bool ecrit_page(const QString& path, const Page& page, QString* errorText) {
   return ecrit_lignes(path, page.ordre_editeur(), errorText);
+}
+
+bool nom_page_valable(const QString& saisie, QString* nom, QString* errorText) {
+  const QString n = saisie.trimmed();
+  QString why;
+  if (n.isEmpty()) {
+    why = QStringLiteral("Le nom de la page est vide.");
+  } else if (n.contains(u'/') || n.contains(u'\\') || n.contains(QStringLiteral(".."))) {
+    why = QStringLiteral("Le nom de la page ne peut contenir ni « / », ni « \\ », ni « .. ».");
+  } else if (n.contains(u'|')) {
+    why = QStringLiteral("Le nom de la page ne peut pas contenir le caractère « | ».");
+  } else if (const QChar c = Windows1252::firstUnencodable(n); !c.isNull()) {
+    why = QStringLiteral("Le nom de la page ne peut pas contenir le caractère « %1 ».").arg(c);
+  }
+  if (!why.isEmpty()) {
+    if (errorText) *errorText = why;
+    return false;
+  }
+  *nom = n.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive) ? n : n + QStringLiteral(".dat");
+  return true;
 }
 
 QString nom_page_defaut(const QString& dossierScenario) {

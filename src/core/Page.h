@@ -50,6 +50,12 @@ bool lit_page(const QString& path, Page* page, QString* errorText = nullptr);
 // French explanation in errorText, when the file could not be written; the old file then stays.
 bool ecrit_page(const QString& path, const Page& page, QString* errorText = nullptr);
 
+// The page file name an author typed, made ready for the page record: outer blanks removed and
+// ".dat" added when the name ends otherwise (page lists show only "*.dat"). False, with a French
+// explanation in errorText, for a name that is empty, names a folder ("/", "\", ".."), or holds
+// a character a record cannot store ("|", or one that Windows-1252 lacks).
+bool nom_page_valable(const QString& saisie, QString* nom, QString* errorText = nullptr);
+
 // The name proposed for a new page of the scenario folder: "depart.dat" while there is none,
 // else "page_" + three digits + ".dat" from the count of page files, moved on to the next number
 // while a file of that name exists.

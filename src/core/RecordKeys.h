@@ -138,7 +138,7 @@ inline const QString kLienSortie = QStringLiteral("lien sortie");
 inline const QString kDefaut = QStringLiteral("défaut");
 inline const QString kProjet = QStringLiteral("projet");
 
-// The nine link kinds, in the order of the editor's link menu.
+// The nine link kinds.
 inline const QString kLiens[9] = {kLienTexte,       kLienVignette, kLienVideo,    kLienSon,   kLienPage,
                                   kLienApplication, kLienWeb,      kLienDocument, kLienSortie};
 

@@ -1,5 +1,6 @@
 #include "PageDocument.h"
 
+#include "core/Page.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 
@@ -124,6 +125,20 @@ Page PageDocument::exporte() const {
   for (const Etat& e : boutons_)
     if (e.present) out.ajoute(e.enreg);
   return out;
+}
+
+bool PageDocument::enregistre(const QString& dossierScenario, QString* errorText) {
+  if (!a_une_page()) {
+    if (errorText) *errorText = QStringLiteral("Il n'y a pas de page à enregistrer.");
+    return false;
+  }
+  const QString saisie = lit_champ(cle::kFichierPage, page_);
+  QString nom;
+  if (!nom_page_valable(saisie, &nom, errorText)) return false;
+  // The file is the one the record names (blanks aside), even without ".dat".
+  if (!ecrit_page(dossierScenario + saisie.trimmed(), exporte(), errorText)) return false;
+  marque_enregistre();
+  return true;
 }
 
 void PageDocument::change_page(const QString& enreg, const QString& texte) {

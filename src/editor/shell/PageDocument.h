@@ -88,6 +88,10 @@ class PageDocument : public QObject {
 
   // True exactly when the page differs from its saved state.
   bool modifie() const { return !pile_.isClean(); }
+  // Writes the page to the scenario folder under its [FICHIER_PAGE] and marks it saved. False,
+  // with a French explanation in errorText, when there is no page, its name is unsafe or empty, or
+  // the file could not be written; the page then stays modified and the old file stays as it was.
+  bool enregistre(const QString& dossierScenario, QString* errorText = nullptr);
   // The page has just been saved as it stands.
   void marque_enregistre() { pile_.setClean(); }
   QUndoStack* pile() { return &pile_; }

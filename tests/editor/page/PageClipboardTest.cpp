@@ -52,6 +52,9 @@ TEST(PageClipboard, CopyingTheLinksOfAPageWithoutLinksLeavesPasteDisabled) {
   EXPECT_FALSE(clip.peut_coller());
   EXPECT_FALSE(clip.colle(doc));
   EXPECT_FALSE(doc.modifie());
+  presse = lien("1") + QStringLiteral("\r\n");
+  clip.copie_liens(doc);
+  EXPECT_EQ(presse, lien("1") + QStringLiteral("\r\n"));
 }
 
 TEST(PageClipboard, PastingAWholePageReplacesTheLookAndKeepsTheTargetsFileName) {

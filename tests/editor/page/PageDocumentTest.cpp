@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
+
+#include <QFile>
+
 #include <vector>
 
 namespace {
@@ -162,6 +166,37 @@ TEST(PageDocument, SeveralChangesAreOneStep) {
   EXPECT_EQ(doc.bouton(0), (PageDocument::Etat{false, lien("a")}));
   EXPECT_FALSE(doc.bouton(1).present);
   EXPECT_EQ(doc.exporte().nombre(), 2);
+}
+
+TEST(PageDocument, SavingWritesTheNamedFileAndOnlyThenCountsAsSaved) {
+  TempDir dir;
+  const QString scenario = dir.mkdir(QStringLiteral("scenario"));
+  PageDocument doc;
+  QString error;
+  EXPECT_FALSE(doc.enregistre(scenario, &error));  // no page
+
+  for (const char* unsafe : {" ", "../depart.dat"}) {
+    doc.nouvelle(rec(genre::kPage, QStringLiteral("[FICHIER_PAGE]%1|").arg(QString::fromLatin1(unsafe))));
+    error.clear();
+    EXPECT_FALSE(doc.enregistre(scenario, &error)) << unsafe;
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(doc.modifie());
+  }
+  EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("depart.dat")));
+
+  doc.nouvelle(rec(genre::kPage, QStringLiteral("[FICHIER_PAGE] depart.dat |")));
+  doc.ajoute_bouton(lien("a"));
+  ASSERT_TRUE(doc.enregistre(scenario, &error)) << error.toStdString();
+  EXPECT_FALSE(doc.modifie());
+  EXPECT_EQ(dir.read(QStringLiteral("scenario/depart.dat")),
+            (rec(genre::kPage, QStringLiteral("[FICHIER_PAGE] depart.dat |")) + "\r\n" + lien("a") + "\r\n").toLatin1());
+
+  // A folder that is gone: the page stays modified.
+  doc.ajoute_bouton(lien("b"));
+  error.clear();
+  EXPECT_FALSE(doc.enregistre(dir.path() + QStringLiteral("parti/"), &error));
+  EXPECT_TRUE(error.startsWith(QStringLiteral("Impossible d'écrire"))) << error.toStdString();
+  EXPECT_TRUE(doc.modifie());
 }
 
 }  // namespace

@@ -164,6 +164,35 @@ TEST(Page, AFailedWriteSaysSoAndLeavesTheOldFile) {
   EXPECT_EQ(dir.read(QStringLiteral("scenario/depart.dat")), QByteArray("ancienne\r\n"));
 }
 
+TEST(NomPageValable, RefusesUnsafeNamesAndAddsTheExtension) {
+  const struct {
+    QString saisie;
+    const char* nom;  // nullptr: refused
+  } cases[] = {
+      {QStringLiteral("  depart.dat "), "depart.dat"},
+      {QStringLiteral("Page.DAT"), "Page.DAT"},
+      {QStringLiteral("été"), "été.dat"},
+      {QStringLiteral("page.txt"), "page.txt.dat"},
+      {QStringLiteral("   "), nullptr},
+      {QStringLiteral("../autre.dat"), nullptr},
+      {QStringLiteral("a/b.dat"), nullptr},
+      {QStringLiteral("a\\b.dat"), nullptr},
+      {QStringLiteral("a..dat"), nullptr},
+      {QStringLiteral("a|b"), nullptr},
+      {QStringLiteral("page ≠ 2"), nullptr},
+  };
+  for (const auto& c : cases) {
+    QString nom, error;
+    const bool ok = nom_page_valable(c.saisie, &nom, &error);
+    EXPECT_EQ(ok, c.nom != nullptr) << c.saisie.toStdString();
+    if (ok) {
+      EXPECT_EQ(nom, QString::fromUtf8(c.nom));
+    } else {
+      EXPECT_TRUE(error.startsWith(QStringLiteral("Le nom de la page"))) << error.toStdString();
+    }
+  }
+}
+
 TEST(NomPageDefaut, ProposesAFreeName) {
   const struct {
     QStringList files;
