@@ -126,3 +126,10 @@ QString memorise_bouton(const QString& record, const Geometrie& g) {
   r = ecrit_champ(cle::kBtnLargeur, r, texte_nombre(g.largeur, kChiffres));
   return ecrit_champ(cle::kBtnHauteur, r, texte_nombre(g.hauteur, kChiffres));
 }
+
+void memorise_deplacement(PageDocument& doc, PageDocument::Cible cible, const Geometrie& g) {
+  if (cible.objet == PageDocument::Objet::Page) return;
+  const QString r = doc.etat(cible).enreg;
+  const QString apres = cible.objet == PageDocument::Objet::Bouton ? memorise_bouton(r, g) : memorise_position(r, g);
+  doc.pose(cible, apres, QStringLiteral("Déplacer"));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageDocument.h"
+
 #include <QString>
 
 #include <optional>
@@ -68,3 +70,7 @@ QString texte_taille(const Geometrie& g);
 QString memorise_position(const QString& record, const Geometrie& g);
 // A link button's record with [BTN_X], [BTN_Y], [BTN_LARGEUR], [BTN_HAUTEUR] written back.
 QString memorise_bouton(const QString& record, const Geometrie& g);
+
+// The end of a drag: the object's record in the document takes the control's place (and size),
+// as one undo step "Déplacer", even when the object ends where it started. Nothing for the page.
+void memorise_deplacement(PageDocument& doc, PageDocument::Cible cible, const Geometrie& g);
