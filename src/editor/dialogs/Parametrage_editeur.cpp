@@ -72,7 +72,8 @@ QString Parametrage_editeur::demande(const QString& echange, const QString& doss
 }
 
 Parametrage_editeur::Parametrage_editeur(const QString& echange, const QString& dossierDefaut, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       tag_(echange),
       reponse_(echange),  // what the close box hands back
       dossierDefaut_(dossierDefaut) {

@@ -47,7 +47,9 @@ Editeur_Scenova::Editeur_Scenova(const QString& dossierProgramme, QWidget* paren
       projets_(*this) {
   setObjectName(QStringLiteral("Editeur_Scenova"));
   setWindowTitle(kCaptionDepart);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  // No maximise box: the window opens maximised and stays so.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   contexte_.parametres = enreg_defaut(QStringLiteral("défaut"));
   construit_zone();
   construit_menus();
@@ -206,6 +208,7 @@ void Editeur_Scenova::demarrage() {
       message(QMessageBox::Warning, message_arborescence(defaut, raison), QStringLiteral("Problème !"));
   }
   showMaximized();
+  activateWindow();
   montre_recents();
   charge_parametres();
   nbBoutons_ = QStringLiteral("0");
