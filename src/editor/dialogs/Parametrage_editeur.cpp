@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -173,6 +174,15 @@ void Parametrage_editeur::ok() {
 void Parametrage_editeur::annuler() {
   reponse_.clear();
   reject();
+}
+
+void Parametrage_editeur::keyPressEvent(QKeyEvent* event) {
+  // Escape is a cancel, as users expect; only the close box hands the request back.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    annuler();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void Parametrage_editeur::reinitialise() {

@@ -16,8 +16,8 @@ class Parametrage_editeur : public QDialog {
   static const QStringList kOrdreCles;
 
   // Shows the dialog modally on a settings record; answers the record with its flags set on
-  // "&Ok", the empty string on "&Annuler", and the request unchanged when the window is closed
-  // (close box or Escape). "&Réinitialiser l'Editeur" deletes the files of the defaults folder.
+  // "&Ok", the empty string on "&Annuler" or Escape, and the request unchanged when the window's
+  // close box closes it. "&Réinitialiser l'Editeur" deletes the files of the defaults folder.
   static QString demande(const QString& echange, const QString& dossierDefaut, QWidget* parent = nullptr);
 
   Parametrage_editeur(const QString& echange, const QString& dossierDefaut, QWidget* parent = nullptr);
@@ -26,6 +26,9 @@ class Parametrage_editeur : public QDialog {
   const QString& reponse() const { return reponse_; }
   // The check box that edits a key, or null.
   QCheckBox* coche(const QString& key) const { return coches_.value(key); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void aff_parametrage();

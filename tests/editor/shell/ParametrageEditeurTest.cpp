@@ -79,13 +79,16 @@ TEST_F(Parametrage, CancelCloseBoxAndEscape) {
   button("btn_annuler")->click();
   EXPECT_EQ(dialog_->reponse(), QString());
 
-  // The close box and Escape hand the request back, whatever was ticked.
+  // Escape cancels too.
+  open(kDefaut);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_EQ(dialog_->reponse(), QString());
+
+  // The close box hands the request back, whatever was ticked.
   open(kDefaut);
   dialog_->coche("[CREER_PROJET]")->setChecked(false);
   dialog_->close();
-  EXPECT_EQ(dialog_->reponse(), kDefaut);
-  open(kDefaut);
-  QTest::keyClick(dialog_.get(), Qt::Key_Escape);
   EXPECT_FALSE(dialog_->isVisible());
   EXPECT_EQ(dialog_->reponse(), kDefaut);
 }
