@@ -33,9 +33,14 @@ const QString kTitreAPropos = QStringLiteral("Scenova3 - Editeur de liens V 3.3 
 constexpr int kLargeursEtat[3] = {1035, 1035, 3135};
 constexpr int kHauteurEtat = 285;
 
+// Longest title a recent entry shows; a description file holding a longer one is cut there so
+// that the menu stays usable.
+constexpr int kTitreRecentMax = 100;
+
 // A recent entry's caption: its number as access key, then the title ("&" kept as typed).
 QString legende_recent(int n, const QString& texte) {
-  return QStringLiteral("&%1 - ").arg(n) + QString(texte).replace(u'&', QStringLiteral("&&"));
+  QString titre = texte.size() > kTitreRecentMax ? texte.left(kTitreRecentMax) + QChar(0x2026) : texte;
+  return QStringLiteral("&%1 - ").arg(n) + titre.replace(u'&', QStringLiteral("&&"));
 }
 
 }  // namespace

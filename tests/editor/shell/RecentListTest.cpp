@@ -64,6 +64,8 @@ TEST_F(RecentMenu, EntriesShowTitlesOrAGoneFolder) {
   dir_.write("fichier.txt", "x");
   const QString bytes = RecentList::enregistrement(
       {classe, gone, dir_.path() + "fichier.txt", u'/' + QString(10000, u'a') + u'/'});
+  // A title far longer than any typed one is cut.
+  const QString longue = presentation("longue", QString(5000, u'L'));
   dir_.write(defaut("Récent.txt"), cp1252_lines({bytes}));
   start();
   EXPECT_TRUE(entree(0)->isVisible());
@@ -81,6 +83,10 @@ TEST_F(RecentMenu, EntriesShowTitlesOrAGoneFolder) {
   }
   // Reading the list never rewrites it.
   EXPECT_EQ(dir_.read(defaut("Récent.txt")), cp1252_lines({bytes}));
+
+  dir_.write(defaut("Récent.txt"), cp1252_lines({RecentList::enregistrement({longue, "", "", ""})}));
+  fenetre_->montre_recents();
+  EXPECT_EQ(entree(1)->text(), QStringLiteral("&1 - ") + QString(100, u'L') + QChar(0x2026));
 }
 
 TEST_F(RecentMenu, OnlyFilledEntriesAreShown) {
