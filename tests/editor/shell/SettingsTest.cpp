@@ -49,8 +49,8 @@ TEST(LitParametres, BadFilesGiveTheDefaultsAndAreLeftAlone) {
   EXPECT_FALSE(read.contains(QStringLiteral("[AJOU|")));
   EXPECT_EQ(lit_champ(QStringLiteral("[CREER_PROJET]"), read), QStringLiteral("0"));
   for (const MenuFlag& flag : kMenuFlags) {
-    if (QLatin1String(flag.key) != QLatin1String("[CREER_PROJET]"))
-      EXPECT_EQ(lit_champ(QLatin1String(flag.key), read), lit_champ(QLatin1String(flag.key), kDefaut)) << flag.key;
+    if (QLatin1String(flag.key) == QLatin1String("[CREER_PROJET]")) continue;
+    EXPECT_EQ(lit_champ(QLatin1String(flag.key), read), lit_champ(QLatin1String(flag.key), kDefaut)) << flag.key;
   }
 }
 
