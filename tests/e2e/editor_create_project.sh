@@ -39,6 +39,11 @@ expect_records() {
 }
 
 export SCENOVA_CONFIG_DIR="$E2E_TMP/config"
+# Asked to, the editor ends with status 0 right after its window is first painted.
+SCENOVA_EXIT_AFTER_FIRST_PAINT=1 timeout 20 "$prog/atelivo3" >"$E2E_TMP/editor.log" 2>&1 ||
+  fail "the editor did not end after its first paint (status $?)"
+rm -rf "$prog/_ressources/defaut"
+
 "$prog/atelivo3" >"$E2E_TMP/editor.log" 2>&1 &
 APP_PID=$!
 wait_named 'Editeur Scenova V\.3' >/dev/null || { cat "$E2E_TMP/editor.log" >&2; fail "the editor's window never appeared"; }
