@@ -1,0 +1,198 @@
+#include "Parametrage_editeur.h"
+
+#include "core/Record.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Coche {
+  const char* name;
+  const char* caption;
+  const char* key;  // null: always checked and disabled
+};
+
+const Coche kMenus[] = {
+    {"coche_creer_projet", "Créer un projet", "[CREER_PROJET]"},
+    {"coche_modifier_projet", "Modifier un projet", "[MODIFIER_PROJET]"},
+    {"coche_creer_page", "Créer une page écran", "[CREER_PAGE_ECRAN]"},
+    {"coche_acces_proprietes", "Accéder aux propriétés des objets", "[ACCEDER_PROPRIETES_OBJETS]"},
+    {"coche_modification_proprietes", "Modifier les propriétés des objets", "[MODIFIER_PROPRIETES_OBJETS]"},
+};
+const Coche kAjouter[] = {
+    {"coche_titre", "Un titre", "[AJOUTER_TITRE]"},
+    {"coche_texte", "Un texte", "[AJOUTER_TEXTE]"},
+    {"coche_image", "Une image", "[AJOUTER_IMAGE]"},
+    {"coche_video", "Une vidéo ", "[AJOUTER_VIDEO]"},
+    {"coche_son", "Un son", "[AJOUTER_SON]"},
+    {"coche_lien_texte", "Un lien vers un texte", "[AJOUTER_LIEN_TEXTE]"},
+    {"coche_lien_image", "Un lien vers une image", "[AJOUTER_LIEN_IMAGE]"},
+    {"coche_lien_video", "Un lien vers une vidéo", "[AJOUTER_LIEN_VIDEO]"},
+    {"coche_lien_son", "Un lien vers un son", "[AJOUTER_LIEN_SON]"},
+    {"coche_lien_page", "Un lien vers une page (indispensable)", nullptr},
+    {"coche_lien_application", "Un lien vers une application", "[AJOUTER_LIEN_APPLICATION]"},
+    {"coche_lien_Web", "Un lien vers un site Internet ou une page Web", "[AJOUTER_LIEN_WEB]"},
+    {"Coche_lien_document", "Un lien vers un fichier de type connu (.pdf etc)", "[AJOUTER_LIEN_DOCUMENT]"},
+};
+const Coche kAspect[] = {
+    {"coche_btn_invisible", "Invisible (par défaut)", nullptr},
+    {"coche_btn_symbole", "Symboles (flèches...)", "[BOUTON_SYMBOLE]"},
+    {"coche_btn_cadre", "Cadres délimités", "[BOUTON_CADRE]"},
+};
+
+}  // namespace
+
+const QStringList Parametrage_editeur::kOrdreCles = {
+    QStringLiteral("[CREER_PROJET]"),        QStringLiteral("[MODIFIER_PROJET]"),
+    QStringLiteral("[CREER_PAGE_ECRAN]"),    QStringLiteral("[BOUTON_SYMBOLE]"),
+    QStringLiteral("[BOUTON_CADRE]"),        QStringLiteral("[AJOUTER_TITRE]"),
+    QStringLiteral("[AJOUTER_TEXTE]"),       QStringLiteral("[AJOUTER_IMAGE]"),
+    QStringLiteral("[AJOUTER_VIDEO]"),       QStringLiteral("[AJOUTER_SON]"),
+    QStringLiteral("[AJOUTER_LIEN_TEXTE]"),  QStringLiteral("[AJOUTER_LIEN_IMAGE]"),
+    QStringLiteral("[AJOUTER_LIEN_VIDEO]"),  QStringLiteral("[AJOUTER_LIEN_SON]"),
+    QStringLiteral("[AJOUTER_LIEN_APPLICATION]"), QStringLiteral("[AJOUTER_LIEN_WEB]"),
+    QStringLiteral("[AJOUTER_LIEN_DOCUMENT]"), QStringLiteral("[ACCEDER_PROPRIETES_OBJETS]"),
+    QStringLiteral("[MODIFIER_PROPRIETES_OBJETS]"), QStringLiteral("[MASQUER_PARAMETRAGE]"),
+};
+
+QString Parametrage_editeur::demande(const QString& echange, const QString& dossierDefaut, QWidget* parent) {
+  Parametrage_editeur dialog(echange, dossierDefaut, parent);
+  dialog.exec();
+  return dialog.reponse();
+}
+
+Parametrage_editeur::Parametrage_editeur(const QString& echange, const QString& dossierDefaut, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      tag_(echange),
+      reponse_(echange),  // what the close box hands back
+      dossierDefaut_(dossierDefaut) {
+  setObjectName(QStringLiteral("parametrage_editeur"));
+  setWindowTitle(QStringLiteral("Editeur Scenova - Paramétrage de l'éditeur"));
+  if (parent) setWindowIcon(parent->windowIcon());
+  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
+  QFont gras = font();
+  gras.setBold(true);
+
+  const auto ajoute = [this](QLayout* into, QWidget* owner, const Coche& c) {
+    auto* box = new QCheckBox(QString::fromUtf8(c.caption), owner);
+    box->setObjectName(QString::fromUtf8(c.name));
+    if (c.key) coches_.insert(QString::fromLatin1(c.key), box);
+    else {
+      box->setChecked(true);
+      box->setEnabled(false);
+    }
+    into->addWidget(box);
+    return box;
+  };
+
+  auto* menus = new QWidget(this);
+  auto* menusLayout = new QVBoxLayout(menus);
+  menusLayout->setContentsMargins(0, 0, 0, 0);
+  auto* titre = new QLabel(QStringLiteral("Choix des menus qui seront disponibles"), menus);
+  titre->setFont(gras);
+  menusLayout->addWidget(titre);
+  auto* explication = new QLabel(QStringLiteral("Pour une utilisation avec des élèves, il peut être intéressant de "
+                                                "limiter le nombre de fonctions disponibles."),
+                                 menus);
+  explication->setWordWrap(true);
+  menusLayout->addWidget(explication);
+  for (const Coche& c : kMenus) ajoute(menusLayout, menus, c);
+
+  auto* aspect = new QGroupBox(QStringLiteral("Aspect des zones sensibles"), this);
+  aspect->setFont(gras);
+  auto* aspectLayout = new QVBoxLayout(aspect);
+  for (const Coche& c : kAspect) ajoute(aspectLayout, aspect, c)->setFont(font());
+  menusLayout->addWidget(aspect);
+  menusLayout->addStretch();
+
+  auto* ajouter = new QGroupBox(QStringLiteral("Ajouter sur la page "), this);
+  ajouter->setFont(gras);
+  auto* ajouterLayout = new QVBoxLayout(ajouter);
+  ajouterLayout->setSpacing(1);
+  for (const Coche& c : kAjouter) ajoute(ajouterLayout, ajouter, c)->setFont(font());
+
+  auto* masquer = new QCheckBox(QStringLiteral("Masquer le paramétrage du logiciel"), this);
+  masquer->setObjectName(QStringLiteral("coche_masquer_parametrage"));
+  coches_.insert(QStringLiteral("[MASQUER_PARAMETRAGE]"), masquer);
+  auto* acces = new QLabel(QStringLiteral("L'accès au menu paramétrage se fera par CTRL-P"), this);
+
+  auto* reinitialiser = new QPushButton(QStringLiteral("&Réinitialiser l'Editeur"), this);
+  reinitialiser->setObjectName(QStringLiteral("btn_reinitialiser_Defaut"));
+  reinitialiser->setAutoDefault(false);
+  auto* annuler = new QPushButton(QStringLiteral("&Annuler"), this);
+  annuler->setObjectName(QStringLiteral("btn_annuler"));
+  annuler->setAutoDefault(false);
+  auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+  ok->setObjectName(QStringLiteral("btn_ok"));
+  ok->setAutoDefault(false);
+  connect(reinitialiser, &QPushButton::clicked, this, &Parametrage_editeur::reinitialise);
+  connect(annuler, &QPushButton::clicked, this, &Parametrage_editeur::annuler);
+  connect(ok, &QPushButton::clicked, this, &Parametrage_editeur::ok);
+
+  auto* grille = new QGridLayout(this);
+  grille->setContentsMargins(pixels(120), pixels(120), pixels(120), pixels(120));
+  grille->addWidget(menus, 0, 0);
+  grille->addWidget(ajouter, 0, 1);
+  grille->addWidget(masquer, 1, 0);
+  grille->addWidget(acces, 2, 0);
+  auto* boutons = new QHBoxLayout;
+  boutons->addWidget(reinitialiser);
+  boutons->addWidget(annuler);
+  boutons->addWidget(ok);
+  grille->addLayout(boutons, 1, 1, 2, 1, Qt::AlignBottom | Qt::AlignRight);
+  grille->setSizeConstraint(QLayout::SetFixedSize);
+
+  aff_parametrage();
+  // The keyboard starts on the first flag.
+  coche(QStringLiteral("[CREER_PROJET]"))->setFocus();
+}
+
+void Parametrage_editeur::aff_parametrage() {
+  // A value other than 0 and 1 shows as checked; a missing or empty key unchecks the box.
+  for (auto it = coches_.cbegin(); it != coches_.cend(); ++it)
+    it.value()->setChecked(lit_entier_champ(it.key(), tag_) != 0);
+}
+
+void Parametrage_editeur::ok() {
+  for (const QString& key : kOrdreCles) tag_ = ecrit_champ(key, tag_, texte_nombre(coche(key)->isChecked() ? 1 : 0));
+  reponse_ = tag_;
+  accept();
+}
+
+void Parametrage_editeur::annuler() {
+  reponse_.clear();
+  reject();
+}
+
+void Parametrage_editeur::keyPressEvent(QKeyEvent* event) {
+  // Escape is a cancel, as users expect; only the close box hands the request back.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    annuler();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void Parametrage_editeur::reinitialise() {
+  // Every file of the defaults folder goes: settings, recent list and model records.
+  const QDir dossier(dossierDefaut_);
+  if (dossierDefaut_.isEmpty() || !dossier.exists()) return;
+  QStringList restes;
+  for (const QString& name : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (!QFile::remove(dossier.filePath(name))) restes << name;
+  if (!restes.isEmpty())
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("Ces fichiers n'ont pas pu être effacés :\n") + restes.join(u'\n'));
+}

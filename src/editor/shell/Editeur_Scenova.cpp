@@ -1,0 +1,372 @@
+#include "Editeur_Scenova.h"
+
+#include "Global.h"
+#include "Settings.h"
+#include "core/DefaultRecords.h"
+#include "core/Presentations.h"
+#include "core/Record.h"
+#include "editor/dialogs/Parametrage_editeur.h"
+#include "editor/dialogs/Projet.h"
+#include "editor/files/Choix_repertoire.h"
+#include "media/Canal.h"
+#include "system/LanceDocument.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QShortcut>
+
+const QString Editeur_Scenova::kCaptionDepart = QStringLiteral("Editeur Scenova V.3");
+const QString Editeur_Scenova::kCaption = QStringLiteral("SCENOVA - Editeur de liens V 3.3");
+const QString Editeur_Scenova::kTitreMessages = QStringLiteral("Editeur Scenova");
+
+namespace {
+
+const QString kTitreAPropos = QStringLiteral("Scenova3 - Editeur de liens V 3.3 - 10/2016");
+
+// The widths of the three readouts of the status bar, in twips.
+constexpr int kLargeursEtat[3] = {1035, 1035, 3135};
+constexpr int kHauteurEtat = 285;
+
+// Longest title a recent entry shows; a description file holding a longer one is cut there so
+// that the menu stays usable.
+constexpr int kTitreRecentMax = 100;
+
+// A recent entry's caption: its number as access key, then the title ("&" kept as typed).
+QString legende_recent(int n, const QString& texte) {
+  QString titre = texte.size() > kTitreRecentMax ? texte.left(kTitreRecentMax) + QChar(0x2026) : texte;
+  return QStringLiteral("&%1 - ").arg(n) + titre.replace(u'&', QStringLiteral("&&"));
+}
+
+}  // namespace
+
+Editeur_Scenova::Editeur_Scenova(const QString& dossierProgramme, QWidget* parent)
+    : QMainWindow(parent),
+      contexte_{dossiers_programme(dossierProgramme), {}, false, {}},
+      recents_(contexte_.dossiers.defaut),
+      projets_(*this) {
+  setObjectName(QStringLiteral("Editeur_Scenova"));
+  setWindowTitle(kCaptionDepart);
+  // No maximise box: the window opens maximised and stays so.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  contexte_.parametres = enreg_defaut(QStringLiteral("défaut"));
+  construit_zone();
+  construit_menus();
+  dialogues_reels();
+  // Ctrl+P opens the customisation dialog from anywhere in the window, even when its menu entry
+  // is hidden.
+  auto* ctrlP = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+  ctrlP->setContext(Qt::WindowShortcut);
+  connect(ctrlP, &QShortcut::activated, this, &Editeur_Scenova::personnalise);
+}
+
+Editeur_Scenova::~Editeur_Scenova() = default;
+
+void Editeur_Scenova::dialogues_reels() {
+  dialogues.projet = [this](const QString& echange) { return Projet::demande(echange, contexte_, this); };
+  dialogues.choix_repertoire = [this] { return Choix_repertoire::demande(contexte_.dossiers.programme, this); };
+  dialogues.parametrage = [this](const QString& echange) {
+    return Parametrage_editeur::demande(echange, contexte_.dossiers.defaut, this);
+  };
+  dialogues.message = [this](QMessageBox::Icon icon, const QString& titre, const QString& texte) {
+    QMessageBox box(icon, titre, texte, QMessageBox::Ok, isVisible() ? this : nullptr);
+    box.exec();
+  };
+  dialogues.document = [this](const QString& fichier) { lance_document(fichier, this); };
+}
+
+void Editeur_Scenova::construit_zone() {
+  auto* zone = new QWidget(this);
+  zone->setObjectName(QStringLiteral("zone"));
+  zone->setAutoFillBackground(true);
+  setCentralWidget(zone);
+  couleur_fond(Qt::white);
+  zone->installEventFilter(this);
+
+  // The page canvas; pages are drawn on it once one is open.
+  fond_ = new QWidget(zone);
+  fond_->setObjectName(QStringLiteral("fond"));
+  fond_->hide();
+  fond_->installEventFilter(this);
+
+  barreEtat_ = new QFrame(zone);
+  barreEtat_->setObjectName(QStringLiteral("barre_etat"));
+  barreEtat_->setAutoFillBackground(true);
+  QPalette palette = barreEtat_->palette();
+  palette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+  barreEtat_->setPalette(palette);
+  barreEtat_->setFont(police(QStringLiteral("Courier"), 9.75));
+  barreEtat_->setFixedHeight(pixels(kHauteurEtat));
+  int left = 0;
+  for (int i = 0; i < 3; ++i) {
+    auto* label = new QLabel(barreEtat_);
+    label->setObjectName(QStringLiteral("etiq_etat_%1").arg(i));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Box);
+    label->setGeometry(left, 0, pixels(kLargeursEtat[i]), pixels(kHauteurEtat));
+    left += pixels(kLargeursEtat[i]);
+    etiqEtat_[i] = label;
+  }
+  barreEtat_->installEventFilter(this);
+  barreEtat_->hide();
+}
+
+QAction* Editeur_Scenova::ajoute_action(QMenu* menu, const char* name, const QString& caption, bool enabled) {
+  QAction* action = caption == u"-" ? menu->addSeparator() : menu->addAction(caption);
+  action->setObjectName(QString::fromUtf8(name));
+  action->setEnabled(enabled);
+  actions_.insert(action->objectName(), action);
+  return action;
+}
+
+void Editeur_Scenova::construit_menus() {
+  QMenuBar* bar = menuBar();
+  const auto nouveau_menu = [this](QMenuBar* into, const char* name, const QString& caption, bool enabled) {
+    QMenu* m = into ? into->addMenu(caption) : new QMenu(caption, this);
+    m->setObjectName(QString::fromUtf8(name));
+    m->menuAction()->setObjectName(QString::fromUtf8(name));
+    m->menuAction()->setEnabled(enabled);
+    menus_.insert(m->objectName(), m);
+    return m;
+  };
+  const auto u = [](const char* text) { return QString::fromUtf8(text); };
+
+  QMenu* fichier = nouveau_menu(bar, "m_projet", u("&Fichier"), true);
+  connect(ajoute_action(fichier, "m_projet_nouveau", u("Créer un nouveau &projet")), &QAction::triggered, this,
+          [this] { projets_.nouveau(); });
+  connect(ajoute_action(fichier, "m_projet_ouvrir", u("Ouvrir un projet &existant")), &QAction::triggered, this,
+          [this] { projets_.ouvrir(); });
+  connect(ajoute_action(fichier, "m_projet_modifier", u("Modifier le projet"), false), &QAction::triggered, this,
+          [this] { projets_.modifier(); });
+  fichier->addSeparator();
+  ajoute_action(fichier, "m_ecran_nouveau", u("&Créer une nouvelle page écran"), false);
+  ajoute_action(fichier, "m_ecran_ouvrir", u("&Ouvrir une page écran existante"), false);
+  ajoute_action(fichier, "m_ecran_enregistrer", u("&Enregistrer la page écran"), false);
+  ajoute_action(fichier, "M_FichierRecent_0", u("-"))->setVisible(false);
+  for (int n = 1; n <= RecentList::kEntrees; ++n) {
+    QAction* recent = ajoute_action(fichier, QStringLiteral("M_FichierRecent_%1").arg(n).toUtf8().constData(),
+                                    QString::number(n));
+    recent->setVisible(false);
+    connect(recent, &QAction::triggered, this, [this, n] { choisit_recent(n); });
+  }
+  fichier->addSeparator();
+  connect(ajoute_action(fichier, "m_quitter", u("&Quitter")), &QAction::triggered, this, &QWidget::close);
+
+  QMenu* objet = nouveau_menu(bar, "m_objet", u("&Objets sur la page"), false);
+  ajoute_action(objet, "m_objet_titre", u("Ajouter un &titre"));
+  ajoute_action(objet, "m_objet_texte", u("Ajouter une zone de te&xte"));
+  ajoute_action(objet, "m_objet_vignette", u("Ajouter une image en &vignette"));
+  ajoute_action(objet, "m_objet_video", u("Ajouter une vi&déo en vignette"));
+  ajoute_action(objet, "m_objet_son", u("Jouer un &son"));
+
+  QMenu* liens = nouveau_menu(bar, "m_liens", u("Liens sur la page"), false);
+  ajoute_action(liens, "m_lien_texte", u("Lien pour afficher une zone de texte"));
+  ajoute_action(liens, "m_lien_vignette", u("Lien pour afficher un image en vignette"));
+  ajoute_action(liens, "m_lien_video", u("Lien pour afficher une vidéo en vignette"));
+  ajoute_action(liens, "m_lien_son", u("Lien pour jouer un son"));
+  ajoute_action(liens, "m_lien_Application", u("Lien pour lancer une application"));
+  ajoute_action(liens, "m_lien_Document", u("Lien vers un fichier de type connu (.pdf, .htm, .doc, etc.)"));
+  ajoute_action(liens, "m_lien_Web", u("Lien vers un site Web (http://...)"));
+  ajoute_action(liens, "m_lien_terminer", u("Lien pour terminer la présentation"));
+  liens->addSeparator();
+  ajoute_action(liens, "m_lien_page", u("Lien vers une nouvelle page"));
+
+  QMenu* edition = nouveau_menu(bar, "M_Edition", u("&Edition"), false);
+  ajoute_action(edition, "M_EditionCopierTout", u("Copier toute la p&age"))->setShortcut(QKeySequence(u("Ctrl+C")));
+  ajoute_action(edition, "M_EditionCopierLiens", u("Co&pier uniquement les liens"));
+  edition->addSeparator();
+  ajoute_action(edition, "M_EditionColler", u("Co&ller"), false)->setShortcut(QKeySequence(u("Ctrl+V")));
+
+  QMenu* aide = nouveau_menu(bar, "m_aide", u("?"), true);
+  connect(ajoute_action(aide, "m_personnaliser", u("Per&sonnalisation du programme")), &QAction::triggered, this,
+          &Editeur_Scenova::personnalise);
+  connect(ajoute_action(aide, "m_documentation", u("&Documentation du logiciel")), &QAction::triggered, this,
+          &Editeur_Scenova::documentation);
+  connect(ajoute_action(aide, "m_a_propos", u("A &propos...")), &QAction::triggered, this,
+          &Editeur_Scenova::a_propos);
+
+  // The context menu of the canvas: never in the bar, opened as a pop-up over the page.
+  QMenu* contextuel = nouveau_menu(nullptr, "Mc1", u("Contextuel"), true);
+  ajoute_action(contextuel, "Mc_Modifier", u("&Modifier"));
+  ajoute_action(contextuel, "mc_proprietes", u("&Propriétés"));
+  ajoute_action(contextuel, "Mc_supprimer", u("&Supprimer"));
+  contextuel->addSeparator();
+  ajoute_action(contextuel, "mc_ouvrir", u("&Ouvrir la page liée"), false);
+}
+
+QAction* Editeur_Scenova::action(const QString& name) const { return actions_.value(name); }
+
+QMenu* Editeur_Scenova::menu(const QString& name) const { return menus_.value(name); }
+
+void Editeur_Scenova::demarrage() {
+  verifie_pilotes_mci();
+  const QString& defaut = contexte_.dossiers.defaut;
+  if (!est_dossier(defaut)) {
+    QString raison;
+    if (!cree_arborescence(defaut, &raison))
+      message(QMessageBox::Warning, message_arborescence(defaut, raison), QStringLiteral("Problème !"));
+  }
+  showMaximized();
+  activateWindow();
+  montre_recents();
+  charge_parametres();
+  nbBoutons_ = QStringLiteral("0");
+}
+
+void Editeur_Scenova::charge_parametres() {
+  contexte_.parametres = lit_parametres(contexte_.dossiers.defaut);
+  for (const MenuFlag& flag : kMenuFlags)
+    action(QString::fromLatin1(flag.menu))->setVisible(entree_visible(contexte_.parametres, flag));
+}
+
+bool Editeur_Scenova::ecrit_parametres() {
+  QString raison;
+  if (::ecrit_parametres(contexte_.dossiers.defaut, contexte_.parametres, &raison)) return true;
+  message(QMessageBox::Critical, QStringLiteral("Les réglages n'ont pas pu être enregistrés.\n") + raison);
+  return false;
+}
+
+void Editeur_Scenova::montre_recents() {
+  QStringList dossiers;
+  if (!recents_.lit(&dossiers)) return;
+  action(QStringLiteral("M_FichierRecent_0"))->setVisible(true);
+  for (int n = 1; n <= RecentList::kEntrees; ++n) {
+    const QString& dossier = dossiers[n - 1];
+    if (dossier.isEmpty()) continue;
+    QAction* entree = action(QStringLiteral("M_FichierRecent_%1").arg(n));
+    const bool present = est_dossier(dossier);
+    const QString titre = present ? lit_champ(QStringLiteral("[TITRE_PRESENTATION]"), lit_enreg_projet(dossier))
+                                  : QStringLiteral("effacé !");
+    entree->setText(legende_recent(n, titre));
+    entree->setVisible(true);
+    entree->setEnabled(present);
+  }
+}
+
+void Editeur_Scenova::ajoute_recent(const QString& dossier) {
+  QString raison;
+  if (!recents_.ajoute(dossier, &raison))
+    message(QMessageBox::Warning, QStringLiteral("La liste des présentations récentes n'a pas pu être mise à jour.\n") + raison);
+}
+
+void Editeur_Scenova::choisit_recent(int n) {
+  if (!demande_enregistrer()) return;
+  QStringList dossiers;
+  if (!recents_.lit(&dossiers)) return;
+  const QString dossier = dossiers.value(n - 1);
+  if (!est_dossier(dossier)) return;
+  const QString record = lit_enreg_projet(dossier);
+  const QString probleme = ProjectCommands::probleme_dossier(record);
+  if (!probleme.isEmpty()) {
+    message(QMessageBox::Critical, probleme);
+    return;
+  }
+  projets_.ferme_projet();
+  enregProjet_ = record;
+  projets_.ouvre_projet();
+}
+
+void Editeur_Scenova::maj_menus() {
+  const auto enable = [this](const char* name, bool on) {
+    const QString key = QString::fromLatin1(name);
+    if (QMenu* m = menu(key)) m->menuAction()->setEnabled(on);
+    else action(key)->setEnabled(on);
+  };
+  const bool projet = !titreProjet_.trimmed().isEmpty();
+  const bool page = projet && !enregPage_.isEmpty();
+  if (!projet) setWindowTitle(kCaption);
+  else if (!page) setWindowTitle(kCaption + QStringLiteral(" - [") + titreProjet_ + u']');
+  else
+    setWindowTitle(kCaption + QStringLiteral(" - [") + titreProjet_ + QStringLiteral(" (") +
+                   lit_champ(QStringLiteral("[FICHIER_PAGE]"), enregPage_) + QStringLiteral(")]"));
+  for (const char* name : {"m_projet_modifier", "m_ecran_nouveau", "m_ecran_ouvrir"}) enable(name, projet);
+  for (const char* name : {"m_ecran_enregistrer", "m_objet", "m_liens", "M_Edition"}) enable(name, page);
+  if (!page) return;
+  // A single object of a page can be added only while the page has none.
+  const struct {
+    const char* menu;
+    const char* objet;
+  } uniques[] = {{"m_objet_video", "vignette_video"},
+                 {"m_objet_vignette", "vignette_image"},
+                 {"m_objet_titre", "etiq_titre"},
+                 {"m_objet_texte", "zone_texte"},
+                 {"m_objet_son", "btn_son"}};
+  for (const auto& unique : uniques) {
+    const QWidget* objet = fond_->findChild<QWidget*>(QString::fromLatin1(unique.objet));
+    enable(unique.menu, !objet || objet->isHidden());
+  }
+}
+
+bool Editeur_Scenova::demande_enregistrer() {
+  // Nothing can be unsaved until pages can be edited; this stays the one place that asks.
+  return true;
+}
+
+void Editeur_Scenova::personnalise() {
+  const QString reponse = dialogues.parametrage(contexte_.parametres);
+  if (reponse.isEmpty()) return;
+  contexte_.parametres = reponse;
+  if (ecrit_parametres()) {
+    charge_parametres();
+    return;
+  }
+  // The file could not be written: the choice still holds for this session.
+  for (const MenuFlag& flag : kMenuFlags)
+    action(QString::fromLatin1(flag.menu))->setVisible(entree_visible(contexte_.parametres, flag));
+}
+
+void Editeur_Scenova::documentation() {
+  dialogues.document(contexte_.dossiers.ressources + QStringLiteral("documentation") + QDir::separator() +
+                     QStringLiteral("accueil.htm"));
+}
+
+void Editeur_Scenova::a_propos() {
+  message(QMessageBox::Information,
+          QStringLiteral("Logiciel gratuit : vous pouvez le copier et le distribuer librement, sans le vendre.\n"
+                         "Courriel : auteur@scenova.example.org\n"
+                         "Site : https://scenova.example.org/"),
+          kTitreAPropos);
+}
+
+void Editeur_Scenova::efface_page() {
+  enregPage_.clear();
+  fond_->hide();
+}
+
+void Editeur_Scenova::ouvre_page_depart() {
+  // The start page is loaded, or a new page offered, once the editor has pages.
+}
+
+void Editeur_Scenova::couleur_fond(const QColor& color) {
+  QPalette palette = centralWidget()->palette();
+  palette.setColor(QPalette::Window, color);
+  centralWidget()->setPalette(palette);
+}
+
+void Editeur_Scenova::message(QMessageBox::Icon icon, const QString& texte, const QString& titre) {
+  dialogues.message(icon, titre, texte);
+}
+
+void Editeur_Scenova::place_controles() {
+  const QWidget* zone = centralWidget();
+  barreEtat_->setGeometry(0, zone->height() - barreEtat_->height(), zone->width(), barreEtat_->height());
+  fond_->move((zone->width() - fond_->width()) / 2, (zone->height() - fond_->height() - barreEtat_->height()) / 2);
+}
+
+void Editeur_Scenova::closeEvent(QCloseEvent* event) {
+  if (demande_enregistrer()) event->accept();
+  else event->ignore();
+}
+
+bool Editeur_Scenova::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == centralWidget() || watched == fond_) && event->type() == QEvent::Resize) place_controles();
+  // A press on the status bar hides it.
+  if (watched == barreEtat_ && event->type() == QEvent::MouseButtonPress) barreEtat_->hide();
+  return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "EditorDialogs.h"
+#include "ProjectCommands.h"
+#include "RecentList.h"
+#include "editor/EditorContext.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+
+// The editor's main window: its menus reach every command. It holds the program-wide state and
+// wires the classes that do the work (settings, recent list, projects).
+class Editeur_Scenova : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The caption before the first project command, and the one the menus' state sets.
+  static const QString kCaptionDepart;
+  static const QString kCaption;
+  static const QString kTitreMessages;
+
+  explicit Editeur_Scenova(const QString& dossierProgramme, QWidget* parent = nullptr);
+  ~Editeur_Scenova() override;
+
+  // Who answers the dialogs and messages; the real dialogs unless a test says otherwise.
+  EditorDialogs dialogues;
+
+  // The start: media driver entries, folders, window shown, recent list, settings.
+  void demarrage();
+
+  // Loads the settings and shows or hides the menu entries of its flags.
+  void charge_parametres();
+  // Writes the settings in memory to defaut.txt; a failure is reported.
+  bool ecrit_parametres();
+  // Refreshes the recent entries of the file menu.
+  void montre_recents();
+  // Puts a presentation folder first in the recent list; a failure is reported.
+  void ajoute_recent(const QString& dossier);
+  // Opens the recent entry n (1 to 4).
+  void choisit_recent(int n);
+  // Sets the caption and the enabled menus from the state.
+  void maj_menus();
+  // Asks whether to save the page; false when the user cancels. The one place that asks.
+  bool demande_enregistrer();
+  // The customisation dialog (menu entry or Ctrl+P).
+  void personnalise();
+  // Opens the documentation.
+  void documentation();
+  // Shows the about box.
+  void a_propos();
+
+  // Clears the page canvas (no page).
+  void efface_page();
+  // Opens the start page of the new project, or offers a new page (pages come later).
+  void ouvre_page_depart();
+  // Sets the colour shown around the page.
+  void couleur_fond(const QColor& color);
+  // Shows a message through the dialogs' answerer, titled with the editor's name by default.
+  void message(QMessageBox::Icon icon, const QString& texte, const QString& titre = kTitreMessages);
+
+  // State.
+  EditorContext& contexte() { return contexte_; }
+  const QString& enreg_projet() const { return enregProjet_; }
+  void set_enreg_projet(const QString& record) { enregProjet_ = record; }
+  const QString& titre_projet() const { return titreProjet_; }
+  void set_titre_projet(const QString& titre) { titreProjet_ = titre; }
+  const QString& enreg_page() const { return enregPage_; }
+  void set_enreg_page(const QString& record) { enregPage_ = record; }
+  const QString& nb_boutons() const { return nbBoutons_; }
+  ProjectCommands& projets() { return projets_; }
+  RecentList& recents() { return recents_; }
+
+  // The menu entry of that object name (plain letters), or null.
+  QAction* action(const QString& name) const;
+  // The menus of the bar and the context menu.
+  QMenu* menu(const QString& name) const;
+  QWidget* fond() const { return fond_; }
+  QFrame* barre_etat() const { return barreEtat_; }
+  QLabel* etiq_etat(int i) const { return etiqEtat_[i]; }
+  QWidget* zone() const { return centralWidget(); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void construit_menus();
+  void construit_zone();
+  void dialogues_reels();
+  void place_controles();
+  QAction* ajoute_action(QMenu* menu, const char* name, const QString& caption, bool enabled = true);
+
+  EditorContext contexte_;
+  RecentList recents_;
+  ProjectCommands projets_;
+  QString enregProjet_;
+  QString titreProjet_;
+  QString enregPage_;
+  QString nbBoutons_ = QStringLiteral("0");
+  QHash<QString, QAction*> actions_;
+  QHash<QString, QMenu*> menus_;
+  QWidget* fond_ = nullptr;
+  QFrame* barreEtat_ = nullptr;
+  QLabel* etiqEtat_[3] = {};
+};

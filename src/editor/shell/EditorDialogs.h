@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+// Who answers the main window's dialogs and messages. The main window starts with the real
+// dialogs; a test gives its own window other answers, so each command can be driven alone.
+struct EditorDialogs {
+  // The project dialog: a project record in, the edited record or "" out.
+  std::function<QString(const QString& echange)> projet;
+  // The project chooser: the chosen presentation's record or "".
+  std::function<QString()> choix_repertoire;
+  // The customisation dialog: the settings record in, the new record or "" out.
+  std::function<QString(const QString& echange)> parametrage;
+  // A message box with an icon, a title and a text.
+  std::function<void(QMessageBox::Icon icon, const QString& titre, const QString& texte)> message;
+  // Opens a document with its default program, reporting failures.
+  std::function<void(const QString& fichier)> document;
+};

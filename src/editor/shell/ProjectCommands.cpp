@@ -1,0 +1,131 @@
+#include "ProjectCommands.h"
+
+#include "Editeur_Scenova.h"
+#include "Global.h"
+#include "core/Couleur.h"
+#include "core/DefaultRecords.h"
+#include "core/Paths.h"
+#include "core/Presentations.h"
+#include "core/Record.h"
+#include "core/TextFiles.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kCleDossier = QStringLiteral("[DOSSIER_PRESENTATION]");
+const QString kCleTitre = QStringLiteral("[TITRE_PRESENTATION]");
+const QString kCleCouleur = QStringLiteral("[COULEUR_ARRIERE_PLAN]");
+
+// The subfolders of a presentation, in the order they are created.
+const char* const kSousDossiers[] = {"image", "scenario", "son", "texte", "vignette", "video", "exe", "document"};
+
+QString fichier_descr(const QString& dossierPresentation) { return dossierPresentation + QStringLiteral("descr.txt"); }
+
+}  // namespace
+
+ProjectCommands::ProjectCommands(Editeur_Scenova& fenetre) : fenetre_(fenetre) {}
+
+QString ProjectCommands::probleme_dossier(const QString& enregProjet) {
+  const QString dossier = lit_champ(kCleDossier, enregProjet);
+  if (dossier.trimmed().isEmpty())
+    return QStringLiteral("La description de cette présentation (descr.txt) ne nomme pas son dossier : "
+                          "elle ne peut pas être ouverte.");
+  if (!nom_nu(dossier) || dossier.contains(u':'))
+    return QStringLiteral("Le nom de dossier « %1 » ne convient pas : il ne doit contenir ni « / », ni « \\ », "
+                          "ni « .. », ni « : ».")
+        .arg(dossier);
+  return {};
+}
+
+void ProjectCommands::nouveau() {
+  if (!fenetre_.demande_enregistrer()) return;
+  const Dossiers& actuels = fenetre_.contexte().dossiers;
+  QString demande = enreg_defaut(QStringLiteral("projet"));
+  for (;;) {
+    const QString reponse = fenetre_.dialogues.projet(demande);
+    // The close box of a new project hands back a record without folder: a cancel too.
+    if (reponse.isEmpty() || lit_champ(kCleDossier, reponse).trimmed().isEmpty()) return;
+    const QString probleme = probleme_dossier(reponse);
+    Dossiers dossiers = actuels;
+    ouvre_dossier_presentation(dossiers, reponse);
+    if (!probleme.isEmpty()) {
+      fenetre_.message(QMessageBox::Critical, probleme);
+    } else if (fichier_existe(fichier_descr(dossiers.presentation))) {
+      // Never write over another presentation's description: the author picks another folder.
+      const QString autre = lit_champ(kCleTitre, lit_enreg_projet(dossiers.presentation)).trimmed();
+      fenetre_.message(QMessageBox::Critical,
+                       QStringLiteral("Le dossier « %1 » contient déjà la présentation « %2 ».\n"
+                                      "Elle ne sera pas remplacée : choisissez un autre nom de dossier.")
+                           .arg(lit_champ(kCleDossier, reponse).trimmed(), autre));
+    } else {
+      if (!ecrit_descr(dossiers.presentation, reponse)) return;
+      ferme_projet();
+      fenetre_.set_enreg_projet(reponse);
+      ouvre_projet();
+      return;
+    }
+    // Offer the dialog again with what the author typed, the folder left to choose.
+    demande = ecrit_champ(kCleDossier, reponse, QStringLiteral(" "));
+  }
+}
+
+void ProjectCommands::ouvrir() {
+  if (!fenetre_.demande_enregistrer()) return;
+  const QString reponse = fenetre_.dialogues.choix_repertoire();
+  if (reponse.trimmed().isEmpty()) return;
+  const QString probleme = probleme_dossier(reponse);
+  if (!probleme.isEmpty()) {
+    fenetre_.message(QMessageBox::Critical, probleme);
+    return;
+  }
+  ferme_projet();
+  fenetre_.set_enreg_projet(reponse);
+  ouvre_projet();
+}
+
+void ProjectCommands::modifier() {
+  if (fenetre_.enreg_projet().isEmpty() || !fenetre_.demande_enregistrer()) return;
+  QString reponse = fenetre_.dialogues.projet(fenetre_.enreg_projet());
+  if (reponse.isEmpty()) return;
+  // The folder of an existing project never changes.
+  reponse = ecrit_champ(kCleDossier, reponse, lit_champ(kCleDossier, fenetre_.enreg_projet()));
+  fenetre_.set_enreg_projet(reponse);
+  ecrit_descr(fenetre_.contexte().dossiers.presentation, reponse);
+  fenetre_.set_titre_projet(lit_champ(kCleTitre, reponse));
+  fenetre_.couleur_fond(couleur_champ(kCleCouleur, reponse));
+  fenetre_.ecrit_parametres();
+  fenetre_.maj_menus();
+}
+
+void ProjectCommands::ouvre_projet() {
+  Dossiers& dossiers = fenetre_.contexte().dossiers;
+  const QString& record = fenetre_.enreg_projet();
+  ouvre_dossier_presentation(dossiers, record);
+  fenetre_.set_titre_projet(lit_champ(kCleTitre, record));
+  fenetre_.couleur_fond(couleur_champ(kCleCouleur, record));
+  fenetre_.ajoute_recent(dossiers.presentation);
+  fenetre_.montre_recents();
+  fenetre_.ouvre_page_depart();
+  fenetre_.maj_menus();
+}
+
+void ProjectCommands::ferme_projet() {
+  fenetre_.set_enreg_projet({});
+  fenetre_.set_titre_projet({});
+  fenetre_.efface_page();
+  fenetre_.maj_menus();
+}
+
+bool ProjectCommands::ecrit_descr(const QString& dossierPresentation, const QString& record) {
+  // The project dialog makes the folders; make sure of them before writing into them.
+  QString raison;
+  bool ok = true;
+  for (const char* sous : kSousDossiers)
+    if (!(ok = cree_arborescence(dossierPresentation + QLatin1String(sous), &raison))) break;
+  if (ok && ecrit_lignes(fichier_descr(dossierPresentation), {record}, &raison)) return true;
+  if (!ok) raison = message_arborescence(dossierPresentation, raison);
+  fenetre_.message(QMessageBox::Critical,
+                   QStringLiteral("La description de la présentation n'a pas pu être enregistrée.\n") + raison);
+  return false;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class Editeur_Scenova;
+
+// The project commands of the main window: create, open and modify a presentation, and what
+// opening and closing one does to the window.
+class ProjectCommands {
+ public:
+  explicit ProjectCommands(Editeur_Scenova& fenetre);
+
+  // "Créer un nouveau projet": the project dialog on the default record, the folder's
+  // descr.txt written, the project opened.
+  void nouveau();
+  // "Ouvrir un projet existant": the project chooser, then the chosen project opened.
+  void ouvrir();
+  // "Modifier le projet": the project dialog on the open project, descr.txt and the settings
+  // written again.
+  void modifier();
+
+  // Opens the project whose record the window holds.
+  void ouvre_projet();
+  // Forgets the open project.
+  void ferme_projet();
+
+  // The message shown when a project record names no usable folder; empty when it does.
+  static QString probleme_dossier(const QString& enregProjet);
+
+ private:
+  bool ecrit_descr(const QString& dossierPresentation, const QString& record);
+
+  Editeur_Scenova& fenetre_;
+};
