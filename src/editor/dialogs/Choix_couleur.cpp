@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -186,7 +187,9 @@ Choix_couleur::Choix_couleur(const QString& echange, EditorContext& contexte,
   palette_ = new Palette(this);
   palette_->setGeometry(0, 0, pixels(2730), pixels(630));
 
-  modele_ = new QWidget(this);
+  auto* modele = new QFrame(this);
+  modele->setFrameShape(QFrame::Box);
+  modele_ = modele;
   modele_->setObjectName(QStringLiteral("modèle"));
   modele_->setGeometry(pixels(2820), pixels(60), pixels(855), pixels(315));
   modele_->setAutoFillBackground(true);

@@ -315,6 +315,7 @@ QWidget* Projet::construit_parametres() {
   apercuCouleur_->setAutoFillBackground(true);
   apercuCouleur_->setFixedSize(pixels(855), pixels(285));
   ligneCouleur->addWidget(apercuCouleur_);
+  ligneCouleur->addSpacing(pixels(90));
   auto* parcourir = bouton(QStringLiteral("btn_couleur_parcourir"), QStringLiteral("&Parcourir"), supportParametres_);
   parcourir->setFixedSize(pixels(1215), pixels(330));
   connect(parcourir, &QPushButton::clicked, this, &Projet::choisit_couleur);

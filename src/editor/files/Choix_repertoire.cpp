@@ -66,7 +66,13 @@ Choix_repertoire::Choix_repertoire(const QString& dossierProgramme, QWidget* par
 
 void Choix_repertoire::remplit_liste() {
   liste_->clear();
-  liste_->addItems(liste_presentations(dossierProgramme_));
+  for (const QString& entree : liste_presentations(dossierProgramme_)) {
+    auto* item = new QListWidgetItem(entree, liste_);
+    // The line cuts long titles and paths; the whole of both is one hover away.
+    item->setToolTip(QStringLiteral("%1\n%2").arg(lit_champ(QStringLiteral("[TITRE_PRESENTATION]"),
+                                                               lit_enreg_projet(dossier_entree(entree))).trimmed(),
+                                                    QDir::toNativeSeparators(dossier_entree(entree))));
+  }
   btnOk_->setEnabled(false);
 }
 
