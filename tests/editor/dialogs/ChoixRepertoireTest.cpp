@@ -144,3 +144,16 @@ TEST_F(ChoixRepertoireTest, TheAnswerNamesTheFolderChosenEvenWhenItWasRenamed) {
     EXPECT_EQ(answer, c.answer) << c.folder;
   }
 }
+
+TEST_F(ChoixRepertoireTest, AccessKeysWork) {
+  EXPECT_EQ(run([](QWidget* d) {
+              QTest::keyClick(d->focusWidget(), Qt::Key_End);
+              QTest::keyClick(d->focusWidget(), Qt::Key_O, Qt::AltModifier);
+            }),
+            kVolcans);
+  EXPECT_EQ(run([](QWidget* d) {
+              QTest::keyClick(d->focusWidget(), Qt::Key_End);
+              QTest::keyClick(d->focusWidget(), Qt::Key_A, Qt::AltModifier);
+            }),
+            "");
+}

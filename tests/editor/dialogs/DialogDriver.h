@@ -23,14 +23,17 @@ namespace DialogDriver {
 using Pending = QPointer<QTimer>;
 inline void cancel(const Pending& pending) { delete pending.data(); }
 
-// Runs `action` on the next shown modal window that `matches`; a test fails when none shows
+// Runs `action` on the next shown modal window that `matches`, once it is the active window; a test fails when none shows
 // (checked for about ten seconds, so that a fault never hangs the run).
 inline Pending whenShown(std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> action) {
   auto* timer = new QTimer(qApp);
   auto ticks = std::make_shared<int>(0);
   QObject::connect(timer, &QTimer::timeout, timer, [=] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal->isVisible() && matches(modal)) {
+    // The window must also have the keyboard, as a user's window does, for access keys to work.
+    if (modal && modal->isVisible() && matches(modal) && !modal->isActiveWindow()) {
+      modal->activateWindow();
+    } else if (modal && modal->isVisible() && matches(modal)) {
       timer->stop();
       timer->deleteLater();
       action(modal);
@@ -64,6 +67,12 @@ inline void click(QWidget* dialog, const char* name) {
   auto* button = dialog->findChild<QPushButton*>(QString::fromUtf8(name));
   ASSERT_NE(button, nullptr) << name;
   button->click();
+}
+
+// Lets events run until the condition holds; false when it never does (about ten seconds).
+inline bool waitFor(const std::function<bool()>& condition) {
+  for (int i = 0; i < 1000 && !condition(); ++i) QTest::qWait(10);
+  return condition();
 }
 
 // Types text into a widget key by key, as a keyboard does (characters beyond Latin-1 too).

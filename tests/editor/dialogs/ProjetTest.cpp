@@ -418,3 +418,27 @@ TEST_F(ProjetTest, CheckBoxesWriteNumberText) {
   EXPECT_EQ(lit_champ("[BARRE_TACHES]", answer), " 1");
   EXPECT_EQ(lit_champ("[BOUTONS_NAVIGATION]", answer), " 0");
 }
+
+TEST_F(ProjetTest, ANewProjectCanBeMadeWithTheKeyboardAlone) {
+  // Access keys click their button a moment later, as a mouse click shows: each step waits for
+  // what the previous one did.
+  const QString answer = run(nouveau(), [&](QWidget* d) {
+    type(d->focusWidget(), "Sortie");
+    QTest::keyClick(d->focusWidget(), Qt::Key_C, Qt::AltModifier);  // "<- &Créer"
+    ASSERT_TRUE(waitFor([d] { return bouton(d, "btn_ok")->isEnabled(); }));
+    whenShown(QStringLiteral("Choix_couleur"), [](QWidget* c) {
+      QTest::keyClick(c->focusWidget(), Qt::Key_Right);
+      QTest::keyClick(c->focusWidget(), Qt::Key_O, Qt::AltModifier);
+    });
+    QTest::keyClick(d->focusWidget(), Qt::Key_P, Qt::AltModifier);  // "&Parcourir"
+    ASSERT_TRUE(waitFor([d] {
+      return d->findChild<QWidget*>("aperçu_couleur")->palette().color(QPalette::Window) == QColor(0, 0xFF, 0xFF);
+    }));
+    d->activateWindow();  // back from the chooser, as the window manager does
+    ASSERT_TRUE(waitFor([d] { return d->isActiveWindow(); }));
+    QTest::keyClick(d->focusWidget(), Qt::Key_O, Qt::AltModifier);  // "&Ok"
+  });
+  EXPECT_EQ(lit_champ("[DOSSIER_PRESENTATION]", answer), "Sortie");
+  EXPECT_EQ(lit_champ("[COULEUR_ARRIERE_PLAN]", answer), " 16776960");  // cyan, right of black
+  EXPECT_TRUE(dossier("Sortie/scenario"));
+}
