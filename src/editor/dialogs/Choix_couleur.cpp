@@ -3,7 +3,10 @@
 #include "core/Couleur.h"
 #include "core/Record.h"
 #include "editor/EditorContext.h"
+#include "widgets/AccessKeyLabel.h"
 #include "widgets/Fonts.h"
+#include "widgets/FrameShape.h"
+#include "widgets/SymbolLabel.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -147,6 +151,23 @@ class Choix_couleur::Palette : public QWidget {
   int colonne_ = -1;
   int rangee_ = 0;
 };
+
+Choix_couleur::CibleCouleur Choix_couleur::cible_widget(QWidget* widget) {
+  return [cible = QPointer<QWidget>(widget)](const QColor& color) {
+    if (!cible) return;
+    // The text colour, where the widget has one.
+    if (auto* label = qobject_cast<AccessKeyLabel*>(cible)) label->setColor(color);
+    else if (auto* symbol = qobject_cast<SymbolLabel*>(cible)) symbol->setColor(color);
+    // The border colour of a shape.
+    if (auto* shape = qobject_cast<FrameShape*>(cible)) shape->setLineColor(color);
+    // The foreground and background of the palette: a transparent widget does not show the
+    // latter, as a transparent label never did.
+    QPalette p = cible->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::Window})
+      p.setColor(role, color);
+    cible->setPalette(p);
+  };
+}
 
 QColor Choix_couleur::couleur_case(int colonne, int rangee) {
   if (colonne < 0 || colonne >= kColonnes || rangee < 0 || rangee >= kRangees) return {};

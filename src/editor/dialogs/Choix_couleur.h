@@ -20,6 +20,10 @@ class Choix_couleur : public QDialog {
   // Recolours, live, whatever shows the colour being chosen (a label, a shape...).
   using CibleCouleur = std::function<void(const QColor&)>;
 
+  // A live target that recolours a widget as the earlier editor did: its text colour, the line of
+  // a frame shape, and its palette's background. Nothing happens once the widget is gone.
+  static CibleCouleur cible_widget(QWidget* widget);
+
   // Columns and rows of the palette, and the size of one cell in pixels.
   static constexpr int kColonnes = 14;
   static constexpr int kRangees = 3;

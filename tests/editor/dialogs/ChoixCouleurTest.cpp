@@ -4,11 +4,14 @@
 #include "core/Record.h"
 #include "editor/EditorContext.h"
 #include "editor/dialogs/Choix_couleur.h"
+#include "widgets/AccessKeyLabel.h"
+#include "widgets/FrameShape.h"
 
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
 
+#include <memory>
 #include <vector>
 
 using namespace DialogDriver;
@@ -170,6 +173,23 @@ TEST_F(ChoixCouleurTest, LiveTargetFollowsEachClickAndKeepsTheLastAfterAnnuler) 
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], QColor(255, 0, 0));
   EXPECT_EQ(seen[1], QColor(0, 255, 0));
+}
+
+TEST_F(ChoixCouleurTest, AWidgetTargetTakesTheColourItCanShow) {
+  AccessKeyLabel label;
+  FrameShape shape;
+  QWidget plain;
+  auto gone = std::make_unique<QWidget>();
+  const Choix_couleur::CibleCouleur goneTarget = Choix_couleur::cible_widget(gone.get());
+  gone.reset();
+  const QColor bleu(0, 0, 255);
+  for (QWidget* w : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&shape), &plain})
+    Choix_couleur::cible_widget(w)(bleu);
+  goneTarget(bleu);  // a target destroyed meanwhile is left alone
+  EXPECT_EQ(label.color(), bleu);
+  EXPECT_EQ(shape.lineColor(), bleu);
+  EXPECT_EQ(plain.palette().color(QPalette::WindowText), bleu);
+  EXPECT_EQ(plain.palette().color(QPalette::Window), bleu);
 }
 
 TEST_F(ChoixCouleurTest, ArrowKeysWalkThePaletteFromTheCurrentColour) {
