@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -68,7 +69,9 @@ int nb_refuses(const QString& text) {
 
 QString nom_caractere(const QString& c) {
   if (c == u"\t") return QStringLiteral("la tabulation");
-  if (c.size() == 1 && c.at(0).unicode() < 0x20) return QStringLiteral("le retour à la ligne");
+  if (c == u"\r" || c == u"\n") return QStringLiteral("le retour à la ligne");
+  if (c.size() == 1 && (c.at(0).unicode() < 0x20 || c.at(0).unicode() == 0x7F))
+    return QStringLiteral("un caractère de commande");
   return QStringLiteral("« %1 »").arg(c);
 }
 
@@ -94,7 +97,10 @@ class SaisieValidator : public QValidator {
                  .arg(nom_caractere(refuse)));
       return Invalid;
     }
-    if (input.size() > kLongueurSaisie && input.size() > avant_.size()) return Invalid;
+    if (input.size() > kLongueurSaisie && input.size() > avant_.size()) {
+      refus_(QStringLiteral("Ce champ accepte %1 caractères au plus.").arg(kLongueurSaisie));
+      return Invalid;
+    }
     return Acceptable;
   }
 
@@ -158,6 +164,11 @@ QString Projet::folderNameProblem(const QString& nom) {
   if (!refuse.isEmpty())
     return QStringLiteral("Le nom du dossier ne peut pas contenir %1.").arg(nom_caractere(refuse));
   if (nom.endsWith(u'.')) return QStringLiteral("Le nom du dossier ne peut pas se terminer par un point.");
+  // Device names that Windows, where presentations are played too, never takes as a folder.
+  static const QRegularExpression kReserve(QStringLiteral("^(con|prn|aux|nul|com[1-9]|lpt[1-9])(\\..*)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+  if (kReserve.match(nom).hasMatch())
+    return QStringLiteral("Le nom « %1 » est réservé par Windows : choisissez un autre nom de dossier.").arg(nom);
   return {};
 }
 

@@ -118,6 +118,9 @@ TEST(ProjetFolderName, NamesThatCannotBeAPresentationFolderAreRefusedInFrench) {
       {"a|b", "« | »"},
       {"Ωmega", "« Ω »"},
       {"fin.", "point"},
+      {"Con", "réservé par Windows"},
+      {"lpt1.txt", "réservé par Windows"},
+      {"console", ""},
   };
   for (const auto& c : cases) {
     const QString problem = Projet::folderNameProblem(QString::fromUtf8(c.nom));
@@ -309,7 +312,10 @@ TEST_F(ProjetTest, TypingRefusesWhatTheRecordCannotHold) {
     EXPECT_TRUE(etiquette(d, "etiq_avertissement")->isVisible());
     tape_titre(d, "BΩ");
     tape_titre(d, QString(60, u'x'));
-    EXPECT_FALSE(etiquette(d, "etiq_avertissement")->isVisible());
+    EXPECT_TRUE(etiquette(d, "etiq_avertissement")->text().contains("50 caractères"));
+    QTest::keyClick(saisie(d, "saisie_titre"), Qt::Key_Backspace);
+    EXPECT_FALSE(etiquette(d, "etiq_avertissement")->isVisible());  // gone at the next edit
+    tape_titre(d, "x");
     click(d, "btn_créer_dossier");
     click(d, "btn_ok");
   });
