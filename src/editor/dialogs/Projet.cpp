@@ -182,8 +182,8 @@ Projet::Projet(const QString& echange, EditorContext& contexte, const ChoixSon& 
   // folder, so taking it back would attach the editor to nothing.
   if (!lit_champ(kDossier, echange).trimmed().isEmpty()) reponse_ = echange;
   construit();
-  const bool existant = !lit_champ(kDossier, enreg_).trimmed().isEmpty();
-  if (existant) dossier_pret(lit_champ(kDossier, enreg_).trimmed());
+  // An existing project's folder is fixed, and its record stays as it came.
+  if (!reponse_.isEmpty()) montre_dossier_pret();
   affiche_projet();
   saisieTitre_->setFocus();
 }
@@ -397,7 +397,7 @@ void Projet::cree_dossier() {
       const QString titre = lit_champ(kTitre, lit_premiere_ligne(descr)).trimmed();
       erreur(QStringLiteral("Le dossier « %1 » contient déjà la présentation « %2 ».\n"
                             "Choisissez un autre nom de dossier pour ne pas la remplacer.")
-                 .arg(QFileInfo(chemin).fileName(), titre));
+                 .arg(QFileInfo(chemin).fileName(), titre.isEmpty() ? QStringLiteral("sans titre") : titre));
       saisieDossier_->setFocus();
       saisieDossier_->selectAll();
       return;
@@ -433,6 +433,10 @@ bool Projet::cree_sous_dossiers(const QString& dossier) {
 void Projet::dossier_pret(const QString& nom) {
   enreg_ = ecrit_champ(kDossier, enreg_, nom);
   SaisieValidator::montre(saisieDossier_, nom);
+  montre_dossier_pret();
+}
+
+void Projet::montre_dossier_pret() {
   // The folder is fixed from now on: the box shows the folder the record names.
   saisieDossier_->setEnabled(false);
   btnCreerDossier_->setEnabled(false);

@@ -53,6 +53,7 @@ class Projet : public QDialog {
   void titre_modifie(const QString& texte);
   void cree_dossier();
   void dossier_pret(const QString& nom);
+  void montre_dossier_pret();
   void choisit_musique(int i);
   void choisit_couleur();
   void coche(const QString& cle, bool etat);

@@ -45,7 +45,7 @@ void tape_dossier(QWidget* d, const QString& text) {
 QString enreg_existant() {
   QString r = enreg_defaut(QStringLiteral("projet"));
   r = ecrit_champ("[TITRE_PRESENTATION]", r, "Notre classe");
-  r = ecrit_champ("[DOSSIER_PRESENTATION]", r, "classe");
+  r = ecrit_champ("[DOSSIER_PRESENTATION]", r, "classe ");  // as stored, blank and all
   r = ecrit_champ("[FICHIER_MUSIQUE_2]", r, " pluie.mp3 ");
   r = ecrit_champ("[VOLUME_G_2]", r, "80");
   r = ecrit_champ("[VOLUME_D_2]", r, "60");
