@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "BoucleCanal.h"
+#include "ChannelLoop.h"
 #include "core/Record.h"
 #include "platform/Mci.h"
 #include "platform/NativeWindow.h"
@@ -60,17 +60,17 @@ QString canal_ouvre(WId fenetre, const QString& alias, const QString& chemin, co
   return resultat(commande.left(kOpenBuffer));
 }
 
-QString canal_joue(const QString& alias, const QString& debut, const QString& fin) {
+QString canal_joue(const QString& alias, const QString& debut, const QString& fin, ChannelLoop* boucle) {
   const QString de = debut.isEmpty() ? QStringLiteral("0") : debut;
   const QString a = fin.isEmpty() ? QString::number(canal_longueur(alias)) : fin;
-  if (BoucleCanal::instance().boucle(alias)) BoucleCanal::instance().change_extrait(de, a);
+  if (boucle && boucle->isLooping(alias)) boucle->setStretch(de, a);
   const QString commande = QStringLiteral("play ") + alias + QStringLiteral(" from ") + de + QStringLiteral(" to ") + a;
   return resultat(commande.left(kCommandBuffer));
 }
 
-QString canal_ferme(const QString& alias) {
+QString canal_ferme(const QString& alias, ChannelLoop* boucle) {
   const QString resultat_fermeture = resultat(QStringLiteral("Close ") + alias);
-  if (resultat_fermeture == kSuccess && BoucleCanal::instance().boucle(alias)) BoucleCanal::instance().arrete();
+  if (resultat_fermeture == kSuccess && boucle && boucle->isLooping(alias)) boucle->stop();
   return resultat_fermeture;
 }
 
@@ -145,9 +145,9 @@ int canal_images_seconde(const QString& alias) {
   return arrondi(longueur / (duree / 1000.0));
 }
 
-QString ferme_tout() {
+QString ferme_tout(ChannelLoop* boucle) {
   const QString resultat_fermeture = resultat(QStringLiteral("Close All"));
-  if (resultat_fermeture == kSuccess) BoucleCanal::instance().arrete();
+  if (resultat_fermeture == kSuccess && boucle) boucle->stop();
   return resultat_fermeture;
 }
 
@@ -186,10 +186,11 @@ bool canal_fini(const QString& alias, int& longueur) {
   return position >= longueur;
 }
 
-bool canal_boucle(WId fenetre, const QString& alias, const QString& debut, const QString& fin, bool actif) {
+bool canal_boucle(ChannelLoop& boucle, WId fenetre, const QString& alias, const QString& debut, const QString& fin,
+                  bool actif) {
   const QString de = debut.isEmpty() ? QStringLiteral("0") : debut;
   const QString a = fin.isEmpty() ? QString::number(canal_longueur(alias)) : fin;
-  return BoucleCanal::instance().regle(fenetre, alias, de, a, actif);
+  return boucle.set(fenetre, alias, de, a, actif);
 }
 
 QString lit_pilote_mci(const QString& type) {

@@ -2,13 +2,13 @@
 
 #include "RegistreOutils.h"
 #include "ResoutChemin.h"
+#include "UserPrompts.h"
 #include "core/Record.h"
 #include "platform/CommandLine.h"
 #include "platform/Shell.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int kNormal = 1;
 constexpr int kMaximise = 3;
 
 void silence_si_demande(const QString& record, const std::function<void()>& silence) {
-  if (demande_silence(record) && silence) silence();
+  if (wantsSilence(record) && silence) silence();
 }
 
 // A text from a record handed to a program as one argument must not read as an option.
@@ -58,19 +58,17 @@ void aff_courrier(const QString& adresse) {
 
 }  // namespace
 
-bool demande_silence(const QString& record) { return lit_nombre_champ(QStringLiteral("[ARRET_SON]"), record) != 0; }
+bool wantsSilence(const QString& record) { return lit_nombre_champ(QStringLiteral("[ARRET_SON]"), record) != 0; }
 
-int etat_fenetre(const QString& record) { return 2 * lit_entier_champ(QStringLiteral("[PLEIN_ECRAN]"), record) + 1; }
+int showStateOf(const QString& record) { return 2 * lit_entier_champ(QStringLiteral("[PLEIN_ECRAN]"), record) + 1; }
 
-void lancer_application(const QString& record, const Dossiers& d, const std::function<void()>& silence, QWidget* parent) {
+void lancer_application(const QString& record, const Dossiers& d, const std::function<void()>& silence,
+                        UserPrompts& prompts) {
   const QString question = lit_champ(QStringLiteral("[MESSAGE_CONFIRMATION]"), record);
-  if (!question.isEmpty()) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Scenova"), question, QMessageBox::Ok | QMessageBox::Cancel, parent);
-    if (box.exec() != QMessageBox::Ok) return;
-  }
-  const QString commande = resout_chemin(lit_champ(QStringLiteral("[FICHIER_APPLICATION]"), record), TypeChemin::Application, d);
+  if (!question.isEmpty() && !prompts.confirm(QStringLiteral("Scenova"), question)) return;
+  const QString commande = resout_chemin(lit_champ(QStringLiteral("[FICHIER_APPLICATION]"), record), PathKind::Application, d);
   silence_si_demande(record, silence);
-  startCommandLine(commande, etat_fenetre(record));
+  startCommandLine(commande, showStateOf(record));
 }
 
 void aff_web(const QString& record, const Dossiers& d, const std::function<void()>& silence) {
@@ -81,13 +79,13 @@ void aff_web(const QString& record, const Dossiers& d, const std::function<void(
     return;
   }
   const QString pageWeb = d.ressources + QStringLiteral("documentation") + QDir::separator() + QStringLiteral("accueil.htm");
-  ouvre_avec(pageWeb, adresse, etat_fenetre(record));
+  ouvre_avec(pageWeb, adresse, showStateOf(record));
 }
 
 void aff_document(const QString& record, const Dossiers& d, const std::function<void()>& silence) {
   silence_si_demande(record, silence);
-  const QString document = resout_chemin(lit_champ(QStringLiteral("[FICHIER_DOCUMENT]"), record), TypeChemin::Document, d);
-  ouvre_avec(document, QFileInfo(document).absoluteFilePath(), etat_fenetre(record));
+  const QString document = resout_chemin(lit_champ(QStringLiteral("[FICHIER_DOCUMENT]"), record), PathKind::Document, d);
+  ouvre_avec(document, QFileInfo(document).absoluteFilePath(), showStateOf(record));
 }
 
 void ouvre_par_association(const QString& document, const QString& modele) { ouvre_avec(modele, document, kMaximise); }

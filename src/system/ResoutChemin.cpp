@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "platform/CommandLine.h"
 #include "platform/FileSystem.h"
+#include "platform/Quotes.h"
 #include "platform/SystemFolders.h"
 
 namespace {
@@ -60,26 +61,19 @@ QString remplace_variables(const QString& path) {
   return remplace_tout(p.toLower(), QStringLiteral("%temp%\\"), rep_temporaire());
 }
 
-// The program part of a command line made native and case-resolved; the arguments kept.
-QString resout_programme(const QString& commande) {
-  const CommandProgram found = findCommandProgram(commande);
-  QString programme = commande.left(commande.size() - found.arguments.size()).trimmed();
-  if (programme.size() >= 2 && programme.startsWith(u'"') && programme.endsWith(u'"')) programme = programme.mid(1, programme.size() - 2);
-  else if (programme.startsWith(u'"')) programme.remove(0, 1);
-  programme = FileSystem::resolveCase(programme);
-  if (programme.contains(u' ') || programme.contains(u'\t')) programme = u'"' + programme + u'"';
-  return programme + found.arguments;
-}
-
 }  // namespace
 
-QString resout_chemin(const QString& chemin, TypeChemin type, const Dossiers& d) {
+QString resout_chemin(const QString& chemin, PathKind type, const Dossiers& d) {
   const QString base = d.programme;
   QString path = chemin;
   // A leading "\" needs no drive here: it already names the root of the one file system.
   if (path.contains(QStringLiteral("..\\")) || path.contains(QStringLiteral("../"))) path = remplace_remontees(path, base);
   path = remplace_points(path, base);
   if (path.contains(u'%')) path = remplace_variables(path);
-  if (extrait_fichier(path) == path) path = (type == TypeChemin::Application ? d.exe : d.document) + path;
-  return type == TypeChemin::Application ? resout_programme(path) : FileSystem::resolveCase(path);
+  if (type == PathKind::Application) {
+    const CommandProgram programme = findCommandProgram(path, d.exe);
+    return quotedIfBlank(programme.program) + programme.arguments;
+  }
+  if (extrait_fichier(path) == path) path = d.document + path;
+  return FileSystem::resolveCase(path);
 }

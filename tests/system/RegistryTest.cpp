@@ -1,5 +1,6 @@
 #include "SystemTestSupport.h"
 
+#include "platform/Settings.h"
 #include "platform/SystemFolders.h"
 #include "system/RegistreOutils.h"
 
@@ -21,12 +22,18 @@ class RegistryStore : public ::testing::Test {
                        "\"Nom cit\xc3\xa9\"=C:\\sans\\type.exe\r\n"
                        "[HKCU\\Software\\Autre]\r\n"
                        "Cle=sz:ailleurs\r\n")),
-        env("SCENOVA_REGISTRY_FILE", file),
+        settings(withRegistry(file)),
         systemRoot("SystemRoot", QString()),
         windir("windir", QString()) {}
+  static PlatformSettings withRegistry(const QString& file) {
+    PlatformSettings s = platformSettings();
+    s.registryFile = file;
+    return s;
+  }
   TempDir dir;
   QString file;
-  ScopedEnv env, systemRoot, windir;
+  ScopedPlatformSettings settings;
+  ScopedEnv systemRoot, windir;
 };
 
 TEST_F(RegistryStore, TextValuesAndTypes) {
@@ -50,7 +57,9 @@ TEST_F(RegistryStore, MissingKeysValuesAndRootsGiveNothing) {
 
 TEST(RegistryNoStore, MissingStoreGivesNothing) {
   TempDir dir;
-  ScopedEnv env("SCENOVA_REGISTRY_FILE", dir.path() + "absent.ini");
+  PlatformSettings absent = platformSettings();
+  absent.registryFile = dir.path() + "absent.ini";
+  const ScopedPlatformSettings settings(absent);
   EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Essai"), {}), QString());
 }
 
