@@ -9,13 +9,22 @@ namespace {
 // Missing files are reported before anything is asked of the desktop, so these never open anything.
 TEST(ShellCodes, MissingFileOrFolder) {
   TempDir dir;
-  QString program = QStringLiteral("stale");
-  EXPECT_EQ(FindExecutable(dir.path() + "absent.pdf", &program), kShellFileNotFound);
-  EXPECT_TRUE(program.isEmpty());
-  EXPECT_EQ(FindExecutable(dir.path() + "absent\\absent.pdf", &program), kShellPathNotFound);
-  EXPECT_EQ(ShellExecuteOpen(dir.path() + "absent.pdf"), kShellFileNotFound);
-  EXPECT_EQ(ShellExecuteOpen(dir.path() + "absent/absent.pdf"), kShellPathNotFound);
-  EXPECT_EQ(ShellExecuteOpen(QString()), kShellFileNotFound);
+  const struct {
+    QString name;
+    int code;
+  } cases[] = {
+      {dir.path() + "absent.pdf", kShellFileNotFound},
+      {dir.path() + "absent\\absent.pdf", kShellPathNotFound},
+      {dir.path() + "absent/absent.pdf", kShellPathNotFound},
+      {QString(), kShellFileNotFound},
+      {QStringLiteral("   "), kShellFileNotFound},
+  };
+  for (const auto& c : cases) {
+    QString program = QStringLiteral("stale");
+    EXPECT_EQ(FindExecutable(c.name, &program), c.code) << c.name.toStdString();
+    EXPECT_TRUE(program.isEmpty()) << c.name.toStdString();
+    EXPECT_EQ(ShellExecuteOpen(c.name), c.code) << c.name.toStdString();
+  }
 }
 
 TEST(ShellSeams, AnswerInsteadOfTheDesktop) {
