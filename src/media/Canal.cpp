@@ -202,7 +202,7 @@ void ecrit_pilote_mci(const QString& type, const QString& pilote) {
   WritePrivateProfileString(QStringLiteral("MCI"), type, pilote, systemIniPath());
 }
 
-void verifie_pilotes_mci() {
+void checkMciDrivers() {
   const struct {
     const char* type;
     const char* pilote;

@@ -89,4 +89,4 @@ QString lit_pilote_mci(const QString& type);
 void ecrit_pilote_mci(const QString& type, const QString& pilote);
 
 // The start-up check: MPEGVideo on mciqtz.drv and avivideo on mciavi.drv in system.ini.
-void verifie_pilotes_mci();
+void checkMciDrivers();

@@ -112,7 +112,7 @@ void Scenova::construit_navigation() {
 }
 
 bool Scenova::demarrage() {
-  verifie_pilotes_mci();
+  checkMciDrivers();
   montre_plein_ecran(false);
   QCoreApplication::processEvents();
   if (fermee_) return false;

@@ -324,7 +324,7 @@ TEST_F(PilotesMci, StartUpCheckFixesBothEntries) {
   EXPECT_EQ(lit_pilote_mci("MPEGVideo"), "None");
   dir.write("windows/system.ini", "[boot]\r\nshell=x\r\n[mci]\r\nmpegvideo = autre.drv\r\nAVIVideo=mciavi.drv\r\n");
   EXPECT_EQ(lit_pilote_mci("MPEGVideo"), "autre.drv");
-  verifie_pilotes_mci();
+  checkMciDrivers();
   EXPECT_EQ(lit_pilote_mci("MPEGVideo"), "mciqtz.drv");
   EXPECT_EQ(lit_pilote_mci("avivideo"), "mciavi.drv");
   EXPECT_EQ(dir.read("windows/system.ini"),
@@ -335,7 +335,7 @@ TEST_F(PilotesMci, StartUpCheckFixesBothEntries) {
 
 TEST_F(PilotesMci, MissingFileIsCreatedWithBothEntries) {
   inFolder("nouveau");
-  verifie_pilotes_mci();
+  checkMciDrivers();
   EXPECT_EQ(dir.read("nouveau/system.ini"), "[MCI]\r\nMPEGVideo=mciqtz.drv\r\navivideo=mciavi.drv\r\n");
 }
 
