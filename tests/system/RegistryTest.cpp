@@ -36,23 +36,28 @@ class RegistryStore : public ::testing::Test {
   ScopedEnv systemRoot, windir;
 };
 
-TEST_F(RegistryStore, TextValuesAndTypes) {
-  const QString key = QStringLiteral("SOFTWARE\\Essai");
+TEST_F(RegistryStore, TextValuesOnlyAndNothingForWhatIsMissing) {
   QString windows = rep_windows();
   windows.chop(1);
-  EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, key, {}), QStringLiteral("valeur par défaut"));
-  EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, key, QStringLiteral("chemin")), windows + "\\x.exe");
-  EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, key, QStringLiteral("Compte")), QString());
-  EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, key, QStringLiteral("Nom cité")), QStringLiteral("C:\\sans\\type.exe"));
-  EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, QStringLiteral("software\\ESSAI\\"), {}), QStringLiteral("valeur par défaut"));
-  EXPECT_EQ(lit_registre(HKEY_CURRENT_USER, QStringLiteral("Software\\Autre"), QStringLiteral("Cle")), QStringLiteral("ailleurs"));
-}
-
-TEST_F(RegistryStore, MissingKeysValuesAndRootsGiveNothing) {
-  EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Absent"), {}), QString());
-  EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Essai"), QStringLiteral("Absente")), QString());
-  EXPECT_EQ(lit_registre(HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\Essai"), {}), QString());
-  EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Autre"), QStringLiteral("Cle")), QString());
+  const struct {
+    HKEY root;
+    const char* key;
+    QString name;
+    QString text;
+  } cases[] = {
+      {HKEY_LOCAL_MACHINE, "SOFTWARE\\Essai", {}, QStringLiteral("valeur par défaut")},
+      {HKEY_LOCAL_MACHINE, "SOFTWARE\\Essai", "chemin", windows + "\\x.exe"},
+      {HKEY_LOCAL_MACHINE, "SOFTWARE\\Essai", "Compte", {}},  // a REG_DWORD
+      {HKEY_LOCAL_MACHINE, "SOFTWARE\\Essai", QStringLiteral("Nom cité"), "C:\\sans\\type.exe"},
+      {HKEY_LOCAL_MACHINE, "software\\ESSAI\\", {}, QStringLiteral("valeur par défaut")},
+      {HKEY_CURRENT_USER, "Software\\Autre", "Cle", "ailleurs"},
+      {HKEY_LOCAL_MACHINE, "SOFTWARE\\Absent", {}, {}},
+      {HKEY_LOCAL_MACHINE, "SOFTWARE\\Essai", "Absente", {}},
+      {HKEY_CURRENT_USER, "SOFTWARE\\Essai", {}, {}},
+      {HKEY_LOCAL_MACHINE, "Software\\Autre", "Cle", {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(lit_registre(c.root, QString::fromUtf8(c.key), c.name), c.text) << c.key << " " << c.name.toStdString();
 }
 
 TEST(RegistryNoStore, MissingStoreGivesNothing) {
