@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/NativeWindow.h"
-#include "platform/Settings.h"
-#include "widgets/NativeWindowSize.h"
+#include "platform/PlatformSettings.h"
+#include "widgets/NativeWidgetSize.h"
 
 int main(int argc, char** argv) {
   applyPlatformSettings(readPlatformSettings());

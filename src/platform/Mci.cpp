@@ -5,7 +5,7 @@
 
 #include "MciError.h"
 #include "MciInterpreter.h"
-#include "Settings.h"
+#include "PlatformSettings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QGuiApplication>
 
-#include "Settings.h"
+#include "PlatformSettings.h"
 
 namespace {
 

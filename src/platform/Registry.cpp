@@ -3,7 +3,7 @@
 #include "FileSystem.h"
 #include "Gio.h"
 #include "Quotes.h"
-#include "Settings.h"
+#include "PlatformSettings.h"
 #include "SystemFolders.h"
 #include "TextEncoding.h"
 

@@ -1,6 +1,6 @@
 #include "SystemFolders.h"
 
-#include "Settings.h"
+#include "PlatformSettings.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 #include "Scenova.h"
 #include "platform/NativeWindow.h"
-#include "platform/Settings.h"
-#include "widgets/NativeWindowSize.h"
+#include "platform/PlatformSettings.h"
+#include "widgets/NativeWidgetSize.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -11,8 +11,8 @@
 #include "TempDir.h"
 #include "platform/Mci.h"
 #include "platform/NativeWindow.h"
-#include "platform/Settings.h"
-#include "widgets/NativeWindowSize.h"
+#include "platform/PlatformSettings.h"
+#include "widgets/NativeWidgetSize.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "media/Canal.h"
 #include "platform/Mci.h"
 #include "platform/MciError.h"
-#include "platform/Settings.h"
+#include "platform/PlatformSettings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "SystemTestSupport.h"
 
 #include "core/Dossiers.h"
-#include "platform/Settings.h"
+#include "platform/PlatformSettings.h"
 #include "system/Lanceur.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "SystemTestSupport.h"
 
-#include "platform/Settings.h"
+#include "platform/PlatformSettings.h"
 #include "platform/SystemFolders.h"
 #include "system/RegistreOutils.h"
 

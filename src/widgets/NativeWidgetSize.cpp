@@ -1,4 +1,4 @@
-#include "NativeWindowSize.h"
+#include "NativeWidgetSize.h"
 
 #include <QWidget>
 
