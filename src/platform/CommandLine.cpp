@@ -162,7 +162,7 @@ bool startCommandLine(const QString& commandLine, int showState) {
   return startProgram(command.program, splitArguments(command.arguments), showState);
 }
 
-ScopedLaunchRecorder::ScopedLaunchRecorder(Recorder recorder_)
-    : previous_(std::exchange(recorder(), std::move(recorder_))) {}
+ScopedLaunchRecorder::ScopedLaunchRecorder(Recorder replacement)
+    : previous_(std::exchange(recorder(), std::move(replacement))) {}
 
 ScopedLaunchRecorder::~ScopedLaunchRecorder() { recorder() = std::move(previous_); }

@@ -41,6 +41,6 @@ quint32 mciSendString(const QString& command, QString* reply) {
 
 QString mciGetErrorString(quint32 code) { return MciError::text(code).left(128); }
 
-ScopedMciHandler::ScopedMciHandler(Handler handler_) : previous_(std::exchange(handler(), std::move(handler_))) {}
+ScopedMciHandler::ScopedMciHandler(Handler replacement) : previous_(std::exchange(handler(), std::move(replacement))) {}
 
 ScopedMciHandler::~ScopedMciHandler() { handler() = std::move(previous_); }
