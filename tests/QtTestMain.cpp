@@ -1,4 +1,5 @@
-// The main of widget tests: a QApplication (offscreen platform), French, then every test.
+// The main of widget tests: the platform settings from the environment, as a program reads them,
+// a QApplication (offscreen platform), French, then every test.
 // A dialog left open by a test is closed after a few seconds, so that a fault never hangs the run.
 #include <QApplication>
 #include <QDialog>
@@ -6,7 +7,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "platform/NativeWindow.h"
+#include "platform/PlatformSettings.h"
+#include "widgets/NativeWidgetSize.h"
+
 int main(int argc, char** argv) {
+  applyPlatformSettings(readPlatformSettings());
+  const NativeWindow::ScopedSizeLookup windowSizes(nativeWidgetSize);
   QApplication app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   QTimer watchdog;

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "BoucleCanal.h"
+#include "ChannelLoop.h"
 #include "core/Record.h"
 #include "platform/Mci.h"
 #include "platform/NativeWindow.h"
@@ -24,31 +24,31 @@ constexpr const char* kChildStyle = "1073741824";
 const QString kSuccess = QStringLiteral("Success");
 
 // "Success" or the error text of a command sent without reply.
-QString resultat(const QString& commande) {
+QString resultOf(const QString& commande) {
   const quint32 code = mciSendString(commande);
   return code == 0 ? kSuccess : mciGetErrorString(code).left(kReplyBuffer - 1);
 }
 
 // Sends a query; false on failure, else the answer as the reply buffer holds it.
-bool interroge(const QString& commande, QString* reponse) {
+bool query(const QString& commande, QString* reponse) {
   if (mciSendString(commande, reponse) != 0) return false;
   *reponse = reponse->left(kReplyBuffer - 1);
   return true;
 }
 
 // A status read as a rounded number (divided first), or -1 on failure.
-int statut_nombre(const QString& commande, double diviseur = 1.0) {
+int statusNumber(const QString& commande, double diviseur = 1.0) {
   QString reponse;
-  if (!interroge(commande, &reponse)) return -1;
+  if (!query(commande, &reponse)) return -1;
   return arrondi(lit_nombre(reponse) / diviseur);
 }
 
-bool est_cote(const QString& cote) {
+bool isSide(const QString& cote) {
   return cote.compare(QLatin1String("left"), Qt::CaseInsensitive) == 0 ||
          cote.compare(QLatin1String("right"), Qt::CaseInsensitive) == 0;
 }
 
-QString fichier_system_ini() { return rep_windows() + QStringLiteral("system.ini"); }
+QString systemIniPath() { return rep_windows() + QStringLiteral("system.ini"); }
 
 }  // namespace
 
@@ -57,55 +57,55 @@ QString canal_ouvre(WId fenetre, const QString& alias, const QString& chemin, co
   const QString commande = QStringLiteral("open ") + court + QStringLiteral(" type ") + type + QStringLiteral(" Alias ") +
                            alias + QStringLiteral(" parent ") + QString::number(quint64(fenetre)) +
                            QStringLiteral(" Style ") + QLatin1String(kChildStyle);
-  return resultat(commande.left(kOpenBuffer));
+  return resultOf(commande.left(kOpenBuffer));
 }
 
-QString canal_joue(const QString& alias, const QString& debut, const QString& fin) {
+QString canal_joue(const QString& alias, const QString& debut, const QString& fin, ChannelLoop* boucle) {
   const QString de = debut.isEmpty() ? QStringLiteral("0") : debut;
   const QString a = fin.isEmpty() ? QString::number(canal_longueur(alias)) : fin;
-  if (BoucleCanal::instance().boucle(alias)) BoucleCanal::instance().change_extrait(de, a);
+  if (boucle && boucle->isLooping(alias)) boucle->setStretch(de, a);
   const QString commande = QStringLiteral("play ") + alias + QStringLiteral(" from ") + de + QStringLiteral(" to ") + a;
-  return resultat(commande.left(kCommandBuffer));
+  return resultOf(commande.left(kCommandBuffer));
 }
 
-QString canal_ferme(const QString& alias) {
-  const QString resultat_fermeture = resultat(QStringLiteral("Close ") + alias);
-  if (resultat_fermeture == kSuccess && BoucleCanal::instance().boucle(alias)) BoucleCanal::instance().arrete();
-  return resultat_fermeture;
+QString canal_ferme(const QString& alias, ChannelLoop* boucle) {
+  const QString closeResult = resultOf(QStringLiteral("Close ") + alias);
+  if (closeResult == kSuccess && boucle && boucle->isLooping(alias)) boucle->stop();
+  return closeResult;
 }
 
-QString canal_pause(const QString& alias) { return resultat(QStringLiteral("Pause ") + alias); }
+QString canal_pause(const QString& alias) { return resultOf(QStringLiteral("Pause ") + alias); }
 
-QString canal_stop(const QString& alias) { return resultat(QStringLiteral("Stop ") + alias); }
+QString canal_stop(const QString& alias) { return resultOf(QStringLiteral("Stop ") + alias); }
 
-QString canal_reprend(const QString& alias) { return resultat(QStringLiteral("Resume ") + alias); }
+QString canal_reprend(const QString& alias) { return resultOf(QStringLiteral("Resume ") + alias); }
 
 QString canal_mode(const QString& alias) {
   QString reponse;
-  if (!interroge(QStringLiteral("status ") + alias + QStringLiteral(" mode"), &reponse)) return QStringLiteral("ERROR");
+  if (!query(QStringLiteral("status ") + alias + QStringLiteral(" mode"), &reponse)) return QStringLiteral("ERROR");
   return reponse;
 }
 
 int canal_longueur(const QString& alias) {
   mciSendString(QStringLiteral("set ") + alias + QStringLiteral(" time format frames"));
-  return statut_nombre(QStringLiteral("status ") + alias + QStringLiteral(" length"));
+  return statusNumber(QStringLiteral("status ") + alias + QStringLiteral(" length"));
 }
 
 int canal_duree_ms(const QString& alias) {
   mciSendString(QStringLiteral("set ") + alias + QStringLiteral(" time format ms"));
-  const int duree = statut_nombre(QStringLiteral("status ") + alias + QStringLiteral(" length"));
+  const int duree = statusNumber(QStringLiteral("status ") + alias + QStringLiteral(" length"));
   mciSendString(QStringLiteral("set ") + alias + QStringLiteral(" time format frames"));
   return duree;
 }
 
 int canal_position(const QString& alias) {
-  return statut_nombre(QStringLiteral("status ") + alias + QStringLiteral(" position"));
+  return statusNumber(QStringLiteral("status ") + alias + QStringLiteral(" position"));
 }
 
 QString canal_va_et_joue(const QString& alias, int position) {
-  const QString resultat_seek = resultat(QStringLiteral("seek ") + alias + QStringLiteral(" to ") + QString::number(position));
+  const QString seekResult = resultOf(QStringLiteral("seek ") + alias + QStringLiteral(" to ") + QString::number(position));
   mciSendString(QStringLiteral("Play ") + alias);
-  return resultat_seek;
+  return seekResult;
 }
 
 QString canal_fenetre(WId fenetre, const QString& alias, int x, int y, int largeur, int hauteur) {
@@ -114,7 +114,7 @@ QString canal_fenetre(WId fenetre, const QString& alias, int x, int y, int large
     largeur = taille.width();
     hauteur = taille.height();
   }
-  return resultat(QStringLiteral("put %1 window at %2 %3 %4 %5").arg(alias).arg(x).arg(y).arg(largeur).arg(hauteur));
+  return resultOf(QStringLiteral("put %1 window at %2 %3 %4 %5").arg(alias).arg(x).arg(y).arg(largeur).arg(hauteur));
 }
 
 int canal_taille_native(const QString& alias, const QString& dimension) {
@@ -123,7 +123,7 @@ int canal_taille_native(const QString& alias, const QString& dimension) {
   if (dimension.compare(QLatin1String("cy"), Qt::CaseInsensitive) == 0) champ = 3;
   if (champ < 0) return -1;
   QString reponse;
-  if (!interroge(QStringLiteral("Where ") + alias + QStringLiteral(" destination"), &reponse)) return -1;
+  if (!query(QStringLiteral("Where ") + alias + QStringLiteral(" destination"), &reponse)) return -1;
   const QStringList nombres = reponse.split(u' ');
   if (nombres.size() <= champ) return -1;
   return arrondi(lit_nombre(nombres.at(champ)));
@@ -145,38 +145,38 @@ int canal_images_seconde(const QString& alias) {
   return arrondi(longueur / (duree / 1000.0));
 }
 
-QString ferme_tout() {
-  const QString resultat_fermeture = resultat(QStringLiteral("Close All"));
-  if (resultat_fermeture == kSuccess) BoucleCanal::instance().arrete();
-  return resultat_fermeture;
+QString ferme_tout(ChannelLoop* boucle) {
+  const QString closeResult = resultOf(QStringLiteral("Close All"));
+  if (closeResult == kSuccess && boucle) boucle->stop();
+  return closeResult;
 }
 
 QString canal_audio(const QString& alias, const QString& quoi, const QString& etat) {
   const QString commande = QStringLiteral("set ") + alias + QStringLiteral(" audio ") + quoi + u' ' + etat;
-  return resultat(commande.left(kCommandBuffer));
+  return resultOf(commande.left(kCommandBuffer));
 }
 
 QString canal_volume(const QString& alias, const QString& cote, int volume) {
   if (volume < 0 || volume > 100) return QStringLiteral("out of volume");
-  const QString partie = est_cote(cote) ? u' ' + cote : QString();
+  const QString partie = isSide(cote) ? u' ' + cote : QString();
   const QString commande =
       QStringLiteral("setaudio ") + alias + partie + QStringLiteral(" Volume to ") + QString::number(volume * 10);
-  return resultat(commande.left(kCommandBuffer));
+  return resultOf(commande.left(kCommandBuffer));
 }
 
 int canal_lit_volume(const QString& alias, const QString& cote) {
-  const QString partie = est_cote(cote) ? u' ' + cote : QString();
-  return statut_nombre(QStringLiteral("status ") + alias + partie + QStringLiteral(" Volume"), 10.0);
+  const QString partie = isSide(cote) ? u' ' + cote : QString();
+  return statusNumber(QStringLiteral("status ") + alias + partie + QStringLiteral(" Volume"), 10.0);
 }
 
 QString canal_vitesse(const QString& alias, int vitesse) {
   if (vitesse < 0 || vitesse > 200) return QStringLiteral("out of rate");
   const QString commande = QStringLiteral("set ") + alias + QStringLiteral(" speed ") + QString::number(vitesse * 10);
-  return resultat(commande.left(kCommandBuffer));
+  return resultOf(commande.left(kCommandBuffer));
 }
 
 int canal_lit_vitesse(const QString& alias) {
-  return statut_nombre(QStringLiteral("status ") + alias + QStringLiteral(" speed"), 10.0);
+  return statusNumber(QStringLiteral("status ") + alias + QStringLiteral(" speed"), 10.0);
 }
 
 bool canal_fini(const QString& alias, int& longueur) {
@@ -186,22 +186,23 @@ bool canal_fini(const QString& alias, int& longueur) {
   return position >= longueur;
 }
 
-bool canal_boucle(WId fenetre, const QString& alias, const QString& debut, const QString& fin, bool actif) {
+bool canal_boucle(ChannelLoop& boucle, WId fenetre, const QString& alias, const QString& debut, const QString& fin,
+                  bool actif) {
   const QString de = debut.isEmpty() ? QStringLiteral("0") : debut;
   const QString a = fin.isEmpty() ? QString::number(canal_longueur(alias)) : fin;
-  return BoucleCanal::instance().regle(fenetre, alias, de, a, actif);
+  return boucle.set(fenetre, alias, de, a, actif);
 }
 
 QString lit_pilote_mci(const QString& type) {
-  const QString pilote = GetPrivateProfileString(QStringLiteral("MCI"), type, QStringLiteral("None"), fichier_system_ini());
+  const QString pilote = GetPrivateProfileString(QStringLiteral("MCI"), type, QStringLiteral("None"), systemIniPath());
   return pilote.left(kProfileBuffer - 1);
 }
 
 void ecrit_pilote_mci(const QString& type, const QString& pilote) {
-  WritePrivateProfileString(QStringLiteral("MCI"), type, pilote, fichier_system_ini());
+  WritePrivateProfileString(QStringLiteral("MCI"), type, pilote, systemIniPath());
 }
 
-void verifie_pilotes_mci() {
+void checkMciDrivers() {
   const struct {
     const char* type;
     const char* pilote;

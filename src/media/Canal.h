@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGui/qwindowdefs.h>
 
+class ChannelLoop;
+
 // Media channels: a media file opened under an alias inside a caller's window, then played,
 // paused, measured and closed by that alias. Operations answer "Success" or the error text of
 // the media command that failed; queries answer -1 (or "ERROR") when they fail.
@@ -10,11 +12,12 @@
 // Opens the file on the channel, drawing inside the window; "Success" or the error text.
 QString canal_ouvre(WId fenetre, const QString& alias, const QString& chemin, const QString& type);
 
-// Plays from debut to fin (empty debut: the start; empty fin: the end).
-QString canal_joue(const QString& alias, const QString& debut, const QString& fin);
+// Plays from debut to fin (empty debut: the start; empty fin: the end). When alias is the
+// channel of the loop, the loop takes this stretch.
+QString canal_joue(const QString& alias, const QString& debut, const QString& fin, ChannelLoop* boucle = nullptr);
 
-// Closes the channel (and stops its looping, if it loops).
-QString canal_ferme(const QString& alias);
+// Closes the channel; when it is the channel of the loop, the loop stops.
+QString canal_ferme(const QString& alias, ChannelLoop* boucle = nullptr);
 
 // Pauses the channel.
 QString canal_pause(const QString& alias);
@@ -40,7 +43,8 @@ int canal_position(const QString& alias);
 // Moves to the position and plays from there; the result of the move.
 QString canal_va_et_joue(const QString& alias, int position);
 
-// Places the picture in the window; a zero width or height means the whole window.
+// Places the picture in the window; a zero width or height means the whole window (its size as
+// the program's window lookup gives it, see NativeWindow).
 QString canal_fenetre(WId fenetre, const QString& alias, int x, int y, int largeur, int hauteur);
 
 // The video's own width ("cx") or height ("cy"); -1 on failure or for another dimension.
@@ -52,8 +56,8 @@ int canal_pourcentage(const QString& alias);
 // Frames per second of the channel; -1 on failure, 0 for a medium of no duration.
 int canal_images_seconde(const QString& alias);
 
-// Closes every channel.
-QString ferme_tout();
+// Closes every channel; the loop, when given, stops.
+QString ferme_tout(ChannelLoop* boucle = nullptr);
 
 // Switches sound on or off: quoi is "all", "left" or "right", etat "on" or "off".
 QString canal_audio(const QString& alias, const QString& quoi, const QString& etat);
@@ -73,9 +77,10 @@ int canal_lit_vitesse(const QString& alias);
 // True once the channel has played to its end. A longueur of 0 is first set to the length.
 bool canal_fini(const QString& alias, int& longueur);
 
-// Starts (actif) or stops looping the channel between debut and fin; whether the timer call
-// succeeded.
-bool canal_boucle(WId fenetre, const QString& alias, const QString& debut, const QString& fin, bool actif);
+// Starts (actif) or stops the loop on the channel between debut and fin (empty debut: the
+// start; empty fin: the length); whether the timer call succeeded.
+bool canal_boucle(ChannelLoop& boucle, WId fenetre, const QString& alias, const QString& debut, const QString& fin,
+                  bool actif);
 
 // The driver of a device type in the "MCI" section of system.ini ("None" when missing).
 QString lit_pilote_mci(const QString& type);
@@ -84,4 +89,4 @@ QString lit_pilote_mci(const QString& type);
 void ecrit_pilote_mci(const QString& type, const QString& pilote);
 
 // The start-up check: MPEGVideo on mciqtz.drv and avivideo on mciavi.drv in system.ini.
-void verifie_pilotes_mci();
+void checkMciDrivers();

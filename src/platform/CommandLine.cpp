@@ -2,14 +2,16 @@
 
 #include "FileSystem.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace {
 
-LaunchRecorder& recorder() {
-  static LaunchRecorder instance;
+ScopedLaunchRecorder::Recorder& recorder() {
+  static ScopedLaunchRecorder::Recorder instance;
   return instance;
 }
 
@@ -20,38 +22,48 @@ qsizetype skipBlanks(const QString& text, qsizetype i) {
   return i;
 }
 
-bool hasSeparator(const QString& name) { return name.contains(u'/') || name.contains(u'\\'); }
+// A reading of the program name of a command line: the name as written and where its arguments
+// begin.
+struct ProgramName {
+  QString name;
+  qsizetype argumentsStart = 0;
+};
 
-// The existing file a program name stands for, or the empty string.
-QString existingProgram(const QString& name) {
-  if (name.isEmpty()) return {};
-  const QString path = FileSystem::resolveCase(name);
-  if (FileSystem::fileExists(path)) return QFileInfo(path).absoluteFilePath();
-  if (!hasSeparator(name)) return QStandardPaths::findExecutable(name);
-  return {};
+// The names a command line (without leading blanks) may start with, the longest first: the
+// quoted name alone, or each prefix of an unquoted line that ends before a blank, down to the
+// first word.
+QList<ProgramName> possibleNames(const QString& text) {
+  if (text.startsWith(u'"')) {
+    const qsizetype close = text.indexOf(u'"', 1);
+    if (close < 0) return {{text.mid(1), text.size()}};
+    return {{text.mid(1, close - 1), close + 1}};
+  }
+  QList<ProgramName> names;
+  for (qsizetype end = text.size(); end > 0; --end)
+    if (end == text.size() || (isBlank(text.at(end)) && !isBlank(text.at(end - 1)))) names.append({text.left(end), end});
+  return names;
 }
 
-// The program on PATH that a missing "name.exe" may stand for.
-QString programWithoutExe(const QString& name) {
-  if (!name.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive)) return {};
-  QString bare = FileSystem::nativePath(name);
-  bare = bare.mid(bare.lastIndexOf(QDir::separator()) + 1);
-  bare.chop(4);
-  if (bare.isEmpty()) return {};
-  const QString found = QStandardPaths::findExecutable(bare);
-  return found.isEmpty() ? QStandardPaths::findExecutable(bare.toLower()) : found;
+// Where a name points: a bare name into the bare folder (when there is one), any other as written.
+QString placed(const QString& name, const QString& bareFolder) {
+  return isBareName(name) && !bareFolder.isEmpty() ? bareFolder + name : name;
 }
 
-CommandProgram quotedProgram(const QString& text) {
-  const qsizetype close = text.indexOf(u'"', 1);
-  const QString name = close < 0 ? text.mid(1) : text.mid(1, close - 1);
-  CommandProgram result;
-  result.arguments = close < 0 ? QString() : text.mid(close + 1);
-  result.program = existingProgram(name);
-  if (result.program.isEmpty()) result.program = programWithoutExe(name);
-  result.found = !result.program.isEmpty();
-  if (!result.found) result.program = FileSystem::nativePath(name);
-  return result;
+// The existing file at a path (letter case resolved), or the empty string.
+QString existingFile(const QString& path) {
+  if (path.trimmed().isEmpty()) return {};
+  const QString resolved = FileSystem::resolveCase(path);
+  return FileSystem::fileExists(resolved) ? QFileInfo(resolved).absoluteFilePath() : QString();
+}
+
+// The program on PATH that a bare name stands for, also without a final ".exe".
+QString onPath(const QString& name) {
+  if (!isBareName(name)) return {};
+  const QString found = findProgramOnPath(name);
+  if (!found.isEmpty() || !name.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive) || name.size() <= 4) return found;
+  const QString bare = name.chopped(4);
+  const QString withoutExe = findProgramOnPath(bare);
+  return withoutExe.isEmpty() ? findProgramOnPath(bare.toLower()) : withoutExe;
 }
 
 }  // namespace
@@ -109,39 +121,33 @@ QStringList splitArguments(const QString& text) {
 }
 
 QStringList splitCommandLine(const QString& commandLine) {
-  const QString text = commandLine.mid(skipBlanks(commandLine, 0));
-  if (text.isEmpty()) return {};
-  QString program;
-  qsizetype rest = 0;
-  if (text.startsWith(u'"')) {
-    const qsizetype close = text.indexOf(u'"', 1);
-    program = close < 0 ? text.mid(1) : text.mid(1, close - 1);
-    rest = close < 0 ? text.size() : close + 1;
-  } else {
-    while (rest < text.size() && !isBlank(text.at(rest))) ++rest;
-    program = text.left(rest);
-  }
-  return QStringList{program} + splitArguments(text.mid(rest));
+  const QList<ProgramName> names = possibleNames(commandLine.mid(skipBlanks(commandLine, 0)));
+  if (names.isEmpty()) return {};
+  const ProgramName& first = names.constLast();
+  return QStringList{first.name} + splitArguments(commandLine.mid(skipBlanks(commandLine, 0) + first.argumentsStart));
 }
 
-CommandProgram findCommandProgram(const QString& commandLine) {
+bool isBareName(const QString& name) {
+  return !name.contains(u'\\') && !name.contains(u'/') && !name.contains(u':');
+}
+
+QString findProgramOnPath(const QString& name) {
+  if (name.trimmed().isEmpty()) return {};
+  return QStandardPaths::findExecutable(name);
+}
+
+CommandProgram findCommandProgram(const QString& commandLine, const QString& bareFolder) {
   const QString text = commandLine.mid(skipBlanks(commandLine, 0));
-  if (text.startsWith(u'"')) return quotedProgram(text);
-  CommandProgram result;
-  for (qsizetype end = text.size(); end > 0; --end) {
-    if (end < text.size() && !(isBlank(text.at(end)) && !isBlank(text.at(end - 1)))) continue;
-    const QString program = existingProgram(text.left(end));
-    if (program.isEmpty()) continue;
-    return {program, text.mid(end), true};
-  }
-  qsizetype firstEnd = 0;
-  while (firstEnd < text.size() && !isBlank(text.at(firstEnd))) ++firstEnd;
-  const QString first = text.left(firstEnd);
-  result.arguments = text.mid(firstEnd);
-  result.program = programWithoutExe(first);
-  result.found = !result.program.isEmpty();
-  if (!result.found) result.program = FileSystem::nativePath(first);
-  return result;
+  const QList<ProgramName> names = possibleNames(text);
+  for (const ProgramName& n : names)
+    if (const QString file = existingFile(placed(n.name, bareFolder)); !file.isEmpty())
+      return {file, text.mid(n.argumentsStart), true};
+  for (const ProgramName& n : names)
+    if (const QString file = onPath(n.name); !file.isEmpty()) return {file, text.mid(n.argumentsStart), true};
+  // Not found: the program is the first word (the shortest name).
+  if (names.isEmpty()) return {};
+  const ProgramName& first = names.constLast();
+  return {FileSystem::resolveCase(placed(first.name, bareFolder)), text.mid(first.argumentsStart), false};
 }
 
 bool startProgram(const QString& program, const QStringList& arguments, int showState) {
@@ -156,4 +162,7 @@ bool startCommandLine(const QString& commandLine, int showState) {
   return startProgram(command.program, splitArguments(command.arguments), showState);
 }
 
-void setLaunchRecorder(LaunchRecorder launcher) { recorder() = std::move(launcher); }
+ScopedLaunchRecorder::ScopedLaunchRecorder(Recorder replacement)
+    : previous_(std::exchange(recorder(), std::move(replacement))) {}
+
+ScopedLaunchRecorder::~ScopedLaunchRecorder() { recorder() = std::move(previous_); }

@@ -21,6 +21,13 @@ QStringList splitCommandLine(const QString& commandLine);
 // Splits the text that follows a program name with the rules of the arguments above.
 QStringList splitArguments(const QString& text);
 
+// True when a program name has no folder: no "\", "/" or drive colon.
+bool isBareName(const QString& name);
+
+// The executable a name starts: an executable file named with its path as it is, a bare name
+// looked for on PATH; empty when there is none.
+QString findProgramOnPath(const QString& name);
+
 // The program a command line names, and the text of its arguments.
 struct CommandProgram {
   QString program;    // native separators, letter case resolved
@@ -28,21 +35,33 @@ struct CommandProgram {
   bool found = false; // the program names an existing file
 };
 
-// Finds the program of a command line as Windows does for a name with unquoted blanks: the
-// longest prefix ending before a blank that names an existing file (a name without folder is
-// also looked for on PATH). A quoted name is taken as it stands. When nothing exists and the
-// name ends with ".exe", the same name without ".exe" is looked for on PATH ("calc.exe" may
-// start calc); otherwise the program is the first word and is not found.
-CommandProgram findCommandProgram(const QString& commandLine);
+// Splits a command line into its program and its arguments and finds the program. A quoted
+// name ends at its closing quote; an unquoted one is the longest prefix ending before a blank
+// that names an existing program (Windows reads "C:\Program Files\x.exe a" so), else the first
+// word. A bare name stands for that name in bareFolder (when one is given); when no such file
+// exists it is looked for on PATH, and a missing "name.exe" also as "name" ("calc.exe" may start
+// calc). A name with a folder stands for that file alone. A program that is not found is the
+// first word, in bareFolder when it is bare.
+CommandProgram findCommandProgram(const QString& commandLine, const QString& bareFolder = {});
 
 // Starts a program detached with its own argument vector; false when it could not start.
 bool startProgram(const QString& program, const QStringList& arguments, int showState);
 
-// Starts a command line: its program found as above, its arguments split with the Windows
-// rules. False when the program does not exist or could not start.
+// Starts a command line: its program found as above (no bare folder), its arguments split with
+// the Windows rules. False when the program does not exist or could not start.
 bool startCommandLine(const QString& commandLine, int showState);
 
-// Test seam: while a recorder is set, startProgram hands it what it would start and returns its
-// answer instead of starting anything. An empty function restores real starts.
-using LaunchRecorder = std::function<bool(const QString& program, const QStringList& arguments, int showState)>;
-void setLaunchRecorder(LaunchRecorder recorder);
+// Takes every program start for its lifetime (tests): startProgram hands the recorder what it
+// would start and returns its answer instead of starting anything. The previous recorder (or
+// real starts) is back when it ends.
+class ScopedLaunchRecorder {
+ public:
+  using Recorder = std::function<bool(const QString& program, const QStringList& arguments, int showState)>;
+  explicit ScopedLaunchRecorder(Recorder recorder);
+  ~ScopedLaunchRecorder();
+  ScopedLaunchRecorder(const ScopedLaunchRecorder&) = delete;
+  ScopedLaunchRecorder& operator=(const ScopedLaunchRecorder&) = delete;
+
+ private:
+  Recorder previous_;
+};

@@ -1,14 +1,16 @@
 #include "Mci.h"
 
 #include <QFile>
+#include <utility>
 
 #include "MciError.h"
 #include "MciInterpreter.h"
+#include "PlatformSettings.h"
 
 namespace {
 
-MciHandler& handler() {
-  static MciHandler installed;
+ScopedMciHandler::Handler& handler() {
+  static ScopedMciHandler::Handler installed;
   return installed;
 }
 
@@ -17,9 +19,9 @@ MciInterpreter& interpreter() {
   return instance;
 }
 
-// With SCENOVA_TRACE_MCI naming a file, each command is appended to it with its result.
+// Appends the command and its result to the trace file, when there is one.
 void trace(const QString& command, quint32 code) {
-  const QString path = qEnvironmentVariable("SCENOVA_TRACE_MCI");
+  const QString& path = platformSettings().mciTraceFile;
   if (path.isEmpty()) return;
   QFile file(path);
   if (!file.open(QIODevice::Append)) return;
@@ -39,4 +41,6 @@ quint32 mciSendString(const QString& command, QString* reply) {
 
 QString mciGetErrorString(quint32 code) { return MciError::text(code).left(128); }
 
-void setMciHandler(MciHandler handler_) { handler() = std::move(handler_); }
+ScopedMciHandler::ScopedMciHandler(Handler replacement) : previous_(std::exchange(handler(), std::move(replacement))) {}
+
+ScopedMciHandler::~ScopedMciHandler() { handler() = std::move(previous_); }

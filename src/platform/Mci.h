@@ -7,13 +7,23 @@
 // strings ("open … alias …", "play …", "status … mode", …), one GStreamer pipeline per alias.
 
 // Sends one media command string; 0 on success, else an error code. reply receives the answer.
+// With the settings' mciTraceFile set, the command and its result are appended to that file.
 quint32 mciSendString(const QString& command, QString* reply = nullptr);
 
 // The French error text of a code (at most 128 characters).
 QString mciGetErrorString(quint32 code);
 
-// A stand-in for the interpreter, as tests install it.
-using MciHandler = std::function<quint32(const QString& command, QString* reply)>;
+// Stands in for the interpreter for its lifetime (tests): every command goes to the handler,
+// which answers a code and fills the reply. The previous handler (or the interpreter) is back
+// when it ends.
+class ScopedMciHandler {
+ public:
+  using Handler = std::function<quint32(const QString& command, QString* reply)>;
+  explicit ScopedMciHandler(Handler handler);
+  ~ScopedMciHandler();
+  ScopedMciHandler(const ScopedMciHandler&) = delete;
+  ScopedMciHandler& operator=(const ScopedMciHandler&) = delete;
 
-// Tests: replace the interpreter by a recorder (nullptr restores the real one).
-void setMciHandler(MciHandler handler);
+ private:
+  Handler previous_;
+};

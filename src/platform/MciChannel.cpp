@@ -48,9 +48,16 @@ quint32 codeOfError(GstMessage* message) {
   return code;
 }
 
+// Beyond this many nanoseconds (some 146 years) a time means nothing; it also keeps every
+// conversion far from the limits of 64-bit integers.
+constexpr qint64 kMaxNs = qint64(1) << 62;
+
+// value × num / denom, rounded (down when asked) and kept within ±kMaxNs: numbers in commands
+// come from outside and may be as large as 64 bits allow.
 qint64 scaled(qint64 value, qint64 num, qint64 denom, bool roundDown = false) {
   const long double exact = static_cast<long double>(value) * num / denom;
-  return static_cast<qint64>(roundDown ? std::floor(exact) : std::round(exact));
+  const long double rounded = roundDown ? std::floor(exact) : std::round(exact);
+  return static_cast<qint64>(std::clamp<long double>(rounded, -kMaxNs, kMaxNs));
 }
 
 }  // namespace
@@ -150,7 +157,7 @@ void MciChannel::poll() {
 bool MciChannel::framesAreVideo() const { return !milliseconds_ && fpsN_ > 0; }
 
 qint64 MciChannel::toNs(qint64 units) const {
-  return framesAreVideo() ? scaled(units, qint64(GST_SECOND) * fpsD_, fpsN_) : units * qint64(GST_MSECOND);
+  return framesAreVideo() ? scaled(units, qint64(GST_SECOND) * fpsD_, fpsN_) : scaled(units, GST_MSECOND, 1);
 }
 
 qint64 MciChannel::fromNs(qint64 ns, bool roundDown) const {
@@ -198,11 +205,11 @@ quint32 MciChannel::playSegment(qint64 startNs, qint64 stopNs) {
 }
 
 quint32 MciChannel::play(std::optional<qint64> from, std::optional<qint64> to) {
+  if ((from && *from < 0) || (to && *to < 0)) return MciError::OutOfRange;
   poll();
   const qint64 length = durationNs();
   const qint64 startNs = from ? toNs(*from) : positionNs();
   const qint64 stopNs = to ? toNs(*to) : -1;
-  if ((from && *from < 0) || (to && *to < 0)) return MciError::OutOfRange;
   if (length > 0 && (startNs > length || stopNs > length)) return MciError::OutOfRange;
   if (stopNs >= 0 && stopNs < startNs) return MciError::OutOfRange;
   return playSegment(startNs, stopNs);
@@ -233,10 +240,11 @@ quint32 MciChannel::stop() {
 }
 
 quint32 MciChannel::seek(qint64 position) {
+  if (position < 0) return MciError::OutOfRange;
   poll();
   const qint64 ns = toNs(position);
   const qint64 length = durationNs();
-  if (position < 0 || (length > 0 && ns > length)) return MciError::OutOfRange;
+  if (length > 0 && ns > length) return MciError::OutOfRange;
   gst_element_set_state(pipeline_, GST_STATE_PAUSED);
   mode_ = Mode::Stopped;
   if (!flushSeek(ns, -1)) return MciError::Internal;

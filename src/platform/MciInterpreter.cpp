@@ -3,6 +3,7 @@
 #include <gst/gst.h>
 
 #include <QRect>
+#include <algorithm>
 
 #include "FileSystem.h"
 #include "MciChannel.h"
@@ -10,6 +11,10 @@
 #include "MciError.h"
 
 namespace {
+
+// Places and sizes of a picture stay within this many pixels, far beyond any screen, so that
+// no rectangle arithmetic can overflow.
+constexpr qint64 kMaxCoordinate = 1 << 20;
 
 // Aliases compare without regard to case.
 QString key(const QString& alias) { return alias.toCaseFolded(); }
@@ -212,11 +217,14 @@ quint32 MciInterpreter::seek(MciChannel& channel, MciCommand& command) {
 quint32 MciInterpreter::put(MciChannel& channel, MciCommand& command) {
   if (!command.take({QStringLiteral("window"), QStringLiteral("at")}) && !command.take({QStringLiteral("destination"), QStringLiteral("at")}))
     return MciError::UnrecognizedKeyword;
-  qint64 values[4] = {};
-  for (qint64& value : values)
-    if (const quint32 code = readValue(command, &value)) return code;
+  int values[4] = {};
+  for (int& value : values) {
+    qint64 read = 0;
+    if (const quint32 code = readValue(command, &read)) return code;
+    value = int(std::clamp(read, -kMaxCoordinate, kMaxCoordinate));
+  }
   if (const quint32 code = finished(command)) return code;
-  channel.putWindow(QRect(int(values[0]), int(values[1]), int(values[2]), int(values[3])));
+  channel.putWindow(QRect(values[0], values[1], values[2], values[3]));
   return MciError::None;
 }
 

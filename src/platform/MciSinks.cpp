@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 
+#include "PlatformSettings.h"
+
 namespace {
 
 // True when the element of that factory can be made and brought to READY.
@@ -51,7 +53,7 @@ GstElement* scaledBin(GstElement* sink) {
 namespace MciSinks {
 
 GstElement* audioSink() {
-  if (qEnvironmentVariableIsSet("SCENOVA_MCI_SILENT")) return discardingSink();
+  if (platformSettings().mciSilent) return discardingSink();
   static const char* const factory = firstWorking({"pulsesink", "alsasink"});
   if (*factory == '\0') return discardingSink();
   GstElement* sink = gst_element_factory_make(factory, nullptr);

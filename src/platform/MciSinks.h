@@ -9,7 +9,7 @@ namespace MciSinks {
 
 // The audio output: the sound server or device when one answers, else a sink that discards the
 // sound at its real pace (so the end of a medium comes when it would have been heard).
-// SCENOVA_MCI_SILENT set in the environment always chooses the discarding sink.
+// The settings' mciSilent always chooses the discarding sink.
 GstElement* audioSink();
 
 // The video output drawing into the native window `parent`, or a sink that discards pictures at

@@ -1,14 +1,25 @@
 #include "NativeWindow.h"
 
-#include <QWidget>
+#include <utility>
 
 namespace NativeWindow {
 
-QSize windowSize(WId window) {
-  if (window == 0) return {0, 0};
-  const QWidget* widget = QWidget::find(window);
-  if (!widget) return {0, 0};
-  return widget->isWindow() ? widget->frameGeometry().size() : widget->size();
+namespace {
+
+ScopedSizeLookup::Lookup& installed() {
+  static ScopedSizeLookup::Lookup lookup;
+  return lookup;
 }
+
+}  // namespace
+
+QSize windowSize(WId window) {
+  if (window == 0 || !installed()) return {0, 0};
+  return installed()(window);
+}
+
+ScopedSizeLookup::ScopedSizeLookup(Lookup lookup) : previous_(std::exchange(installed(), std::move(lookup))) {}
+
+ScopedSizeLookup::~ScopedSizeLookup() { installed() = std::move(previous_); }
 
 }  // namespace NativeWindow

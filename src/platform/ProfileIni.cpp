@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "FileSystem.h"
+#include "Quotes.h"
 #include "TextEncoding.h"
 
 namespace {
@@ -33,13 +34,6 @@ bool isKey(const QString& line, const QString& key, QString* value = nullptr) {
   return true;
 }
 
-QString unquoted(QString value) {
-  value = value.trimmed();
-  if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
-    value = value.mid(1, value.size() - 2);
-  return value;
-}
-
 // Index of the "[section]" line, or -1.
 qsizetype findSection(const QStringList& lines, const QString& section) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -66,7 +60,7 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
     const qsizetype end = sectionEnd(lines, start);
     QString value;
     for (qsizetype i = start + 1; i < end; ++i)
-      if (isKey(lines.at(i), key, &value)) return unquoted(value);
+      if (isKey(lines.at(i), key, &value)) return unquoted(value, u"\"'");
   }
   return defaultValue.trimmed();
 }

@@ -1,14 +1,11 @@
 #include "Registry.h"
 
 #include "FileSystem.h"
+#include "Gio.h"
+#include "Quotes.h"
+#include "PlatformSettings.h"
 #include "SystemFolders.h"
 #include "TextEncoding.h"
-
-// GIO names a struct member "signals", which Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
-#include <gio/gio.h>
-#pragma pop_macro("signals")
 
 namespace {
 
@@ -45,7 +42,7 @@ QString normalisedKey(const QString& root, QString path) {
 }
 
 QString storePath() {
-  const QString overridden = qEnvironmentVariable("SCENOVA_REGISTRY_FILE");
+  const QString& overridden = platformSettings().registryFile;
   return overridden.isEmpty() ? rep_windows() + QStringLiteral("registre.ini") : overridden;
 }
 
@@ -62,9 +59,9 @@ RegistryValue parseData(const QString& text) {
   return {REG_SZ, text};
 }
 
-QString unquoted(QString name) {
-  name = name.trimmed();
-  if (name.size() >= 2 && name.startsWith(u'"') && name.endsWith(u'"')) name = name.mid(1, name.size() - 2);
+// A value name as the store writes it: maybe quoted, "@" for the default value.
+QString valueNameOf(const QString& written) {
+  const QString name = unquoted(written);
   return name == u"@" ? QString() : name;
 }
 
@@ -84,14 +81,12 @@ bool readStore(const QString& wantedKey, const QString& valueName, RegistryValue
     }
     const qsizetype eq = line.indexOf(u'=');
     if (!inKey || eq < 0) continue;
-    if (unquoted(line.left(eq)).compare(valueName, Qt::CaseInsensitive) != 0) continue;
+    if (valueNameOf(line.left(eq)).compare(valueName, Qt::CaseInsensitive) != 0) continue;
     *value = parseData(rawLine.mid(rawLine.indexOf(u'=') + 1));
     return true;
   }
   return false;
 }
-
-QString fromGChar(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
 
 // The desktop's handlers of mailto: addresses, the default one first.
 GList* mailHandlers() {
@@ -100,13 +95,10 @@ GList* mailHandlers() {
   return all;
 }
 
+// The command of a handler: its program in double quotes, then the placeholder of the address.
 QString handlerCommand(GAppInfo* app) {
-  const char* exe = g_app_info_get_executable(app);
-  if (!exe || !*exe) return {};
-  char* full = g_find_program_in_path(exe);
-  const QString program = full ? QString::fromUtf8(full) : QString::fromUtf8(exe);
-  g_free(full);
-  return u'"' + program + QStringLiteral("\" %1");
+  const QString program = Gio::executableOf(app);
+  return program.isEmpty() ? QString() : u'"' + program + QStringLiteral("\" %1");
 }
 
 // The mail keys, answered from the desktop's handlers; false for any other key.
@@ -121,7 +113,7 @@ bool readMailKey(const QString& wantedKey, const QString& valueName, RegistryVal
   bool found = false;
   for (GList* l = handlers; l && !found; l = l->next) {
     GAppInfo* app = G_APP_INFO(l->data);
-    const QString name = fromGChar(g_app_info_get_name(app));
+    const QString name = Gio::text(g_app_info_get_name(app));
     if (wantsName) {
       found = !name.isEmpty();
       *value = {REG_SZ, name};

@@ -9,7 +9,7 @@
 //   HKEY_LOCAL_MACHINE "SOFTWARE\Clients\Mail\<name>\protocols\mailto\shell\open\command",
 //   default value: the handler's executable in double quotes followed by " %1".
 // Every other key, and a mail key that the store holds, is read from a small text store:
-// SCENOVA_REGISTRY_FILE when set, else rep_windows() + "registre.ini". Its shape:
+// the settings' registryFile when set, else rep_windows() + "registre.ini". Its shape:
 //
 //   ; a comment
 //   [HKEY_LOCAL_MACHINE\SOFTWARE\Example]

@@ -2,26 +2,22 @@
 
 #include "CommandLine.h"
 #include "FileSystem.h"
+#include "Gio.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
-// GIO names a struct member "signals", which Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
-#include <gio/gio.h>
-#pragma pop_macro("signals")
+#include <utility>
 
 namespace {
 
-AssociationAnswer& associationAnswer() {
-  static AssociationAnswer instance;
+ScopedAssociationAnswer::Answer& associationAnswer() {
+  static ScopedAssociationAnswer::Answer instance;
   return instance;
 }
 
-OpenRecorder& openRecorder() {
-  static OpenRecorder instance;
+ScopedOpenRecorder::Recorder& openRecorder() {
+  static ScopedOpenRecorder::Recorder instance;
   return instance;
 }
 
@@ -33,35 +29,34 @@ bool isAddress(const QString& text) {
 
 // The existing path a name stands for, or an error code (2 when only the file is missing).
 int locate(const QString& name, QString* path) {
-  if (name.trimmed().isEmpty()) return SHELL_FILE_NOT_FOUND;
+  if (name.trimmed().isEmpty()) return kShellFileNotFound;
   const QFileInfo info(FileSystem::resolveCase(name));
   if (info.exists()) {
     *path = info.absoluteFilePath();
-    return SHELL_OK;
+    return kShellOk;
   }
-  return QFileInfo(FileSystem::resolveCase(info.absolutePath())).isDir() ? SHELL_FILE_NOT_FOUND : SHELL_PATH_NOT_FOUND;
+  return QFileInfo(FileSystem::resolveCase(info.absolutePath())).isDir() ? kShellFileNotFound : kShellPathNotFound;
 }
 
 int codeOf(GError* error) {
-  if (!error) return SHELL_OK;
-  int code = SHELL_ERROR;
+  if (!error) return kShellOk;
+  int code = kShellError;
   if (error->domain == G_IO_ERROR) {
-    if (error->code == G_IO_ERROR_NOT_FOUND) code = SHELL_FILE_NOT_FOUND;
-    else if (error->code == G_IO_ERROR_PERMISSION_DENIED) code = SHELL_ACCESS_DENIED;
-    else if (error->code == G_IO_ERROR_NOT_SUPPORTED) code = SHELL_NO_ASSOCIATION;
+    if (error->code == G_IO_ERROR_NOT_FOUND) code = kShellFileNotFound;
+    else if (error->code == G_IO_ERROR_PERMISSION_DENIED) code = kShellAccessDenied;
+    else if (error->code == G_IO_ERROR_NOT_SUPPORTED) code = kShellNoAssociation;
   }
   g_error_free(error);
   return code;
 }
 
-GAppInfo* defaultApplication(const QString& path) {
-  GFile* file = g_file_new_for_path(QFile::encodeName(path).constData());
-  GFileInfo* info = g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE, nullptr, nullptr);
-  GAppInfo* app = nullptr;
-  if (info && g_file_info_get_content_type(info)) app = g_app_info_get_default_for_type(g_file_info_get_content_type(info), FALSE);
-  if (info) g_object_unref(info);
-  g_object_unref(file);
-  return app;
+// The desktop's default application for the type of an existing file; null when none.
+Gio::Ref<GAppInfo> defaultApplication(const QString& path) {
+  const Gio::Ref<GFile> file(g_file_new_for_path(QFile::encodeName(path).constData()));
+  const Gio::Ref<GFileInfo> info(
+      g_file_query_info(file.get(), G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
+  const char* type = info ? g_file_info_get_content_type(info.get()) : nullptr;
+  return Gio::Ref<GAppInfo>(type ? g_app_info_get_default_for_type(type, FALSE) : nullptr);
 }
 
 // The launcher's arguments other than its program and its field codes ("%f", "%U", ...).
@@ -80,15 +75,6 @@ QStringList fixedArguments(GAppInfo* app) {
   return result;
 }
 
-QString executableOf(GAppInfo* app) {
-  const char* exe = g_app_info_get_executable(app);
-  if (!exe || !*exe) return {};
-  char* full = g_find_program_in_path(exe);
-  const QString program = QString::fromUtf8(full ? full : exe);
-  g_free(full);
-  return program;
-}
-
 int openUri(const QString& uri) {
   GError* error = nullptr;
   g_app_info_launch_default_for_uri(uri.toUtf8().constData(), nullptr, &error);
@@ -97,18 +83,12 @@ int openUri(const QString& uri) {
 
 int openPath(const QString& path) {
   const QFileInfo info(path);
-  if (info.isFile() && info.isExecutable()) {
-    if (GAppInfo* app = defaultApplication(path)) {
-      g_object_unref(app);
-    } else {
-      return startProgram(path, {}, 1) ? SHELL_OK : SHELL_ACCESS_DENIED;
-    }
-  }
-  GFile* file = g_file_new_for_path(QFile::encodeName(path).constData());
-  char* uri = g_file_get_uri(file);
+  if (info.isFile() && info.isExecutable() && !defaultApplication(path))
+    return startProgram(path, {}, 1) ? kShellOk : kShellAccessDenied;
+  const Gio::Ref<GFile> file(g_file_new_for_path(QFile::encodeName(path).constData()));
+  char* uri = g_file_get_uri(file.get());
   const int code = openUri(QString::fromUtf8(uri));
   g_free(uri);
-  g_object_unref(file);
   return code;
 }
 
@@ -119,25 +99,29 @@ int FindExecutable(const QString& file, QString* program, QStringList* arguments
   if (arguments) arguments->clear();
   QString path;
   const int located = locate(file, &path);
-  if (located != SHELL_OK) return located;
+  if (located != kShellOk) return located;
   if (associationAnswer()) return associationAnswer()(path, program);
-  GAppInfo* app = defaultApplication(path);
-  if (!app) return SHELL_NO_ASSOCIATION;
-  *program = executableOf(app);
-  if (arguments) *arguments = fixedArguments(app);
-  g_object_unref(app);
-  return program->isEmpty() ? SHELL_NO_ASSOCIATION : SHELL_OK;
+  const Gio::Ref<GAppInfo> app = defaultApplication(path);
+  if (!app) return kShellNoAssociation;
+  *program = Gio::executableOf(app.get());
+  if (arguments) *arguments = fixedArguments(app.get());
+  return program->isEmpty() ? kShellNoAssociation : kShellOk;
 }
 
 int ShellExecuteOpen(const QString& fileOrAddress) {
   if (openRecorder()) return openRecorder()(fileOrAddress);
   QString path;
   const int located = locate(fileOrAddress, &path);
-  if (located == SHELL_OK) return openPath(path);
+  if (located == kShellOk) return openPath(path);
   if (isAddress(fileOrAddress)) return openUri(fileOrAddress.trimmed());
   return located;
 }
 
-void setAssociationAnswer(AssociationAnswer answer) { associationAnswer() = std::move(answer); }
+ScopedAssociationAnswer::ScopedAssociationAnswer(Answer answer)
+    : previous_(std::exchange(associationAnswer(), std::move(answer))) {}
 
-void setOpenRecorder(OpenRecorder recorder) { openRecorder() = std::move(recorder); }
+ScopedAssociationAnswer::~ScopedAssociationAnswer() { associationAnswer() = std::move(previous_); }
+
+ScopedOpenRecorder::ScopedOpenRecorder(Recorder recorder) : previous_(std::exchange(openRecorder(), std::move(recorder))) {}
+
+ScopedOpenRecorder::~ScopedOpenRecorder() { openRecorder() = std::move(previous_); }

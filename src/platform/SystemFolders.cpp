@@ -1,5 +1,7 @@
 #include "SystemFolders.h"
 
+#include "PlatformSettings.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -16,7 +18,7 @@ QString withSeparator(QString path) {
 QString version_windows() { return QStringLiteral("NT"); }
 
 QString rep_windows() {
-  QString dir = qEnvironmentVariable("SCENOVA_CONFIG_DIR");
+  QString dir = platformSettings().configFolder;
   if (dir.isEmpty()) {
     dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (dir.isEmpty()) dir = QDir::homePath() + QStringLiteral("/.config");

@@ -8,7 +8,7 @@
 QString version_windows();
 
 // The user's configuration folder of this system (it holds system.ini), ending with a separator.
-// SCENOVA_CONFIG_DIR overrides it, so tests and portable keys can keep it beside the programs.
+// The settings' configFolder overrides it, so tests and portable keys can keep it elsewhere.
 QString rep_windows();
 
 // The temporary folder, ending with a separator.

@@ -17,6 +17,7 @@
 #include "platform/Wingdings.h"
 #include "system/Lanceur.h"
 #include "widgets/Fonts.h"
+#include "widgets/MessageBoxes.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>
@@ -111,7 +112,7 @@ void Scenova::construit_navigation() {
 }
 
 bool Scenova::demarrage() {
-  verifie_pilotes_mci();
+  checkMciDrivers();
   montre_plein_ecran(false);
   QCoreApplication::processEvents();
   if (fermee_) return false;
@@ -259,7 +260,8 @@ void Scenova::clic_bouton(int i) {
     medias_->enregistre_son(r);
     medias_->aff_son(r);
   } else if (type == u"lien application") {
-    lancer_application(r, dossiers_, [this] { silence(); }, this);
+    MessageBoxes questions(this);
+    lancer_application(r, dossiers_, [this] { silence(); }, questions);
   } else if (type == u"lien web") {
     aff_web(r, dossiers_, [this] { silence(); });
   } else if (type == u"lien document") {

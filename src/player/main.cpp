@@ -1,4 +1,7 @@
 #include "Scenova.h"
+#include "platform/NativeWindow.h"
+#include "platform/PlatformSettings.h"
+#include "widgets/NativeWidgetSize.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -6,6 +9,8 @@
 #include <QTranslator>
 
 int main(int argc, char** argv) {
+  applyPlatformSettings(readPlatformSettings());
+  const NativeWindow::ScopedSizeLookup windowSizes(nativeWidgetSize);
   QApplication app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   QTranslator translator;

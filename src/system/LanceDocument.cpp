@@ -1,12 +1,11 @@
 #include "LanceDocument.h"
 
+#include "UserPrompts.h"
 #include "platform/Shell.h"
-
-#include <QMessageBox>
 
 int execute_shell(const QString& file) { return ShellExecuteOpen(file); }
 
-QString message_shell(int code) {
+QString shellFailureText(int code) {
   switch (code) {
     case 2: return QStringLiteral("Fichier non trouvé");
     case 3: return QStringLiteral("Chemin non trouvé");
@@ -24,8 +23,8 @@ QString message_shell(int code) {
   }
 }
 
-void lance_document(const QString& file, QWidget* parent) {
+void lance_document(const QString& file, UserPrompts& prompts) {
   const int code = execute_shell(file);
   if (code > 32) return;
-  QMessageBox::warning(parent, QStringLiteral("Scenova - Problème"), message_shell(code), QMessageBox::Ok);
+  prompts.tell(QStringLiteral("Scenova - Problème"), shellFailureText(code), UserPrompts::Icon::Warning);
 }

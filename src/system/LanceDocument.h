@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QWidget;
+class UserPrompts;
 
 // Opening a file, folder or address from the editor, with its failures reported.
 
@@ -11,8 +11,8 @@ class QWidget;
 int execute_shell(const QString& file);
 
 // The French message for a failure code of execute_shell.
-QString message_shell(int code);
+QString shellFailureText(int code);
 
-// Opens a file, folder or address; on failure shows a warning box "Scenova - Problème" whose
-// text says why.
-void lance_document(const QString& file, QWidget* parent = nullptr);
+// Opens a file, folder or address; on failure tells the user why, with a warning titled
+// "Scenova - Problème".
+void lance_document(const QString& file, UserPrompts& prompts);

@@ -2,38 +2,38 @@
 
 #include "RegistreOutils.h"
 #include "ResoutChemin.h"
+#include "UserPrompts.h"
 #include "core/Record.h"
 #include "platform/CommandLine.h"
 #include "platform/Shell.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace {
 
 constexpr int kNormal = 1;
 constexpr int kMaximise = 3;
 
-void silence_si_demande(const QString& record, const std::function<void()>& silence) {
-  if (demande_silence(record) && silence) silence();
+void silenceIfAsked(const QString& record, const std::function<void()>& silence) {
+  if (wantsSilence(record) && silence) silence();
 }
 
 // A text from a record handed to a program as one argument must not read as an option.
-bool argument_sur(const QString& argument) { return !argument.startsWith(u'-'); }
+bool isSafeArgument(const QString& argument) { return !argument.startsWith(u'-'); }
 
 // Opens a document or address with the program associated with a file; nothing when there is none.
-void ouvre_avec(const QString& associe, const QString& document, int etat) {
+void openWith(const QString& associe, const QString& document, int etat) {
   QString programme;
   QStringList arguments;
-  if (FindExecutable(associe, &programme, &arguments) <= 32 || !argument_sur(document)) return;
+  if (FindExecutable(associe, &programme, &arguments) <= 32 || !isSafeArgument(document)) return;
   if (!document.isEmpty()) arguments << document;
   startProgram(programme, arguments, etat);
 }
 
 // Starts the mail command with the address in place of its "%1" placeholder, as one argument
 // (appended when the command has no placeholder).
-void lance_courrier(const QString& commande, const QString& adresse) {
+void startMailCommand(const QString& commande, const QString& adresse) {
   const CommandProgram programme = findCommandProgram(commande);
   if (!programme.found) return;
   QStringList arguments = splitArguments(programme.arguments);
@@ -47,47 +47,45 @@ void lance_courrier(const QString& commande, const QString& adresse) {
   startProgram(programme.program, arguments, kNormal);
 }
 
-void aff_courrier(const QString& adresse) {
+void openMailAddress(const QString& adresse) {
   const QString cle = QStringLiteral("SOFTWARE\\Clients\\Mail");
   const QString programme = lit_registre(HKEY_LOCAL_MACHINE, cle, QString());
   if (programme.isEmpty()) return;
   const QString commande =
       lit_registre(HKEY_LOCAL_MACHINE, cle + u'\\' + programme + QStringLiteral("\\protocols\\mailto\\shell\\open\\command"), QString());
-  if (!commande.isEmpty()) lance_courrier(commande, adresse);
+  if (!commande.isEmpty()) startMailCommand(commande, adresse);
 }
 
 }  // namespace
 
-bool demande_silence(const QString& record) { return lit_nombre_champ(QStringLiteral("[ARRET_SON]"), record) != 0; }
+bool wantsSilence(const QString& record) { return lit_nombre_champ(QStringLiteral("[ARRET_SON]"), record) != 0; }
 
-int etat_fenetre(const QString& record) { return 2 * lit_entier_champ(QStringLiteral("[PLEIN_ECRAN]"), record) + 1; }
+int showStateOf(const QString& record) { return 2 * lit_entier_champ(QStringLiteral("[PLEIN_ECRAN]"), record) + 1; }
 
-void lancer_application(const QString& record, const Dossiers& d, const std::function<void()>& silence, QWidget* parent) {
+void lancer_application(const QString& record, const Dossiers& d, const std::function<void()>& silence,
+                        UserPrompts& prompts) {
   const QString question = lit_champ(QStringLiteral("[MESSAGE_CONFIRMATION]"), record);
-  if (!question.isEmpty()) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Scenova"), question, QMessageBox::Ok | QMessageBox::Cancel, parent);
-    if (box.exec() != QMessageBox::Ok) return;
-  }
-  const QString commande = resout_chemin(lit_champ(QStringLiteral("[FICHIER_APPLICATION]"), record), TypeChemin::Application, d);
-  silence_si_demande(record, silence);
-  startCommandLine(commande, etat_fenetre(record));
+  if (!question.isEmpty() && !prompts.confirm(QStringLiteral("Scenova"), question)) return;
+  const QString commande = resout_chemin(lit_champ(QStringLiteral("[FICHIER_APPLICATION]"), record), PathKind::Application, d);
+  silenceIfAsked(record, silence);
+  startCommandLine(commande, showStateOf(record));
 }
 
 void aff_web(const QString& record, const Dossiers& d, const std::function<void()>& silence) {
-  silence_si_demande(record, silence);
+  silenceIfAsked(record, silence);
   const QString adresse = lit_champ(QStringLiteral("[LIGNE_ADRESSE]"), record);
   if (adresse.startsWith(QStringLiteral("mailto:"))) {
-    aff_courrier(adresse);
+    openMailAddress(adresse);
     return;
   }
   const QString pageWeb = d.ressources + QStringLiteral("documentation") + QDir::separator() + QStringLiteral("accueil.htm");
-  ouvre_avec(pageWeb, adresse, etat_fenetre(record));
+  openWith(pageWeb, adresse, showStateOf(record));
 }
 
 void aff_document(const QString& record, const Dossiers& d, const std::function<void()>& silence) {
-  silence_si_demande(record, silence);
-  const QString document = resout_chemin(lit_champ(QStringLiteral("[FICHIER_DOCUMENT]"), record), TypeChemin::Document, d);
-  ouvre_avec(document, QFileInfo(document).absoluteFilePath(), etat_fenetre(record));
+  silenceIfAsked(record, silence);
+  const QString document = resout_chemin(lit_champ(QStringLiteral("[FICHIER_DOCUMENT]"), record), PathKind::Document, d);
+  openWith(document, QFileInfo(document).absoluteFilePath(), showStateOf(record));
 }
 
-void ouvre_par_association(const QString& document, const QString& modele) { ouvre_avec(modele, document, kMaximise); }
+void ouvre_par_association(const QString& document, const QString& modele) { openWith(modele, document, kMaximise); }

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QWidget;
+class UserPrompts;
 
 // The player's links that leave the presentation: programs, web and mail addresses, documents.
 // `silence` is the player's own silencing step (background music paused, video and sound
@@ -15,15 +15,15 @@ class QWidget;
 // Programs start detached, never through a shell; an address or document is always one argument.
 
 // True when the record's [ARRET_SON] reads as a number other than 0.
-bool demande_silence(const QString& record);
+bool wantsSilence(const QString& record);
 
 // The show state a record asks for: 2 × [PLEIN_ECRAN] + 1 (1 normal, 3 maximised).
-int etat_fenetre(const QString& record);
+int showStateOf(const QString& record);
 
 // Starts the program of a "lien application" record, after its confirmation question
-// ([MESSAGE_CONFIRMATION], OK or Cancel) when it has one.
+// ([MESSAGE_CONFIRMATION], OK or Cancel, asked through prompts) when it has one.
 void lancer_application(const QString& record, const Dossiers& d, const std::function<void()>& silence,
-                        QWidget* parent = nullptr);
+                        UserPrompts& prompts);
 
 // Opens the address of a "lien web" record: a "mailto:" address in the registered mail program,
 // any other in the program registered for web pages.

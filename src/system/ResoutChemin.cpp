@@ -4,26 +4,27 @@
 #include "core/Paths.h"
 #include "platform/CommandLine.h"
 #include "platform/FileSystem.h"
+#include "platform/Quotes.h"
 #include "platform/SystemFolders.h"
 
 namespace {
 
-bool estSeparateur(QChar c) { return c == u'\\' || c == u'/'; }
+bool isSeparator(QChar c) { return c == u'\\' || c == u'/'; }
 
 // Length of the "..\" (or "../") at position i, 0 when there is none.
-qsizetype longueurRemontee(const QString& path, qsizetype i) {
-  return path.mid(i, 2) == u".." && i + 2 < path.size() && estSeparateur(path.at(i + 2)) ? 3 : 0;
+qsizetype parentStepLength(const QString& path, qsizetype i) {
+  return path.mid(i, 2) == u".." && i + 2 < path.size() && isSeparator(path.at(i + 2)) ? 3 : 0;
 }
 
 // Every run of "..\" replaced by the base's parent, one folder higher for each further "..\"
 // of the run.
-QString remplace_remontees(const QString& path, const QString& base) {
+QString replaceParentSteps(const QString& path, const QString& base) {
   QString result;
   qsizetype i = 0;
   while (i < path.size()) {
     QString dossier = base;
     qsizetype j = i;
-    while (longueurRemontee(path, j) > 0) {
+    while (parentStepLength(path, j) > 0) {
       dossier = dossier_parent(dossier);
       j += 3;
     }
@@ -38,10 +39,10 @@ QString remplace_remontees(const QString& path, const QString& base) {
 }
 
 // Every ".\" (or "./") replaced by the base, in one pass that never searches the base again.
-QString remplace_points(const QString& path, const QString& base) {
+QString replaceDotSteps(const QString& path, const QString& base) {
   QString result;
   for (qsizetype i = 0; i < path.size(); ++i) {
-    if (path.at(i) == u'.' && i + 1 < path.size() && estSeparateur(path.at(i + 1))) {
+    if (path.at(i) == u'.' && i + 1 < path.size() && isSeparator(path.at(i + 1))) {
       result += base;
       ++i;
     } else {
@@ -52,7 +53,7 @@ QString remplace_points(const QString& path, const QString& base) {
 }
 
 // "%NAME%" variables of the path; this platform expands them as the NT family does.
-QString remplace_variables(const QString& path) {
+QString replaceVariables(const QString& path) {
   if (version_windows() == u"NT") return expanse_variables(path);
   QString p = remplace_tout(path.toLower(), QStringLiteral("%systemroot%\\"), rep_windows());
   p = remplace_tout(p.toLower(), QStringLiteral("%windir%\\"), rep_windows());
@@ -60,26 +61,19 @@ QString remplace_variables(const QString& path) {
   return remplace_tout(p.toLower(), QStringLiteral("%temp%\\"), rep_temporaire());
 }
 
-// The program part of a command line made native and case-resolved; the arguments kept.
-QString resout_programme(const QString& commande) {
-  const CommandProgram found = findCommandProgram(commande);
-  QString programme = commande.left(commande.size() - found.arguments.size()).trimmed();
-  if (programme.size() >= 2 && programme.startsWith(u'"') && programme.endsWith(u'"')) programme = programme.mid(1, programme.size() - 2);
-  else if (programme.startsWith(u'"')) programme.remove(0, 1);
-  programme = FileSystem::resolveCase(programme);
-  if (programme.contains(u' ') || programme.contains(u'\t')) programme = u'"' + programme + u'"';
-  return programme + found.arguments;
-}
-
 }  // namespace
 
-QString resout_chemin(const QString& chemin, TypeChemin type, const Dossiers& d) {
+QString resout_chemin(const QString& chemin, PathKind type, const Dossiers& d) {
   const QString base = d.programme;
   QString path = chemin;
   // A leading "\" needs no drive here: it already names the root of the one file system.
-  if (path.contains(QStringLiteral("..\\")) || path.contains(QStringLiteral("../"))) path = remplace_remontees(path, base);
-  path = remplace_points(path, base);
-  if (path.contains(u'%')) path = remplace_variables(path);
-  if (extrait_fichier(path) == path) path = (type == TypeChemin::Application ? d.exe : d.document) + path;
-  return type == TypeChemin::Application ? resout_programme(path) : FileSystem::resolveCase(path);
+  if (path.contains(QStringLiteral("..\\")) || path.contains(QStringLiteral("../"))) path = replaceParentSteps(path, base);
+  path = replaceDotSteps(path, base);
+  if (path.contains(u'%')) path = replaceVariables(path);
+  if (type == PathKind::Application) {
+    const CommandProgram programme = findCommandProgram(path, d.exe);
+    return quotedIfBlank(programme.program) + programme.arguments;
+  }
+  if (extrait_fichier(path) == path) path = d.document + path;
+  return FileSystem::resolveCase(path);
 }

@@ -6,24 +6,19 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 #include "TempDir.h"
-#include "TestApp.h"
 #include "platform/Mci.h"
+#include "platform/NativeWindow.h"
+#include "platform/PlatformSettings.h"
+#include "widgets/NativeWidgetSize.h"
 
 namespace {
 
 // Records every command and answers from a table: command -> (code, reply); 0 and "" otherwise.
 class CanalTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    setMciHandler([this](const QString& command, QString* reply) -> quint32 {
-      sent << command;
-      const auto answer = answers.value(command.toLower(), {0u, QString()});
-      if (reply) *reply = answer.second;
-      return answer.first;
-    });
-  }
-  void TearDown() override { setMciHandler(nullptr); }
 
   void answer(const QString& command, const QString& reply, quint32 code = 0) {
     answers[command.toLower()] = {code, reply};
@@ -32,6 +27,12 @@ class CanalTest : public ::testing::Test {
 
   QStringList sent;
   QMap<QString, QPair<quint32, QString>> answers;
+  ScopedMciHandler handler{[this](const QString& command, QString* reply) -> quint32 {
+    sent << command;
+    const auto answer = answers.value(command.toLower(), {0u, QString()});
+    if (reply) *reply = answer.second;
+    return answer.first;
+  }};
 };
 
 TEST_F(CanalTest, SimpleCommandsAreSentAsWritten) {
@@ -125,18 +126,35 @@ TEST_F(CanalTest, OutOfRangeVolumeAndSpeedSendNothing) {
   EXPECT_TRUE(sent.isEmpty());
 }
 
-TEST_F(CanalTest, ZeroSizeFillsTheWindow) {
-  testApp();
+TEST_F(CanalTest, ZeroSizeFillsTheWindowAsTheProgramMeasuresIt) {
+  const NativeWindow::ScopedSizeLookup sizes([](WId window) { return window == 77 ? QSize(200, 150) : QSize(0, 0); });
+  const struct {
+    WId window;
+    int x, y, width, height;
+    const char* command;
+  } cases[] = {
+      {77, 0, 0, 0, 0, "put canal_video window at 0 0 200 150"},
+      {77, 4, 5, 0, 90, "put canal_video window at 4 5 200 150"},
+      {77, 4, 5, 90, 0, "put canal_video window at 4 5 200 150"},
+      {77, 1, 2, 30, 40, "put canal_video window at 1 2 30 40"},
+      {78, 0, 0, 0, 0, "put canal_video window at 0 0 0 0"},
+      {0, 0, 0, 0, 0, "put canal_video window at 0 0 0 0"},
+  };
+  for (const auto& c : cases) {
+    sent.clear();
+    canal_fenetre(c.window, "canal_video", c.x, c.y, c.width, c.height);
+    EXPECT_EQ(sent, QStringList{c.command});
+  }
+}
+
+TEST_F(CanalTest, TheWidgetLookupMeasuresANativeWidget) {
+  const NativeWindow::ScopedSizeLookup sizes(nativeWidgetSize);
   QWidget window;
   window.resize(400, 300);
   QWidget frame(&window);
   frame.setGeometry(10, 10, 200, 150);
-  const WId id = frame.winId();
-  canal_fenetre(id, "canal_video", 0, 0, 0, 0);
-  canal_fenetre(id, "canal_video", 4, 5, 0, 90);
-  canal_fenetre(0, "canal_video", 0, 0, 0, 0);
-  EXPECT_EQ(sent, QStringList({"put canal_video window at 0 0 200 150", "put canal_video window at 4 5 200 150",
-                               "put canal_video window at 0 0 0 0"}));
+  canal_fenetre(frame.winId(), "canal_video", 0, 0, 0, 0);
+  EXPECT_EQ(sent, QStringList{"put canal_video window at 0 0 200 150"});
 }
 
 TEST_F(CanalTest, PlayWithoutBoundsPlaysTheWholeFile) {
@@ -231,7 +249,7 @@ TEST_F(CanalTest, EndReadsTheLengthOnceWhenGivenZero) {
   EXPECT_EQ(length, -1);
 }
 
-TEST_F(CanalTest, PercentageAndFrameRate) {
+TEST_F(CanalTest, PercentageOfTheLength) {
   answer("status v length", "200");
   answer("status v position", "50");
   EXPECT_EQ(canal_pourcentage("v"), 25);
@@ -241,25 +259,31 @@ TEST_F(CanalTest, PercentageAndFrameRate) {
   EXPECT_EQ(canal_pourcentage("v"), 0);
   fail("status v position");
   EXPECT_EQ(canal_pourcentage("v"), -1);
+}
 
-  // Frame rate: the ms length is read first, then the frame length (which stays the format).
+TEST(CanalFrameRate, FramesOverSecondsOfTheMsLength) {
+  // The ms length is read first, then the frame length (which stays the format).
+  QStringList sent;
   QString format = "frames";
-  setMciHandler([&](const QString& command, QString* reply) -> quint32 {
-    sent << command;
-    if (command.startsWith("set v time format ")) format = command.section(' ', -1);
-    if (command == "status v length" && reply) *reply = format == "ms" ? "2000" : "50";
-    return 0;
-  });
-  sent.clear();
-  EXPECT_EQ(canal_images_seconde("v"), 25);
-  EXPECT_EQ(sent.last(), "status v length");
-  EXPECT_EQ(format, "frames");
-  setMciHandler([](const QString& command, QString* reply) -> quint32 {
-    if (command == "status v length" && reply) *reply = "0";
-    return 0;
-  });
-  EXPECT_EQ(canal_images_seconde("v"), 0);
-  setMciHandler([](const QString& command, QString*) -> quint32 { return command.contains("status") ? 263 : 0; });
+  {
+    const ScopedMciHandler handler([&](const QString& command, QString* reply) -> quint32 {
+      sent << command;
+      if (command.startsWith("set v time format ")) format = command.section(' ', -1);
+      if (command == "status v length" && reply) *reply = format == "ms" ? "2000" : "50";
+      return 0;
+    });
+    EXPECT_EQ(canal_images_seconde("v"), 25);
+    EXPECT_EQ(sent.last(), "status v length");
+    EXPECT_EQ(format, "frames");
+  }
+  {
+    const ScopedMciHandler handler([](const QString& command, QString* reply) -> quint32 {
+      if (command == "status v length" && reply) *reply = "0";
+      return 0;
+    });
+    EXPECT_EQ(canal_images_seconde("v"), 0);
+  }
+  const ScopedMciHandler handler([](const QString& command, QString*) -> quint32 { return command.contains("status") ? 263 : 0; });
   EXPECT_EQ(canal_images_seconde("v"), -1);
 }
 
@@ -283,30 +307,36 @@ TEST_F(CanalTest, VolumeAndSpeedAreReadInCallerUnits) {
   EXPECT_EQ(canal_lit_vitesse("s"), -1);
 }
 
-TEST(PilotesMci, StartUpCheckFixesBothEntries) {
+// system.ini in a folder of a temporary directory, as the settings say.
+class PilotesMci : public ::testing::Test {
+ protected:
+  void inFolder(const QString& name) {
+    PlatformSettings settings = platformSettings();
+    settings.configFolder = dir.path() + name;
+    scoped.emplace(settings);
+  }
   TempDir dir;
-  const QByteArray saved = qgetenv("SCENOVA_CONFIG_DIR");
-  qputenv("SCENOVA_CONFIG_DIR", (dir.path() + "windows").toUtf8());
+  std::optional<ScopedPlatformSettings> scoped;
+};
+
+TEST_F(PilotesMci, StartUpCheckFixesBothEntries) {
+  inFolder("windows");
   EXPECT_EQ(lit_pilote_mci("MPEGVideo"), "None");
   dir.write("windows/system.ini", "[boot]\r\nshell=x\r\n[mci]\r\nmpegvideo = autre.drv\r\nAVIVideo=mciavi.drv\r\n");
   EXPECT_EQ(lit_pilote_mci("MPEGVideo"), "autre.drv");
-  verifie_pilotes_mci();
+  checkMciDrivers();
   EXPECT_EQ(lit_pilote_mci("MPEGVideo"), "mciqtz.drv");
   EXPECT_EQ(lit_pilote_mci("avivideo"), "mciavi.drv");
   EXPECT_EQ(dir.read("windows/system.ini"),
             "[boot]\r\nshell=x\r\n[mci]\r\nMPEGVideo=mciqtz.drv\r\nAVIVideo=mciavi.drv\r\n");
   ecrit_pilote_mci("waveaudio", "mciwave.drv");
   EXPECT_EQ(lit_pilote_mci("WAVEAUDIO"), "mciwave.drv");
-  qputenv("SCENOVA_CONFIG_DIR", saved);
 }
 
-TEST(PilotesMci, MissingFileIsCreatedWithBothEntries) {
-  TempDir dir;
-  const QByteArray saved = qgetenv("SCENOVA_CONFIG_DIR");
-  qputenv("SCENOVA_CONFIG_DIR", (dir.path() + "nouveau").toUtf8());
-  verifie_pilotes_mci();
+TEST_F(PilotesMci, MissingFileIsCreatedWithBothEntries) {
+  inFolder("nouveau");
+  checkMciDrivers();
   EXPECT_EQ(dir.read("nouveau/system.ini"), "[MCI]\r\nMPEGVideo=mciqtz.drv\r\navivideo=mciavi.drv\r\n");
-  qputenv("SCENOVA_CONFIG_DIR", saved);
 }
 
 }  // namespace

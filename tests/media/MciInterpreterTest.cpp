@@ -3,23 +3,33 @@
 #include <QFile>
 #include <QWidget>
 
+#include <optional>
+
 #include "TempDir.h"
 #include "TestApp.h"
 #include "media/Canal.h"
 #include "platform/Mci.h"
+#include "platform/MciError.h"
+#include "platform/PlatformSettings.h"
 
 namespace {
 
 const QString kFixtures = QStringLiteral(SCENOVA_MEDIA_FIXTURES);
 
-// Drives the real interpreter on the media files made for the tests; everything is closed after.
+// The settings of the tests with one change made by `change`.
+PlatformSettings settingsWith(const std::function<void(PlatformSettings&)>& change) {
+  PlatformSettings settings = platformSettings();
+  change(settings);
+  return settings;
+}
+
+// Drives the real interpreter on the media files made for the tests, with sound discarded;
+// everything is closed after.
 class MciInterpreterTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    qputenv("SCENOVA_MCI_SILENT", "1");
-    testApp();
-  }
   void TearDown() override { ferme_tout(); }
+
+  const ScopedPlatformSettings silent{settingsWith([](PlatformSettings& s) { s.mciSilent = true; })};
 
   static QString fixture(const QString& name) { return kFixtures + name; }
 
@@ -92,8 +102,12 @@ TEST_F(MciInterpreterTest, PauseHoldsThePositionAndResumeGoesOn) {
   EXPECT_EQ(canal_pause("canal_son"), "Success");
   EXPECT_EQ(canal_mode("canal_son"), "paused");
   const int held = canal_position("canal_son");
-  waitFor([] { return false; }, 200);
+  // While another channel plays a stretch to its end, the paused one stays where it is.
+  ASSERT_EQ(open("autre", "tone.wav"), "Success");
+  ASSERT_EQ(canal_joue("autre", "0", "200"), "Success");
+  ASSERT_TRUE(waitUntilStopped("autre"));
   EXPECT_EQ(canal_position("canal_son"), held);
+  EXPECT_EQ(canal_mode("canal_son"), "paused");
   EXPECT_EQ(canal_reprend("canal_son"), "Success");
   EXPECT_EQ(canal_mode("canal_son"), "playing");
   ASSERT_TRUE(waitUntilStopped("canal_son"));
@@ -228,13 +242,42 @@ TEST_F(MciInterpreterTest, MalformedCommandsFail) {
   EXPECT_EQ(canal_mode("canal_son"), "stopped");
 }
 
+// Numbers in commands come from records: the largest ones are refused or held to the medium,
+// never turned into nonsense positions or rectangles.
+TEST_F(MciInterpreterTest, HugeNumbersAreOutOfRange) {
+  ASSERT_EQ(open("canal_son", "tone.wav"), "Success");
+  ASSERT_EQ(open("canal_video", "clip.mp4"), "Success");
+  canal_longueur("canal_video");  // frames
+  const struct {
+    const char* command;
+    quint32 code;
+  } cases[] = {
+      {"play canal_son from 4444444444444444400", MciError::OutOfRange},
+      {"play canal_son from 0 to 4444444444444444400", MciError::OutOfRange},
+      {"play canal_son from -4444444444444444400", MciError::OutOfRange},
+      {"play canal_son from 9223372036854775807", MciError::OutOfRange},
+      {"seek canal_son to 4444444444444444400", MciError::OutOfRange},
+      {"seek canal_son to -9223372036854775808", MciError::OutOfRange},
+      {"play canal_video from 4444444444444444400", MciError::OutOfRange},
+      {"seek canal_video to 9223372036854775807", MciError::OutOfRange},
+      {"play canal_son from 99999999999999999999", MciError::BadInteger},
+      {"put canal_video window at 2147483647 2147483647 9223372036854775807 -9223372036854775808", MciError::None},
+      {"put canal_video window at -4444444444444444400 0 4444444444444444400 4444444444444444400", MciError::None},
+  };
+  for (const auto& c : cases) EXPECT_EQ(mciSendString(QString::fromLatin1(c.command)), c.code) << c.command;
+  EXPECT_EQ(canal_mode("canal_son"), "stopped");
+  EXPECT_EQ(canal_joue("canal_video", "45", ""), "Success");
+  EXPECT_TRUE(waitUntilStopped("canal_video"));
+}
+
 TEST_F(MciInterpreterTest, TraceFileListsEachCommandAndResult) {
   TempDir dir;
   const QString trace = dir.path() + "trace.txt";
-  qputenv("SCENOVA_TRACE_MCI", trace.toUtf8());
-  open("canal_son", "tone.wav");
-  canal_ferme("inconnu");
-  qunsetenv("SCENOVA_TRACE_MCI");
+  {
+    const ScopedPlatformSettings tracing(settingsWith([&](PlatformSettings& s) { s.mciTraceFile = trace; }));
+    open("canal_son", "tone.wav");
+    canal_ferme("inconnu");
+  }
   canal_ferme("canal_son");
   const QStringList lines = QString::fromUtf8(dir.read("trace.txt")).split('\n');
   ASSERT_EQ(lines.size(), 3);

@@ -17,18 +17,18 @@ class Links : public PlayerTest {
   void SetUp() override {
     PlayerTest::SetUp();
     presentation("p");
-    setLaunchRecorder([this](const QString& program, const QStringList& args, int show) {
+    launches_.emplace([this](const QString& program, const QStringList& args, int show) {
       started_.append(program + u' ' + args.join(u'|') + u' ' + QString::number(show));
       return true;
     });
-    setAssociationAnswer([](const QString&, QString* program) {
+    associations_.emplace([](const QString&, QString* program) {
       *program = QStringLiteral("/usr/bin/lecteur");
       return 42;
     });
   }
   void TearDown() override {
-    setLaunchRecorder(nullptr);
-    setAssociationAnswer(nullptr);
+    launches_.reset();
+    associations_.reset();
     PlayerTest::TearDown();
   }
   // Starts on a start page made of these records after a plain page record.
@@ -40,6 +40,8 @@ class Links : public PlayerTest {
   BoutonsLiens& b() { return player_->boutons(); }
 
   QStringList started_;
+  std::optional<ScopedLaunchRecorder> launches_;
+  std::optional<ScopedAssociationAnswer> associations_;
 };
 
 TEST_F(Links, SlotsAreReusedAcrossPages) {

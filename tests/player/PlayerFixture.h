@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "TempDir.h"
 
@@ -28,11 +29,11 @@ class PlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     commands_.clear();
-    setMciHandler([this](const QString& command, QString* reply) { return repond(command, reply); });
+    mci_.emplace([this](const QString& command, QString* reply) { return repond(command, reply); });
   }
   void TearDown() override {
     player_.reset();
-    setMciHandler(nullptr);
+    mci_.reset();
   }
 
   // Adds a presentation folder with its descr.txt; returns the folder path.
@@ -102,4 +103,5 @@ class PlayerTest : public ::testing::Test {
   QStringList commands_;
   int position_ = 0;
   int length_ = 100;
+  std::optional<ScopedMciHandler> mci_;
 };

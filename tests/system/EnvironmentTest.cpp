@@ -1,5 +1,6 @@
 #include "SystemTestSupport.h"
 
+#include "platform/PlatformSettings.h"
 #include "platform/SystemFolders.h"
 #include "system/RegistreOutils.h"
 
@@ -26,12 +27,19 @@ TEST(ExpanseVariables, WindowsRules) {
   for (const auto& c : cases) EXPECT_EQ(expanse_variables(QString::fromUtf8(c.text)), QString::fromUtf8(c.expanded)) << c.text;
 }
 
-TEST(ExpanseVariables, TempFallsBackToTheTemporaryFolder) {
+TEST(ExpanseVariables, SystemFoldersFallBackToOursWhenUnset) {
   ScopedEnv temp("TEMP", QString());
   ScopedEnv tmp("TMP", QString());
-  QString folder = rep_temporaire();
-  folder.chop(1);
-  EXPECT_EQ(expanse_variables(QStringLiteral("%TEMP%\\x.exe")), folder + "\\x.exe");
+  ScopedEnv systemRoot("SystemRoot", QString());
+  ScopedEnv windir("windir", QString());
+  PlatformSettings settings = platformSettings();
+  settings.configFolder = QStringLiteral("/srv/config scenova");
+  const ScopedPlatformSettings scoped(settings);
+  QString temporary = rep_temporaire();
+  temporary.chop(1);
+  EXPECT_EQ(expanse_variables(QStringLiteral("%TEMP%\\x.exe")), temporary + "\\x.exe");
+  EXPECT_EQ(expanse_variables(QStringLiteral("%SystemRoot%\\x.exe")), QStringLiteral("/srv/config scenova\\x.exe"));
+  EXPECT_EQ(expanse_variables(QStringLiteral("%WINDIR%")), QStringLiteral("/srv/config scenova"));
 }
 
 }  // namespace

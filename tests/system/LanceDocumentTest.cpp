@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(MessageShell, OneMessagePerCode) {
+TEST(ShellFailureText, OneMessagePerCode) {
   const struct {
     int code;
     const char* message;
@@ -26,31 +26,25 @@ TEST(MessageShell, OneMessagePerCode) {
       {0, "Une erreur est survenue"},
       {4, "Une erreur est survenue"},
   };
-  for (const auto& c : cases) EXPECT_EQ(message_shell(c.code), QString::fromUtf8(c.message)) << c.code;
+  for (const auto& c : cases) EXPECT_EQ(shellFailureText(c.code), QString::fromUtf8(c.message)) << c.code;
 }
 
-TEST(LanceDocument, FailureShowsAWarning) {
-  ensureApplication();
-  RecordingSeams seams;
+TEST(LanceDocument, OnlyAFailureIsToldAsAWarning) {
   QStringList opened;
-  setOpenRecorder([&](const QString& target) {
+  const ScopedOpenRecorder recorder([&](const QString& target) {
     opened << target;
-    return opened.size() == 1 ? 31 : SHELL_OK;
+    return target.endsWith(".xyz") ? kShellNoAssociation : kShellOk;
   });
-  SeenBox seen;
-  answerNextBox(&seen, QMessageBox::Ok);
-  lance_document(QStringLiteral("rapport.xyz"));
-  flushPendingAnswer();
-  EXPECT_TRUE(seen.shown);
-  EXPECT_EQ(seen.title, QStringLiteral("Scenova - Problème"));
-  EXPECT_EQ(seen.text, QStringLiteral("Pas d'extension de fichier ou d'association"));
-  EXPECT_EQ(seen.icon, QMessageBox::Warning);
+  RecordingPrompts prompts;
+  lance_document(QStringLiteral("rapport.xyz"), prompts);
+  ASSERT_EQ(prompts.seen.size(), 1u);
+  EXPECT_EQ(prompts.seen[0].kind, QStringLiteral("tell"));
+  EXPECT_EQ(prompts.seen[0].title, QStringLiteral("Scenova - Problème"));
+  EXPECT_EQ(prompts.seen[0].text, QStringLiteral("Pas d'extension de fichier ou d'association"));
+  EXPECT_EQ(prompts.seen[0].icon, UserPrompts::Icon::Warning);
 
-  SeenBox none;
-  answerNextBox(&none, QMessageBox::Ok);
-  lance_document(QStringLiteral("https://exemple.fr"));
-  flushPendingAnswer();
-  EXPECT_FALSE(none.shown);
+  lance_document(QStringLiteral("https://exemple.fr"), prompts);
+  EXPECT_EQ(prompts.seen.size(), 1u);
   EXPECT_EQ(opened, (QStringList{"rapport.xyz", "https://exemple.fr"}));
 }
 

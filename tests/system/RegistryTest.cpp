@@ -1,5 +1,6 @@
 #include "SystemTestSupport.h"
 
+#include "platform/PlatformSettings.h"
 #include "platform/SystemFolders.h"
 #include "system/RegistreOutils.h"
 
@@ -21,36 +22,49 @@ class RegistryStore : public ::testing::Test {
                        "\"Nom cit\xc3\xa9\"=C:\\sans\\type.exe\r\n"
                        "[HKCU\\Software\\Autre]\r\n"
                        "Cle=sz:ailleurs\r\n")),
-        env("SCENOVA_REGISTRY_FILE", file),
+        settings(withRegistry(file)),
         systemRoot("SystemRoot", QString()),
         windir("windir", QString()) {}
+  static PlatformSettings withRegistry(const QString& file) {
+    PlatformSettings s = platformSettings();
+    s.registryFile = file;
+    return s;
+  }
   TempDir dir;
   QString file;
-  ScopedEnv env, systemRoot, windir;
+  ScopedPlatformSettings settings;
+  ScopedEnv systemRoot, windir;
 };
 
-TEST_F(RegistryStore, TextValuesAndTypes) {
-  const QString key = QStringLiteral("SOFTWARE\\Essai");
+TEST_F(RegistryStore, TextValuesOnlyAndNothingForWhatIsMissing) {
   QString windows = rep_windows();
   windows.chop(1);
-  EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, key, {}), QStringLiteral("valeur par défaut"));
-  EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, key, QStringLiteral("chemin")), windows + "\\x.exe");
-  EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, key, QStringLiteral("Compte")), QString());
-  EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, key, QStringLiteral("Nom cité")), QStringLiteral("C:\\sans\\type.exe"));
-  EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, QStringLiteral("software\\ESSAI\\"), {}), QStringLiteral("valeur par défaut"));
-  EXPECT_EQ(lit_registre(HKEY_CURRENT_USER, QStringLiteral("Software\\Autre"), QStringLiteral("Cle")), QStringLiteral("ailleurs"));
-}
-
-TEST_F(RegistryStore, MissingKeysValuesAndRootsGiveNothing) {
-  EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Absent"), {}), QString());
-  EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Essai"), QStringLiteral("Absente")), QString());
-  EXPECT_EQ(lit_registre(HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\Essai"), {}), QString());
-  EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Autre"), QStringLiteral("Cle")), QString());
+  const struct {
+    HKEY root;
+    const char* key;
+    QString name;
+    QString text;
+  } cases[] = {
+      {HKEY_LOCAL_MACHINE, "SOFTWARE\\Essai", {}, QStringLiteral("valeur par défaut")},
+      {HKEY_LOCAL_MACHINE, "SOFTWARE\\Essai", "chemin", windows + "\\x.exe"},
+      {HKEY_LOCAL_MACHINE, "SOFTWARE\\Essai", "Compte", {}},  // a REG_DWORD
+      {HKEY_LOCAL_MACHINE, "SOFTWARE\\Essai", QStringLiteral("Nom cité"), "C:\\sans\\type.exe"},
+      {HKEY_LOCAL_MACHINE, "software\\ESSAI\\", {}, QStringLiteral("valeur par défaut")},
+      {HKEY_CURRENT_USER, "Software\\Autre", "Cle", "ailleurs"},
+      {HKEY_LOCAL_MACHINE, "SOFTWARE\\Absent", {}, {}},
+      {HKEY_LOCAL_MACHINE, "SOFTWARE\\Essai", "Absente", {}},
+      {HKEY_CURRENT_USER, "SOFTWARE\\Essai", {}, {}},
+      {HKEY_LOCAL_MACHINE, "Software\\Autre", "Cle", {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(lit_registre(c.root, QString::fromUtf8(c.key), c.name), c.text) << c.key << " " << c.name.toStdString();
 }
 
 TEST(RegistryNoStore, MissingStoreGivesNothing) {
   TempDir dir;
-  ScopedEnv env("SCENOVA_REGISTRY_FILE", dir.path() + "absent.ini");
+  PlatformSettings absent = platformSettings();
+  absent.registryFile = dir.path() + "absent.ini";
+  const ScopedPlatformSettings settings(absent);
   EXPECT_EQ(lit_registre(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Essai"), {}), QString());
 }
 

@@ -2,14 +2,11 @@
 
 #include "platform/CommandLine.h"
 #include "platform/Shell.h"
+#include "system/UserPrompts.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QByteArray>
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <vector>
 
@@ -20,22 +17,41 @@ struct Start {
   int showState = 0;
 };
 
-// Records program starts and answers associations and opens instead of the desktop, for the
-// life of the object.
-class RecordingSeams {
+// Records program starts instead of starting anything, for its lifetime.
+class RecordedStarts {
  public:
-  RecordingSeams() {
-    setLaunchRecorder([this](const QString& program, const QStringList& arguments, int showState) {
-      starts.push_back({program, arguments, showState});
-      return true;
-    });
-  }
-  ~RecordingSeams() {
-    setLaunchRecorder({});
-    setAssociationAnswer({});
-    setOpenRecorder({});
-  }
   std::vector<Start> starts;
+
+ private:
+  ScopedLaunchRecorder recorder_{[this](const QString& program, const QStringList& arguments, int showState) {
+    starts.push_back({program, arguments, showState});
+    return true;
+  }};
+};
+
+// What the program was asked or told through its prompts.
+struct Prompt {
+  QString kind;  // "confirm" or "tell"
+  QString title;
+  QString text;
+  UserPrompts::Icon icon = UserPrompts::Icon::Information;
+};
+
+// Prompts that answer every confirmation with `answer` and remember what they saw.
+class RecordingPrompts : public UserPrompts {
+ public:
+  explicit RecordingPrompts(bool answer = true) : answer_(answer) {}
+  bool confirm(const QString& title, const QString& question) override {
+    seen.push_back({QStringLiteral("confirm"), title, question});
+    return answer_;
+  }
+  void tell(const QString& title, const QString& text, Icon icon) override {
+    seen.push_back({QStringLiteral("tell"), title, text, icon});
+  }
+  std::vector<Prompt> seen;
+
+ private:
+  bool answer_;
 };
 
 // Sets an environment variable (or unsets it for a null value) and restores it afterwards.
@@ -49,38 +65,11 @@ class ScopedEnv {
     if (had_) qputenv(name_, old_);
     else qunsetenv(name_);
   }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
 
  private:
   const char* name_;
   bool had_;
   QByteArray old_;
 };
-
-// The application object that message boxes need, made once.
-inline void ensureApplication() {
-  static int argc = 1;
-  static char name[] = "system_tests";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
-
-// What the next modal message box showed.
-struct SeenBox {
-  bool shown = false;
-  QString title;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-// Answers the next modal message box with a button and records what it showed. Call it just
-// before the code that may show the box; flushPendingAnswer() afterwards drops an unused answer.
-inline void answerNextBox(SeenBox* seen, QMessageBox::StandardButton button) {
-  QTimer::singleShot(0, [seen, button] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    *seen = {true, box->windowTitle(), box->text(), box->icon()};
-    box->button(button)->click();
-  });
-}
-
-inline void flushPendingAnswer() { QCoreApplication::processEvents(); }
