@@ -11,6 +11,7 @@
 #include "media/Canal.h"
 #include "system/LanceDocument.h"
 #include "widgets/Fonts.h"
+#include "widgets/MessageBoxes.h"
 #include "widgets/Twips.h"
 
 #include <QCloseEvent>
@@ -78,7 +79,10 @@ void Editeur_Scenova::dialogues_reels() {
     QMessageBox box(icon, titre, texte, QMessageBox::Ok, isVisible() ? this : nullptr);
     box.exec();
   };
-  dialogues.document = [this](const QString& fichier) { lance_document(fichier, this); };
+  dialogues.document = [this](const QString& fichier) {
+    MessageBoxes boxes(this);
+    lance_document(fichier, boxes);
+  };
 }
 
 void Editeur_Scenova::construit_zone() {
@@ -205,7 +209,7 @@ QAction* Editeur_Scenova::action(const QString& name) const { return actions_.va
 QMenu* Editeur_Scenova::menu(const QString& name) const { return menus_.value(name); }
 
 void Editeur_Scenova::demarrage() {
-  verifie_pilotes_mci();
+  checkMciDrivers();
   const QString& defaut = contexte_.dossiers.defaut;
   if (!est_dossier(defaut)) {
     QString raison;

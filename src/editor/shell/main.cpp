@@ -1,10 +1,8 @@
 #include "Editeur_Scenova.h"
 
-#include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
+#include "widgets/ProgramApplication.h"
+
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 
@@ -23,12 +21,7 @@ class SortieApresPeinture : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-  QTranslator translator;
-  if (translator.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&translator);
+  ProgramApplication app(argc, argv);
 
   const bool sortieApresPeinture = qEnvironmentVariableIsSet("SCENOVA_EXIT_AFTER_FIRST_PAINT");
   Editeur_Scenova window(QCoreApplication::applicationDirPath());
