@@ -90,8 +90,8 @@ QIcon iconeDossier(int index) {
 FileSelectionDialog::FileSelectionDialog(const QString& requete, const Member& member, QWidget* parent)
     : QDialog(parent), member_(member), requete_(requete), ownPrompts_(new UserPrompts) {
   prompts_ = ownPrompts_;
-  filtre_ = lit_champ(QStringLiteral("FILTRE"), requete_);
-  const QString destination = lit_champ(QStringLiteral("DOSSIER_DESTINATION"), requete_).trimmed();
+  filtre_ = lit_champ(QStringLiteral("[FILTRE]"), requete_);
+  const QString destination = lit_champ(QStringLiteral("[DOSSIER_DESTINATION]"), requete_).trimmed();
   destination_ = destination.isEmpty() ? QString() : avecBarre(cheminLocal(destination));
   construit();
 }
@@ -203,16 +203,14 @@ void FileSelectionDialog::construit() {
   place(btnOk_, b.x() + b.width() - w, b.y(), w, b.height());
   connect(btnOk_, &QPushButton::clicked, this, &FileSelectionDialog::ok);
 
-  // Until a folder button or the request says otherwise, the lists show the home folder.
-  montreDossier(QDir::homePath());
   listeFichiers_->setFocus();
 }
 
 void FileSelectionDialog::ouvre() {
   if (member_.recopie && !destination_.isEmpty() && (!cocheRecopie_ || cocheRecopie_->isChecked()))
     etiqDestination_->setText(QStringLiteral("Le fichier sera recopié dans le dossier ") + destination_);
-  const QString fichier = lit_champ(QStringLiteral("FICHIER"), requete_).trimmed();
-  const QString source = lit_champ(QStringLiteral("DOSSIER_SOURCE"), requete_).trimmed();
+  const QString fichier = lit_champ(QStringLiteral("[FICHIER]"), requete_).trimmed();
+  const QString source = lit_champ(QStringLiteral("[DOSSIER_SOURCE]"), requete_).trimmed();
   if (member_.boutonsDossier) {
     option_dossier(fichier.isEmpty() && !source.isEmpty() ? 1 : 0);
   } else {
@@ -221,12 +219,17 @@ void FileSelectionDialog::ouvre() {
     selectionne_fichier(extrait_fichier(fichier));
     maj_selection();
   }
+  // When neither folder of the request can be listed, the lists show the home folder.
+  if (dossier_.isEmpty()) {
+    montreDossier(QDir::homePath());
+    maj_selection();
+  }
   listeFichiers_->setFocus();
 }
 
 void FileSelectionDialog::option_dossier(int index) {
-  ActiveDossier(index == 0 ? destination_ : lit_champ(QStringLiteral("DOSSIER_SOURCE"), requete_));
-  selectionne_fichier(lit_champ(QStringLiteral("FICHIER"), requete_));
+  ActiveDossier(index == 0 ? destination_ : lit_champ(QStringLiteral("[DOSSIER_SOURCE]"), requete_));
+  selectionne_fichier(lit_champ(QStringLiteral("[FICHIER]"), requete_));
   maj_selection();
 }
 
@@ -394,8 +397,8 @@ void FileSelectionDialog::ok() {
   QString answer = requete_;
   const QString sourceFolder = dossierDe(source);
   if (!member_.recopie) {
-    answer = ecrit_champ(QStringLiteral("FICHIER"), answer, source);
-    answer = ecrit_champ(QStringLiteral("DOSSIER_SOURCE"), answer, sourceFolder);
+    answer = ecrit_champ(QStringLiteral("[FICHIER]"), answer, source);
+    answer = ecrit_champ(QStringLiteral("[DOSSIER_SOURCE]"), answer, sourceFolder);
     reponse_ = answer;
     accept();
     return;
@@ -442,10 +445,10 @@ void FileSelectionDialog::ok() {
     // A document left where it lies is named by its full path.
     fichier = source;
   }
-  answer = ecrit_champ(QStringLiteral("FICHIER"), answer, fichier);
+  answer = ecrit_champ(QStringLiteral("[FICHIER]"), answer, fichier);
   champsMembre(answer);
   if (member_.sourceToujours || !inside)
-    answer = ecrit_champ(QStringLiteral("DOSSIER_SOURCE"), answer, sourceFolder);
+    answer = ecrit_champ(QStringLiteral("[DOSSIER_SOURCE]"), answer, sourceFolder);
   reponse_ = answer;
   accept();
 }

@@ -107,7 +107,7 @@ bool Selection_fichier_image::accepteFichier(const QString& source) {
 
 void Selection_fichier_image::champsMembre(QString& reponse) {
   const double w = lit_nombre(etiqLargeur_->text()), h = lit_nombre(etiqHauteur_->text());
-  reponse = ecrit_champ(QStringLiteral("RAPPORT"), reponse, texte_nombre(rapport_image(w, h)));
-  reponse = ecrit_champ(QStringLiteral("LARGEUR"), reponse, etiqLargeur_->text());
-  reponse = ecrit_champ(QStringLiteral("HAUTEUR"), reponse, etiqHauteur_->text());
+  reponse = ecrit_champ(QStringLiteral("[RAPPORT]"), reponse, texte_nombre(rapport_image(w, h)));
+  reponse = ecrit_champ(QStringLiteral("[LARGEUR]"), reponse, etiqLargeur_->text());
+  reponse = ecrit_champ(QStringLiteral("[HAUTEUR]"), reponse, etiqHauteur_->text());
 }

@@ -48,7 +48,7 @@ QString Selection_fichier_page::demande(const QString& echange, QWidget* parent)
 
 Selection_fichier_page::Selection_fichier_page(const QString& requete, QWidget* parent)
     : QDialog(parent), requete_(requete) {
-  const QString filtre = lit_champ(QStringLiteral("FILTRE"), requete_);
+  const QString filtre = lit_champ(QStringLiteral("[FILTRE]"), requete_);
   setWindowTitle(QStringLiteral("Editeur Scenova - Sélection d'une page écran (") + filtre + QStringLiteral(")"));
   if (parent) setWindowIcon(parent->window()->windowIcon());
   setFont(police(QStringLiteral("MS Sans Serif"), 8));
@@ -79,7 +79,12 @@ Selection_fichier_page::Selection_fichier_page(const QString& requete, QWidget* 
   QFont bold = font();
   bold.setBold(true);
   etiqTitre_->setFont(bold);
+  // A plate of its own over the page's colour or picture, whatever they are.
   etiqTitre_->setAutoFillBackground(true);
+  QPalette plate = etiqTitre_->palette();
+  plate.setColor(QPalette::Window, QColor(240, 240, 240));
+  plate.setColor(QPalette::WindowText, Qt::black);
+  etiqTitre_->setPalette(plate);
   etiqTitre_->move(2, 2);
   etiqTitre_->hide();
 
@@ -107,7 +112,7 @@ Selection_fichier_page::Selection_fichier_page(const QString& requete, QWidget* 
   connect(btnOk_, &QPushButton::clicked, this, &Selection_fichier_page::ok);
 
   // The pages' folder is the presentation's "scenario" folder; its pictures lie beside it.
-  const QString destination = lit_champ(QStringLiteral("DOSSIER_DESTINATION"), requete_).trimmed();
+  const QString destination = lit_champ(QStringLiteral("[DOSSIER_DESTINATION]"), requete_).trimmed();
   if (!destination.isEmpty()) {
     dossier_ = avec_separateur(FileSystem::resolveCase(FileSystem::nativePath(destination)));
     dossierImage_ = fichier_dans_dossier(dossier_parent(dossier_), QStringLiteral("image"));
@@ -116,7 +121,7 @@ Selection_fichier_page::Selection_fichier_page(const QString& requete, QWidget* 
       listeFichiers_->addItems(dir.entryList(motifs(filtre), QDir::Files, QDir::Name | QDir::IgnoreCase));
   }
   connect(listeFichiers_, &QListWidget::itemSelectionChanged, this, &Selection_fichier_page::clicFichier);
-  const QString fichier = lit_champ(QStringLiteral("FICHIER"), requete_);
+  const QString fichier = lit_champ(QStringLiteral("[FICHIER]"), requete_);
   for (int i = 0; i < listeFichiers_->count(); ++i) {
     if (listeFichiers_->item(i)->text() == fichier) {
       listeFichiers_->setCurrentRow(i);
@@ -154,12 +159,12 @@ void Selection_fichier_page::aff_apercu_page(const QString& path) {
   const QRect box = cadreApercu_->rect();
   const QStringList lines = fichier_existe(path) ? lit_lignes(path, kMaxPageBytes) : QStringList();
   for (const QString& line : lines) {
-    const QString type = lit_champ(QStringLiteral("TYPE"), line);
+    const QString type = lit_champ(QStringLiteral("[TYPE]"), line);
     if (type == QLatin1String("page")) {
       QPalette colour = cadreApercu_->palette();
-      colour.setColor(QPalette::Window, couleur_champ(QStringLiteral("COULEUR_FOND"), line));
+      colour.setColor(QPalette::Window, couleur_champ(QStringLiteral("[COULEUR_FOND]"), line));
       cadreApercu_->setPalette(colour);
-      const QString image = lit_champ(QStringLiteral("FICHIER_IMAGE_FOND"), line).trimmed();
+      const QString image = lit_champ(QStringLiteral("[FICHIER_IMAGE_FOND]"), line).trimmed();
       if (!image.isEmpty()) {
         // A bare name of the presentation's picture folder; any other name shows nothing.
         const QString imagePath = nom_nu(image) && !dossierImage_.isEmpty() ? fichier_dans_dossier(dossierImage_, image) : QString();
@@ -174,13 +179,13 @@ void Selection_fichier_page::aff_apercu_page(const QString& path) {
           apercu_->show();
         }
       } else {
-        etiqLargeur_->setText(lit_champ(QStringLiteral("LARGEUR"), line));
-        etiqHauteur_->setText(lit_champ(QStringLiteral("HAUTEUR"), line));
+        etiqLargeur_->setText(lit_champ(QStringLiteral("[LARGEUR]"), line));
+        etiqHauteur_->setText(lit_champ(QStringLiteral("[HAUTEUR]"), line));
       }
     } else if (type == QLatin1String("titre")) {
-      etiqTitre_->setText(lit_champ(QStringLiteral("LIGNE_TITRE"), line));
-      etiqTitre_->adjustSize();
+      etiqTitre_->setText(lit_champ(QStringLiteral("[LIGNE_TITRE]"), line));
       etiqTitre_->setMaximumWidth(box.width() - 4);
+      etiqTitre_->adjustSize();
       etiqTitre_->show();
       etiqTitre_->raise();
     }
@@ -191,9 +196,9 @@ void Selection_fichier_page::aff_apercu_page(const QString& path) {
 
 void Selection_fichier_page::ok() {
   QString answer = requete_;
-  answer = ecrit_champ(QStringLiteral("FICHIER"), answer, etiqNomfic_->text().trimmed());
-  answer = ecrit_champ(QStringLiteral("LARGEUR"), answer, etiqLargeur_->text());
-  answer = ecrit_champ(QStringLiteral("HAUTEUR"), answer, etiqHauteur_->text());
+  answer = ecrit_champ(QStringLiteral("[FICHIER]"), answer, etiqNomfic_->text().trimmed());
+  answer = ecrit_champ(QStringLiteral("[LARGEUR]"), answer, etiqLargeur_->text());
+  answer = ecrit_champ(QStringLiteral("[HAUTEUR]"), answer, etiqHauteur_->text());
   reponse_ = answer;
   accept();
 }

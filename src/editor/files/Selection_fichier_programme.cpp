@@ -12,7 +12,7 @@ namespace {
 
 FileSelectionDialog::Member programme(const QString& requete) {
   FileSelectionDialog::Member m;
-  const bool programs = lit_champ(QStringLiteral("FILTRE"), requete).contains(QLatin1String("exe"));
+  const bool programs = lit_champ(QStringLiteral("[FILTRE]"), requete).contains(QLatin1String("exe"));
   m.legende = programs ? QStringLiteral("Editeur Scenova - Sélection d'un fichier programme (")
                        : QStringLiteral("Editeur Scenova - Sélection d'un lien vers un fichier html ou de type connu (");
   m.hauteur = 4065;

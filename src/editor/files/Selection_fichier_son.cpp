@@ -94,8 +94,8 @@ void Selection_fichier_son::avantCopie(const QString& target) {
 }
 
 void Selection_fichier_son::champsMembre(QString& reponse) {
-  reponse = ecrit_champ(QStringLiteral("VOLUME_G"), reponse, texte_nombre(volumes_->gauche()));
-  reponse = ecrit_champ(QStringLiteral("VOLUME_D"), reponse, texte_nombre(volumes_->droite()));
+  reponse = ecrit_champ(QStringLiteral("[VOLUME_G]"), reponse, texte_nombre(volumes_->gauche()));
+  reponse = ecrit_champ(QStringLiteral("[VOLUME_D]"), reponse, texte_nombre(volumes_->droite()));
 }
 
 void Selection_fichier_son::fermeCanal() { canal_ferme(kCanal); }

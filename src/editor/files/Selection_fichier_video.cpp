@@ -127,11 +127,11 @@ void Selection_fichier_video::majSelectionMembre(bool selectionne) {
 }
 
 void Selection_fichier_video::champsMembre(QString& reponse) {
-  reponse = ecrit_champ(QStringLiteral("RAPPORT"), reponse, texte_nombre(rapport_video(), 7));
-  reponse = ecrit_champ(QStringLiteral("LARGEUR"), reponse, etiqLargeur_->text());
-  reponse = ecrit_champ(QStringLiteral("HAUTEUR"), reponse, etiqHauteur_->text());
-  reponse = ecrit_champ(QStringLiteral("VOLUME_G"), reponse, texte_nombre(volumes_->gauche()));
-  reponse = ecrit_champ(QStringLiteral("VOLUME_D"), reponse, texte_nombre(volumes_->droite()));
+  reponse = ecrit_champ(QStringLiteral("[RAPPORT]"), reponse, texte_nombre(rapport_video(), 7));
+  reponse = ecrit_champ(QStringLiteral("[LARGEUR]"), reponse, etiqLargeur_->text());
+  reponse = ecrit_champ(QStringLiteral("[HAUTEUR]"), reponse, etiqHauteur_->text());
+  reponse = ecrit_champ(QStringLiteral("[VOLUME_G]"), reponse, texte_nombre(volumes_->gauche()));
+  reponse = ecrit_champ(QStringLiteral("[VOLUME_D]"), reponse, texte_nombre(volumes_->droite()));
 }
 
 void Selection_fichier_video::fermeCanal() { ferme_apercu(); }

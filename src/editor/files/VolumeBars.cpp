@@ -39,7 +39,7 @@ VolumeBars::VolumeBars(QWidget* dialog, const QString& alias, int x, int y, int 
 }
 
 void VolumeBars::depuisRequete(const QString& requete) {
-  const char* keys[2] = {"VOLUME_G", "VOLUME_D"};
+  const char* keys[2] = {"[VOLUME_G]", "[VOLUME_D]"};
   loading_ = true;
   for (int side = 0; side < 2; ++side) {
     const QString key = QString::fromLatin1(keys[side]);

@@ -114,16 +114,13 @@ TEST_F(CopyRenameTest, ASameNamedFileIsReplacedOnlyWhenTheUserSaysSo) {
 // A typed name is checked before anything is written: the dialog says why and stays usable.
 TEST_F(CopyRenameTest, UnusableNewNamesAreRefused) {
   dir.write("pres.v2/texte/pris.txt", "occupé");
+  // "PRIS.txt" beside "pris.txt" would clash once the presentation is copied to a USB key.
   const char* names[] = {"pris", "PRIS", "sous/dossier", "a\\b", "..", "..\\..\\x", "barre|x", "日本語"};
   Selection_fichier_texte d(request());
   d.setPrompts(&prompts);
   for (const char* name : names) {
     SCOPED_TRACE(name);
     prompts.errors.clear();
-    if (QString::fromUtf8(name) == "PRIS" && !QFileInfo::exists(dest + "PRIS.txt")) {
-      // This file system tells letter cases apart: "PRIS.txt" is another name, allowed.
-      continue;
-    }
     EXPECT_EQ(choose(d, "lecon.txt", QString::fromUtf8(name)), QString());
     EXPECT_EQ(prompts.errors.size(), 1);
     EXPECT_TRUE(d.isEnabled());
