@@ -60,7 +60,8 @@ Selection_fichier_video::Selection_fichier_video(const QString& requete, QWidget
   etiqHauteur_->setObjectName(QStringLiteral("etiq_hauteur"));
   place(etiqHauteur_, 5700, 4575, 1020, 255);
 
-  btnApercu_ = new QPushButton(QStringLiteral("&Aperçu"), this);
+  // Alt+A belongs to "&Annuler": the preview takes Alt+P, so that both keys act.
+  btnApercu_ = new QPushButton(QStringLiteral("A&perçu"), this);
   btnApercu_->setObjectName(QStringLiteral("btn_aperçu"));
   btnApercu_->setAutoDefault(false);
   btnApercu_->setEnabled(false);

@@ -23,7 +23,7 @@ class Selection_fichier_video : public FileSelectionDialog {
   explicit Selection_fichier_video(const QString& requete, QWidget* parent = nullptr);
   ~Selection_fichier_video() override;
 
-  // "&Aperçu": plays the selected video in the preview area; a video that cannot be opened is
+  // "A&perçu": plays the selected video in the preview area; a video that cannot be opened is
   // reported.
   void apercu_video();
   // Closes the preview channel when the preview area is shown.

@@ -11,7 +11,9 @@
 #include "editor/files/Selection_fichier_texte.h"
 #include "editor/files/Selection_fichier_video.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QSet>
 
 namespace {
 
@@ -139,6 +141,48 @@ TEST_F(ContractTest, EveryOtherWayOutCancels) {
   // Nothing was copied by the cancelled choices.
   for (const char* sub : {"image", "texte", "son", "video", "document"})
     EXPECT_TRUE(QDir(pres + sub).isEmpty()) << sub;
+}
+
+}  // namespace
+
+namespace {
+
+// A keyboard alone is enough: the focus starts in the file list, the arrows choose, Enter
+// confirms; no two buttons of a dialog share their "&" key.
+TEST_F(ContractTest, WorksFromTheKeyboard) {
+  for (const Member& m : members()) {
+    SCOPED_TRACE(m.name);
+    QList<std::function<void(QWidget*)>> actions = {[&](QWidget* d) {
+      QSet<QString> keys;
+      for (QAbstractButton* button : d->findChildren<QAbstractButton*>()) {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        if (key.isEmpty()) continue;
+        EXPECT_FALSE(keys.contains(key.toString())) << button->text().toStdString();
+        keys.insert(key.toString());
+      }
+      auto* list = d->findChild<QListWidget*>("liste_fichiers");
+      ASSERT_EQ(d->focusWidget(), list);
+      const auto found = list->findItems(m.pick, Qt::MatchExactly);
+      ASSERT_FALSE(found.isEmpty());
+      // From the entry above the chosen one (or the top), one arrow down reaches it.
+      const int row = list->row(found.first());
+      list->setCurrentRow(std::max(0, row - 1));
+      if (row > 0) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(list, &down);
+      }
+      ASSERT_EQ(list->currentRow(), row);
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(list, &enter);
+    }};
+    for (int i = 0; i < m.boxes; ++i)
+      actions.append([](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); });
+    QString answer;
+    withModals([&] { answer = m.demande(m.request, nullptr); }, actions);
+    EXPECT_EQ(answer, m.expected);
+    for (const char* sub : {"image", "texte", "son", "video", "document"}) QDir(pres + sub).removeRecursively();
+    for (const char* sub : {"image", "texte", "son", "video", "document"}) QDir().mkpath(pres + sub);
+  }
 }
 
 }  // namespace
