@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStyle>
@@ -462,6 +463,13 @@ bool FileSelectionDialog::copie(const QString& source, const QString& target) {
   progress.setAutoClose(false);
   progress.setAutoReset(false);
   progress.setMinimumDuration(QFileInfo(source).size() >= kGrosFichier ? 0 : 500);
+  // While the copy lets events run, the lists and buttons wait: the answer is about this file.
+  QList<QPointer<QWidget>> paused;
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow() || !child->isEnabled()) continue;
+    child->setEnabled(false);
+    paused.append(child);
+  }
   copying_ = true;
   QString error;
   const FileCopy::Outcome outcome = FileCopy::copy(
@@ -474,6 +482,8 @@ bool FileSelectionDialog::copie(const QString& source, const QString& target) {
       &error);
   copying_ = false;
   progress.close();
+  for (const QPointer<QWidget>& child : paused)
+    if (child) child->setEnabled(true);
   if (outcome == FileCopy::Outcome::Failed) prompts().error(this, windowTitle(), error);
   return outcome == FileCopy::Outcome::Copied;
 }

@@ -204,12 +204,14 @@ TEST_F(CopyRenameTest, ALargeCopyCanBeCancelledFromItsProgressDialog) {
   d.setPrompts(&prompts);
   ASSERT_TRUE(clique(&d, "film.mp4"));
   QString label;
+  bool listWaited = false;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* progress = qobject_cast<QProgressDialog*>(w);
       if (!progress || !progress->isVisible()) continue;
       label = progress->labelText();
+      listWaited = !control<QListWidget>(&d, "liste_fichiers")->isEnabled();
       progress->cancel();
     }
   });
@@ -217,6 +219,9 @@ TEST_F(CopyRenameTest, ALargeCopyCanBeCancelledFromItsProgressDialog) {
   d.ok();
   watch.stop();
   EXPECT_TRUE(label.startsWith(QStringLiteral("Copie de « film.mp4 »"))) << label.toStdString();
+  // Another file could not be chosen while the copy ran; afterwards the dialog is usable again.
+  EXPECT_TRUE(listWaited);
+  EXPECT_TRUE(control<QListWidget>(&d, "liste_fichiers")->isEnabled());
   EXPECT_EQ(d.reponse(), QString());
   EXPECT_TRUE(destination().isEmpty()) << destination().join(", ").toStdString();
   EXPECT_TRUE(prompts.errors.isEmpty());
