@@ -1,9 +1,11 @@
 // How fast the file choosers answer: a chooser opened on a folder of 10,000 files until its list
-// is painted, and the preview of a 1600 x 1200 JPEG after a click.
+// is painted, the preview of a 1600 x 1200 JPEG after a click, and a 500 MB copy.
 #include "BenchFixture.h"
+#include "editor/files/FileCopy.h"
 #include "editor/files/Selection_fichier_image.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <benchmark/benchmark.h>
@@ -60,6 +62,35 @@ void BM_preview_1600x1200(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_preview_1600x1200)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Copying a 500 MB video into the presentation: the whole copy, and the longest wait between two
+// turns of the event loop (the window repaints at each turn).
+void BM_copy_500MB(benchmark::State& state) {
+  BenchPresentation presentation;
+  const QString source = presentation.programme() + QStringLiteral("film.mp4");
+  {
+    QFile f(source);
+    f.open(QIODevice::WriteOnly);
+    const QByteArray block(1024 * 1024, 'v');
+    for (int i = 0; i < 500; ++i) f.write(block);
+  }
+  const QString target = presentation.folder() + QStringLiteral("video/film.mp4");
+  qint64 longest = 0;
+  for (auto _ : state) {
+    QElapsedTimer turn;
+    turn.start();
+    FileCopy::copy(source, target, [&](qint64, qint64) {
+      longest = std::max(longest, turn.restart());
+      QApplication::processEvents();
+      return true;
+    });
+    state.PauseTiming();
+    QFile::remove(target);
+    state.ResumeTiming();
+  }
+  state.counters["longest_gap_ms"] = double(longest);
+}
+BENCHMARK(BM_copy_500MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
