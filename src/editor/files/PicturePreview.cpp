@@ -4,6 +4,7 @@
 #include "platform/Pictures.h"
 
 #include <QImageReader>
+#include <QThreadPool>
 
 PicturePreview lit_apercu(const QString& path, const std::function<QRect(QSize)>& ajuste) {
   PicturePreview preview;
@@ -25,4 +26,32 @@ PicturePreview lit_apercu(const QString& path, const std::function<QRect(QSize)>
   preview.image = loadPicture(local);
   if (!preview.image.isNull()) preview.taille = preview.image.size();
   return preview;
+}
+
+QSize taille_image(const QString& path) {
+  QImageReader reader(FileSystem::resolveCase(path));
+  if (!reader.canRead()) return {};
+  const QSize size = reader.size();
+  return size.isValid() && !size.isEmpty() ? size : QSize();
+}
+
+bool decodage_long(const QString& path, QSize taille) {
+  // JPEG decoders scale while decoding (down to an eighth); other formats go through every row.
+  constexpr qint64 kPixelsSansAttente = 16 * 1000 * 1000;
+  if (!taille.isValid() || qint64(taille.width()) * taille.height() <= kPixelsSansAttente) return false;
+  return QImageReader::imageFormat(FileSystem::resolveCase(path)) != "jpeg";
+}
+
+void DecodeurApercu::lance(const QString& path, QSize shown, QObject* contexte,
+                           const std::function<void(const QImage&)>& recu) {
+  auto* decodeur = new DecodeurApercu;
+  connect(decodeur, &DecodeurApercu::lu, contexte, recu);
+  const QString local = FileSystem::resolveCase(path);
+  QThreadPool::globalInstance()->start([decodeur, local, shown] {
+    QImageReader reader(local);
+    reader.setAutoTransform(false);
+    reader.setScaledSize(shown);
+    emit decodeur->lu(reader.read());
+    decodeur->deleteLater();
+  });
 }

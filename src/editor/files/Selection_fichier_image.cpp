@@ -53,6 +53,7 @@ Selection_fichier_image::Selection_fichier_image(const QString& requete, QWidget
 }
 
 void Selection_fichier_image::retireApercu() {
+  ++generation_;
   apercu_->setImage(QImage());
   apercu_->setGeometry(cadreApercu_->rect());
   lu_.clear();
@@ -63,6 +64,21 @@ void Selection_fichier_image::aff_apercu_image(const QString& path) {
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   retireApercu();
   const QRect box = cadreApercu_->rect();
+  const quint64 generation = ++generation_;
+  const QSize taille = taille_image(path);
+  if (decodage_long(path, taille)) {
+    // Sized at once; the picture follows from a worker thread while the dialog stays usable.
+    const QRect place = ajuste_image(box, taille.width(), taille.height(), kSeuilImage);
+    etiqLargeur_->setText(texte_nombre(taille.width()));
+    etiqHauteur_->setText(texte_nombre(taille.height()));
+    apercu_->setGeometry(place);
+    lu_ = path;
+    DecodeurApercu::lance(path, place.size(), this, [this, generation](const QImage& image) {
+      if (generation == generation_) apercu_->setImage(image);
+    });
+    QApplication::restoreOverrideCursor();
+    return;
+  }
   const PicturePreview preview =
       lit_apercu(path, [&](QSize s) { return ajuste_image(box, s.width(), s.height(), kSeuilImage); });
   if (!preview.image.isNull()) {

@@ -40,4 +40,5 @@ class Selection_fichier_image : public FileSelectionDialog {
   QLabel* etiqLargeur_;
   QLabel* etiqHauteur_;
   QString lu_;  // the file whose picture the preview holds
+  quint64 generation_ = 0;  // counts previews, so that a late picture never replaces a newer one
 };

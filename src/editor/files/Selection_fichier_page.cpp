@@ -145,6 +145,7 @@ void Selection_fichier_page::clicFichier() {
 }
 
 void Selection_fichier_page::retireApercu() {
+  ++generation_;
   apercu_->setImage(QImage());
   apercu_->setGeometry(cadreApercu_->rect());
   apercu_->hide();
@@ -168,6 +169,20 @@ void Selection_fichier_page::aff_apercu_page(const QString& path) {
       if (!image.isEmpty()) {
         // A bare name of the presentation's picture folder; any other name shows nothing.
         const QString imagePath = nom_nu(image) && !dossierImage_.isEmpty() ? fichier_dans_dossier(dossierImage_, image) : QString();
+        const QSize taille = imagePath.isEmpty() ? QSize() : taille_image(imagePath);
+        if (decodage_long(imagePath, taille)) {
+          // Sized at once; the picture follows from a worker thread.
+          const QRect place = ajuste_image(box, taille.width(), taille.height(), kSeuilPage);
+          etiqLargeur_->setText(texte_nombre(taille.width()));
+          etiqHauteur_->setText(texte_nombre(taille.height()));
+          apercu_->setGeometry(place);
+          apercu_->show();
+          const quint64 generation = generation_;
+          DecodeurApercu::lance(imagePath, place.size(), this, [this, generation](const QImage& image) {
+            if (generation == generation_) apercu_->setImage(image);
+          });
+          continue;
+        }
         const PicturePreview preview =
             imagePath.isEmpty() ? PicturePreview{}
                                 : lit_apercu(imagePath, [&](QSize s) { return ajuste_image(box, s.width(), s.height(), kSeuilPage); });

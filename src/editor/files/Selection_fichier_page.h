@@ -38,6 +38,7 @@ class Selection_fichier_page : public QDialog {
   QString reponse_;
   QString dossier_;
   QString dossierImage_;
+  quint64 generation_ = 0;  // counts previews, so that a late picture never replaces a newer one
   QLabel* etiqNomfic_;
   QListWidget* listeFichiers_;
   QFrame* cadreApercu_;

@@ -9,6 +9,8 @@
 #include "widgets/StretchedPicture.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QThreadPool>
 #include <QFrame>
 #include <QPlainTextEdit>
 
@@ -194,6 +196,39 @@ TEST_F(PagePreviewTest, MissingOrForeignFilesShowNothing) {
     EXPECT_EQ(lit_champ("[LARGEUR]", d.reponse()), "0000");
     EXPECT_EQ(lit_champ("[HAUTEUR]", d.reponse()), "0000");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A huge picture in a format that cannot be decoded scaled is sized at once and drawn from a
+// worker thread; a newer click wins over a late picture.
+TEST_F(PreviewTest, AHugePngIsDecodedAwayFromTheWindow) {
+  picture(dir, "src/geant.png", 6000, 3000);
+  picture(dir, "src/petit.bmp", 40, 30);
+  Selection_fichier_image d(imageRequest(dir.path() + "src/", dir.path() + "pres/image/"));
+  d.setPrompts(&prompts);
+  auto* apercu = control<StretchedPicture>(&d, "aperçu");
+  ASSERT_TRUE(clique(&d, "geant.png"));
+  EXPECT_EQ(control<QLabel>(&d, "etiq_largeur")->text(), " 6000");
+  EXPECT_EQ(apercu->geometry(), QRect(0, 25, 204, 102));
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (apercu->image().isNull() && elapsed.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_LE(apercu->image().width(), 204);
+  EXPECT_FALSE(apercu->image().isNull());
+
+  // Clicked away before the picture arrives: the late picture is dropped.
+  ASSERT_TRUE(clique(&d, "geant.png"));
+  ASSERT_TRUE(clique(&d, "petit.bmp"));
+  const QImage small = apercu->image();
+  EXPECT_EQ(small.size(), QSize(40, 30));
+  QThreadPool::globalInstance()->waitForDone();
+  QApplication::processEvents();
+  EXPECT_EQ(apercu->image().size(), QSize(40, 30));
+  d.ok();
+  EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), "petit.bmp");
 }
 
 }  // namespace
