@@ -13,11 +13,11 @@ struct Drive {
 };
 
 // The drives of this machine, in that order.
-QList<Drive> lecteurs_disponibles();
+QList<Drive> availableDrives();
 
 // True for a mount point where removable media are mounted (under /media, /run/media or /mnt).
-bool point_amovible(const QString& mountPoint);
+bool isRemovableMount(const QString& mountPoint);
 
 // The index of the drive holding the path: the one whose root is the longest prefix of it;
 // -1 when none does.
-int lecteur_du_chemin(const QList<Drive>& drives, const QString& path);
+int driveOfPath(const QList<Drive>& drives, const QString& path);

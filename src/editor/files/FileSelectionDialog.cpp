@@ -32,26 +32,26 @@ namespace {
 // Files at least this large show the copy's progress at once.
 constexpr qint64 kGrosFichier = 16 * 1024 * 1024;
 
-QString avecBarre(const QString& folder) { return folder.endsWith('/') ? folder : folder + '/'; }
+QString withSlash(const QString& folder) { return folder.endsWith('/') ? folder : folder + '/'; }
 
 // The folder part of a path, through its last separator.
-QString dossierDe(const QString& path) {
+QString folderOf(const QString& path) {
   const qsizetype i = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
   return i < 0 ? QString() : path.left(i + 1);
 }
 
 // The extension of a file name from its last ".", or nothing.
-QString extensionDe(const QString& name) {
+QString extensionOf(const QString& name) {
   const qsizetype i = name.lastIndexOf('.');
   return i < 0 ? QString() : name.mid(i);
 }
 
 // A folder path taken from a request: native separators, letter case resolved.
-QString cheminLocal(const QString& path) { return FileSystem::resolveCase(FileSystem::nativePath(path.trimmed())); }
+QString localPath(const QString& path) { return FileSystem::resolveCase(FileSystem::nativePath(path.trimmed())); }
 
 // The pictures of the two folder buttons: a folder with a page (the presentation) or with an
 // arrow coming back (the last source folder).
-QIcon iconeDossier(int index) {
+QIcon folderIcon(int index) {
   QPixmap pixmap(24, 24);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
@@ -88,13 +88,13 @@ QIcon iconeDossier(int index) {
 
 }  // namespace
 
-FileSelectionDialog::FileSelectionDialog(const QString& requete, const Member& member, QWidget* parent)
-    : QDialog(parent), member_(member), requete_(requete), ownPrompts_(new UserPrompts) {
+FileSelectionDialog::FileSelectionDialog(const QString& request, const Member& member, QWidget* parent)
+    : QDialog(parent), member_(member), request_(request), ownPrompts_(new UserPrompts) {
   prompts_ = ownPrompts_;
-  filtre_ = lit_champ(QStringLiteral("[FILTRE]"), requete_);
-  const QString destination = lit_champ(QStringLiteral("[DOSSIER_DESTINATION]"), requete_).trimmed();
-  destination_ = destination.isEmpty() ? QString() : avecBarre(cheminLocal(destination));
-  construit();
+  filter_ = lit_champ(QStringLiteral("[FILTRE]"), request_);
+  const QString destination = lit_champ(QStringLiteral("[DOSSIER_DESTINATION]"), request_).trimmed();
+  destination_ = destination.isEmpty() ? QString() : withSlash(localPath(destination));
+  build();
 }
 
 FileSelectionDialog::~FileSelectionDialog() { delete ownPrompts_; }
@@ -105,44 +105,44 @@ void FileSelectionDialog::place(QWidget* widget, int x, int y, int w, int h) {
   widget->setGeometry(pixels(x), pixels(y), pixels(w), pixels(h));
 }
 
-void FileSelectionDialog::construit() {
-  setWindowTitle(member_.legende + filtre_ + QStringLiteral(")"));
+void FileSelectionDialog::build() {
+  setWindowTitle(member_.caption + filter_ + QStringLiteral(")"));
   if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
   setFont(police(QStringLiteral("MS Sans Serif"), 8));
-  setFixedSize(pixels(member_.largeur), pixels(member_.hauteur));
+  setFixedSize(pixels(member_.width), pixels(member_.height));
 
   etiqNomfic_ = new QLabel(this);
   etiqNomfic_->setObjectName(QStringLiteral("etiq_nomfic"));
   etiqNomfic_->setTextFormat(Qt::PlainText);
-  place(etiqNomfic_, 240, 120, member_.boutonsDossier ? 6240 : 7200, 300);
+  place(etiqNomfic_, 240, 120, member_.folderButtons ? 6240 : 7200, 300);
 
   listeFichiers_ = new QListWidget(this);
   listeFichiers_->setObjectName(QStringLiteral("liste_fichiers"));
   listeFichiers_->setUniformItemSizes(true);
   listeFichiers_->setSelectionMode(QAbstractItemView::SingleSelection);
-  place(listeFichiers_, member_.fichiers.x(), member_.fichiers.y(), member_.fichiers.width(), member_.fichiers.height());
-  connect(listeFichiers_, &QListWidget::itemSelectionChanged, this, &FileSelectionDialog::clicFichier);
+  place(listeFichiers_, member_.fileList.x(), member_.fileList.y(), member_.fileList.width(), member_.fileList.height());
+  connect(listeFichiers_, &QListWidget::itemSelectionChanged, this, &FileSelectionDialog::fileClicked);
 
   listeDossiers_ = new QListWidget(this);
   listeDossiers_->setObjectName(QStringLiteral("liste_dossiers"));
   listeDossiers_->setUniformItemSizes(true);
-  place(listeDossiers_, member_.dossiers.x(), member_.dossiers.y(), member_.dossiers.width(), member_.dossiers.height());
+  place(listeDossiers_, member_.folderList.x(), member_.folderList.y(), member_.folderList.width(), member_.folderList.height());
   connect(listeDossiers_, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { dossierActive(item->data(Qt::UserRole).toString()); });
+          [this](QListWidgetItem* item) { folderActivated(item->data(Qt::UserRole).toString()); });
 
   listeLecteurs_ = new QComboBox(this);
   listeLecteurs_->setObjectName(QStringLiteral("liste_lecteurs"));
-  place(listeLecteurs_, member_.lecteurs.x(), member_.lecteurs.y(), member_.lecteurs.width(), member_.lecteurs.height());
-  drives_ = lecteurs_disponibles();
+  place(listeLecteurs_, member_.driveList.x(), member_.driveList.y(), member_.driveList.width(), member_.driveList.height());
+  drives_ = availableDrives();
   for (const Drive& drive : drives_) listeLecteurs_->addItem(drive.name, drive.root);
-  connect(listeLecteurs_, &QComboBox::activated, this, &FileSelectionDialog::lecteurChoisi);
+  connect(listeLecteurs_, &QComboBox::activated, this, &FileSelectionDialog::driveChosen);
 
-  if (member_.boutonsDossier) {
+  if (member_.folderButtons) {
     const QString tips[2] = {QStringLiteral("Dossier de la présentation"), QStringLiteral("Dernier dossier source utilisé")};
     for (int i = 0; i < 2; ++i) {
       auto* button = new QToolButton(this);
       button->setObjectName(QStringLiteral("option_dossier_%1").arg(i));
-      button->setIcon(iconeDossier(i));
+      button->setIcon(folderIcon(i));
       button->setIconSize(QSize(22, 22));
       button->setToolTip(tips[i]);
       button->setAccessibleName(tips[i]);
@@ -152,18 +152,18 @@ void FileSelectionDialog::construit() {
     }
   }
 
-  if (member_.cocheRecopie) {
+  if (member_.copyBox) {
     cocheRecopie_ = new QCheckBox(QStringLiteral("Le fichier sera recopié dans la présentation"), this);
     cocheRecopie_->setObjectName(QStringLiteral("coche_recopie"));
     cocheRecopie_->setChecked(true);
-    place(cocheRecopie_, member_.coche.x(), member_.coche.y(), member_.coche.width(), member_.coche.height());
+    place(cocheRecopie_, member_.copyBoxRect.x(), member_.copyBoxRect.y(), member_.copyBoxRect.width(), member_.copyBoxRect.height());
     connect(cocheRecopie_, &QCheckBox::clicked, this, [this] {
       etiqDestination_->setVisible(false);
       maj_selection();
     });
   }
 
-  if (member_.recopie) {
+  if (member_.copies) {
     cadreRenomme_ = new QFrame(this);
     cadreRenomme_->setObjectName(QStringLiteral("cadre_renomme"));
     cadreRenomme_->setFrameShape(QFrame::Box);
@@ -171,7 +171,7 @@ void FileSelectionDialog::construit() {
     QPalette grey = cadreRenomme_->palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     cadreRenomme_->setPalette(grey);
-    const QRect& r = member_.cadreRenomme;
+    const QRect& r = member_.renameFrame;
     place(cadreRenomme_, r.x(), r.y(), r.width(), r.height());
     etiqRenomme_ = new QLabel(QStringLiteral("Vous pouvez renommer le fichier (facultatif) :"), cadreRenomme_);
     etiqRenomme_->setObjectName(QStringLiteral("etiqu"));
@@ -185,12 +185,12 @@ void FileSelectionDialog::construit() {
     etiqDestination_->setTextFormat(Qt::PlainText);
     etiqDestination_->setWordWrap(true);
     etiqDestination_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QRect& d = member_.destination;
+    const QRect& d = member_.destinationLabel;
     place(etiqDestination_, d.x(), d.y(), d.width(), d.height());
     etiqDestination_->hide();
   }
 
-  const QRect& b = member_.boutons;
+  const QRect& b = member_.buttons;
   const int w = (b.width() - 165) / 2;
   btnAnnuler_ = new QPushButton(QStringLiteral("&Annuler"), this);
   btnAnnuler_->setObjectName(QStringLiteral("btn_annuler"));
@@ -207,60 +207,60 @@ void FileSelectionDialog::construit() {
   listeFichiers_->setFocus();
 }
 
-void FileSelectionDialog::ouvre() {
-  if (member_.recopie && !destination_.isEmpty() && (!cocheRecopie_ || cocheRecopie_->isChecked()))
+void FileSelectionDialog::start() {
+  if (member_.copies && !destination_.isEmpty() && (!cocheRecopie_ || cocheRecopie_->isChecked()))
     etiqDestination_->setText(QStringLiteral("Le fichier sera recopié dans le dossier ") + destination_);
-  const QString fichier = lit_champ(QStringLiteral("[FICHIER]"), requete_).trimmed();
-  const QString source = lit_champ(QStringLiteral("[DOSSIER_SOURCE]"), requete_).trimmed();
-  if (member_.boutonsDossier) {
+  const QString fichier = lit_champ(QStringLiteral("[FICHIER]"), request_).trimmed();
+  const QString source = lit_champ(QStringLiteral("[DOSSIER_SOURCE]"), request_).trimmed();
+  if (member_.folderButtons) {
     option_dossier(fichier.isEmpty() && !source.isEmpty() ? 1 : 0);
   } else {
     // The program member opens where its program lies.
-    ActiveDossier(!source.isEmpty() ? source : dossierDe(fichier));
+    ActiveDossier(!source.isEmpty() ? source : folderOf(fichier));
     selectionne_fichier(extrait_fichier(fichier));
     maj_selection();
   }
   // When neither folder of the request can be listed, the lists show the home folder.
-  if (dossier_.isEmpty()) {
-    montreDossier(QDir::homePath());
+  if (folder_.isEmpty()) {
+    showFolder(QDir::homePath());
     maj_selection();
   }
   listeFichiers_->setFocus();
 }
 
 void FileSelectionDialog::option_dossier(int index) {
-  ActiveDossier(index == 0 ? destination_ : lit_champ(QStringLiteral("[DOSSIER_SOURCE]"), requete_));
-  selectionne_fichier(lit_champ(QStringLiteral("[FICHIER]"), requete_));
+  ActiveDossier(index == 0 ? destination_ : lit_champ(QStringLiteral("[DOSSIER_SOURCE]"), request_));
+  selectionne_fichier(lit_champ(QStringLiteral("[FICHIER]"), request_));
   maj_selection();
 }
 
 void FileSelectionDialog::ActiveDossier(const QString& path) {
   if (path.trimmed().isEmpty()) return;
-  const QString local = cheminLocal(path);
+  const QString local = localPath(path);
   if (!QFileInfo(local).isDir() || !QFileInfo(local).isReadable()) return;
-  const int drive = lecteur_du_chemin(drives_, QFileInfo(local).absoluteFilePath());
+  const int drive = driveOfPath(drives_, QFileInfo(local).absoluteFilePath());
   if (drive >= 0 && drive != listeLecteurs_->currentIndex()) listeLecteurs_->setCurrentIndex(drive);
-  montreDossier(local);
+  showFolder(local);
 }
 
-bool FileSelectionDialog::montreDossier(const QString& path) {
+bool FileSelectionDialog::showFolder(const QString& path) {
   const QFileInfo info(path);
   if (!info.isDir()) return false;
   QDir dir(info.absoluteFilePath());
   if (!dir.isReadable()) return false;
-  dossier_ = avecBarre(QDir::cleanPath(dir.absolutePath()));
-  remplitDossiers();
-  remplitFichiers();
+  folder_ = withSlash(QDir::cleanPath(dir.absolutePath()));
+  fillFolders();
+  fillFiles();
   return true;
 }
 
-void FileSelectionDialog::remplitDossiers() {
+void FileSelectionDialog::fillFolders() {
   listeDossiers_->clear();
   // The ancestors from the drive's root down to the current folder, then its subfolders.
-  const int drive = lecteur_du_chemin(drives_, dossier_);
+  const int drive = driveOfPath(drives_, folder_);
   const QString root = drive >= 0 ? drives_[drive].root : QStringLiteral("/");
   QStringList chain;
-  for (QString d = dossier_; d.size() >= root.size(); d = dossier_parent(d)) {
+  for (QString d = folder_; d.size() >= root.size(); d = dossier_parent(d)) {
     chain.prepend(d);
     if (d == root || d == QLatin1String("/")) break;
   }
@@ -274,16 +274,16 @@ void FileSelectionDialog::remplitDossiers() {
     ++level;
   }
   listeDossiers_->setCurrentRow(listeDossiers_->count() - 1);
-  const QStringList subfolders = QDir(dossier_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  const QStringList subfolders = QDir(folder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
   for (const QString& name : subfolders) {
     auto* item = new QListWidgetItem(closed, QString(level * 2, ' ') + name, listeDossiers_);
-    item->setData(Qt::UserRole, dossier_ + name + '/');
+    item->setData(Qt::UserRole, folder_ + name + '/');
   }
 }
 
-QStringList FileSelectionDialog::motifs() const {
+QStringList FileSelectionDialog::namePatterns() const {
   QStringList patterns;
-  for (QString p : filtre_.split(';')) {
+  for (QString p : filter_.split(';')) {
     p = p.trimmed();
     if (p.isEmpty()) continue;
     // "*.*" matched every file on Windows, those without an extension too.
@@ -293,10 +293,10 @@ QStringList FileSelectionDialog::motifs() const {
   return patterns;
 }
 
-void FileSelectionDialog::remplitFichiers() {
-  QDir dir(dossier_);
+void FileSelectionDialog::fillFiles() {
+  QDir dir(folder_);
   // Name filters of QDir ignore letter case: "*.jpg" lists CHAT.JPG.
-  QStringList names = dir.entryList(motifs(), QDir::Files, QDir::Name | QDir::IgnoreCase);
+  QStringList names = dir.entryList(namePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase);
   if (member_.executables) {
     names += dir.entryList(QDir::Files | QDir::Executable, QDir::Name | QDir::IgnoreCase);
     names.removeDuplicates();
@@ -308,14 +308,14 @@ void FileSelectionDialog::remplitFichiers() {
   listeFichiers_->addItems(names);
 }
 
-void FileSelectionDialog::lecteurChoisi(int index) {
+void FileSelectionDialog::driveChosen(int index) {
   if (index < 0 || index >= drives_.size()) return;
-  montreDossier(drives_[index].root);
+  showFolder(drives_[index].root);
   maj_selection();
 }
 
-void FileSelectionDialog::dossierActive(const QString& path) {
-  if (!montreDossier(path)) {
+void FileSelectionDialog::folderActivated(const QString& path) {
+  if (!showFolder(path)) {
     prompts().error(this, windowTitle(), QStringLiteral("Le dossier « %1 » ne peut pas être ouvert.").arg(path));
     return;
   }
@@ -323,7 +323,7 @@ void FileSelectionDialog::dossierActive(const QString& path) {
 }
 
 void FileSelectionDialog::selectionne_fichier(const QString& name) {
-  videApercu();
+  clearPreview();
   if (listeFichiers_->count() == 0) return;
   for (int i = 0; i < listeFichiers_->count(); ++i) {
     if (listeFichiers_->item(i)->text() == name) {
@@ -337,44 +337,44 @@ void FileSelectionDialog::selectionne_fichier(const QString& name) {
   listeFichiers_->setCurrentRow(-1);
 }
 
-QString FileSelectionDialog::fichierSelectionne() const {
+QString FileSelectionDialog::selectedFile() const {
   const QList<QListWidgetItem*> selected = listeFichiers_->selectedItems();
   return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
-void FileSelectionDialog::clicFichier() {
-  avantClic();
+void FileSelectionDialog::fileClicked() {
+  beforeClick();
   maj_selection();
-  if (!fichierSelectionne().isEmpty()) apercu();
+  if (!selectedFile().isEmpty()) apercu();
 }
 
-bool FileSelectionDialog::dansDestination(const QString& fichier) const {
+bool FileSelectionDialog::inDestination(const QString& fichier) const {
   if (destination_.isEmpty()) return false;
-  const QString folder = dossierDe(fichier);
+  const QString folder = folderOf(fichier);
   return folder == destination_ || FileCopy::sameFolder(folder, destination_);
 }
 
 void FileSelectionDialog::maj_selection() {
   btnOk_->setEnabled(false);
-  if (member_.recopie) {
+  if (member_.copies) {
     etiqDestination_->hide();
-    etiqRenomme_->setEnabled(member_.renommeToujoursActif);
+    etiqRenomme_->setEnabled(member_.renameLabelAlwaysEnabled);
     saisieNouveauNom_->clear();
     saisieNouveauNom_->setEnabled(false);
   }
   if (cocheRecopie_) cocheRecopie_->setEnabled(false);
-  const QString name = fichierSelectionne();
+  const QString name = selectedFile();
   if (name.isEmpty()) {
     etiqNomfic_->clear();
-    majSelectionMembre(false);
+    selectionUpdated(false);
     return;
   }
-  const QString path = dossier_ + name;
+  const QString path = folder_ + name;
   etiqNomfic_->setText(path);
   btnOk_->setEnabled(true);
-  if (member_.recopie) {
+  if (member_.copies) {
     saisieNouveauNom_->setText(extrait_nom(name));
-    if (!destination_.isEmpty() && !dansDestination(path)) {
+    if (!destination_.isEmpty() && !inDestination(path)) {
       if (cocheRecopie_) cocheRecopie_->setEnabled(true);
       if (!cocheRecopie_ || cocheRecopie_->isChecked()) {
         etiqRenomme_->setEnabled(true);
@@ -384,7 +384,7 @@ void FileSelectionDialog::maj_selection() {
       }
     }
   }
-  majSelectionMembre(true);
+  selectionUpdated(true);
 }
 
 void FileSelectionDialog::ok() {
@@ -395,26 +395,26 @@ void FileSelectionDialog::ok() {
     reject();
     return;
   }
-  QString answer = requete_;
-  const QString sourceFolder = dossierDe(source);
-  if (!member_.recopie) {
+  QString answer = request_;
+  const QString sourceFolder = folderOf(source);
+  if (!member_.copies) {
     answer = ecrit_champ(QStringLiteral("[FICHIER]"), answer, source);
     answer = ecrit_champ(QStringLiteral("[DOSSIER_SOURCE]"), answer, sourceFolder);
-    reponse_ = answer;
+    answer_ = answer;
     accept();
     return;
   }
-  if (!accepteFichier(source)) return;
+  if (!acceptsFile(source)) return;
 
   const QString name = extrait_fichier(source);
-  const bool inside = dansDestination(source);
+  const bool inside = inDestination(source);
   const bool wantCopy = !destination_.isEmpty() && !inside &&
                         (!cocheRecopie_ || (cocheRecopie_->isEnabled() && cocheRecopie_->isChecked()));
   QString fichier = name;
   if (wantCopy) {
     const QString typed = saisieNouveauNom_->isEnabled() ? saisieNouveauNom_->text().trimmed() : QString();
     const bool renamed = !typed.isEmpty() && typed != extrait_nom(name);
-    const QString finalName = renamed ? typed + extensionDe(name) : name;
+    const QString finalName = renamed ? typed + extensionOf(name) : name;
     const QString reason = FileCopy::invalidNameReason(renamed ? typed : name);
     if (!reason.isEmpty()) {
       prompts().error(this, windowTitle(),
@@ -438,8 +438,8 @@ void FileSelectionDialog::ok() {
         return;
     }
     if (!FileCopy::sameFile(source, existing)) {
-      avantCopie(target);
-      if (!copie(source, QFileInfo::exists(existing) ? existing : target)) return;
+      beforeCopy(target);
+      if (!copyWithProgress(source, QFileInfo::exists(existing) ? existing : target)) return;
     }
     fichier = QFileInfo(QFileInfo::exists(existing) ? existing : target).fileName();
   } else if (cocheRecopie_ && !inside) {
@@ -447,14 +447,14 @@ void FileSelectionDialog::ok() {
     fichier = source;
   }
   answer = ecrit_champ(QStringLiteral("[FICHIER]"), answer, fichier);
-  champsMembre(answer);
-  if (member_.sourceToujours || !inside)
+  addMemberFields(answer);
+  if (member_.alwaysAnswerSource || !inside)
     answer = ecrit_champ(QStringLiteral("[DOSSIER_SOURCE]"), answer, sourceFolder);
-  reponse_ = answer;
+  answer_ = answer;
   accept();
 }
 
-bool FileSelectionDialog::copie(const QString& source, const QString& target) {
+bool FileSelectionDialog::copyWithProgress(const QString& source, const QString& target) {
   QProgressDialog progress(QStringLiteral("Copie de « %1 » dans la présentation…").arg(QFileInfo(target).fileName()),
                            QStringLiteral("Annuler"), 0, 1000, this);
   progress.setObjectName(QStringLiteral("progression_copie"));
@@ -490,7 +490,7 @@ bool FileSelectionDialog::copie(const QString& source, const QString& target) {
 
 void FileSelectionDialog::done(int result) {
   if (copying_) return;
-  fermeCanal();
+  closeChannel();
   QDialog::done(result);
 }
 

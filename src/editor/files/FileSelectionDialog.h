@@ -18,36 +18,36 @@ class UserPrompts;
 
 // The machinery shared by the file choosers: drive, folder and file lists, the two folder
 // buttons, the selection, the rename box and the copy into the presentation. A member adds its
-// preview and its own answer fields, then calls ouvre() at the end of its constructor.
+// preview and its own answer fields, then calls start() at the end of its constructor.
 class FileSelectionDialog : public QDialog {
   Q_OBJECT
 
  public:
   // What tells the members apart. Rectangles are in twips.
   struct Member {
-    QString legende;             // caption before the filter and ")"
-    int largeur = 7680;          // client area
-    int hauteur = 6705;
-    bool recopie = true;         // copies the chosen file into the destination
-    bool boutonsDossier = true;  // the two folder buttons
-    bool sourceToujours = false; // [DOSSIER_SOURCE] answered even for a file of the destination
-    bool renommeToujoursActif = false;  // the rename label stays enabled
-    bool cocheRecopie = false;   // the "copy into the presentation" box of the document member
+    QString caption;             // caption before the filter and ")"
+    int width = 7680;          // client area
+    int height = 6705;
+    bool copies = true;         // copies the chosen file into the destination
+    bool folderButtons = true;  // the two folder buttons
+    bool alwaysAnswerSource = false; // [DOSSIER_SOURCE] answered even for a file of the destination
+    bool renameLabelAlwaysEnabled = false;  // the rename label stays enabled
+    bool copyBox = false;   // the "copy into the presentation" box of the document member
     bool executables = false;    // also lists files with the execute permission
-    QRect fichiers{240, 540, 3855, 4320};
-    QRect dossiers{4320, 540, 3075, 1665};
-    QRect lecteurs{4320, 2280, 3075, 315};
-    QRect cadreRenomme{240, 4980, 3855, 840};
-    QRect coche{240, 4980, 3855, 300};
-    QRect boutons{4320, 5460, 3075, 420};  // "&Annuler" then "&Ok" side by side
-    QRect destination{240, 5985, 7200, 600};
+    QRect fileList{240, 540, 3855, 4320};
+    QRect folderList{4320, 540, 3075, 1665};
+    QRect driveList{4320, 2280, 3075, 315};
+    QRect renameFrame{240, 4980, 3855, 840};
+    QRect copyBoxRect{240, 4980, 3855, 300};
+    QRect buttons{4320, 5460, 3075, 420};  // "&Annuler" then "&Ok" side by side
+    QRect destinationLabel{240, 5985, 7200, 600};
   };
 
-  FileSelectionDialog(const QString& requete, const Member& member, QWidget* parent);
+  FileSelectionDialog(const QString& request, const Member& member, QWidget* parent);
   ~FileSelectionDialog() override;
 
   // The answer: the request with the member's fields set, or the empty string unless confirmed.
-  QString reponse() const { return reponse_; }
+  QString answer() const { return answer_; }
 
   // Tells and asks through these prompts instead of message boxes (not owned).
   void setPrompts(UserPrompts* prompts);
@@ -64,60 +64,60 @@ class FileSelectionDialog : public QDialog {
   void ok();
 
   // The folder the lists show, with a trailing separator.
-  QString dossierCourant() const { return dossier_; }
+  QString currentFolder() const { return folder_; }
   // The selected file's name, or the empty string.
-  QString fichierSelectionne() const;
+  QString selectedFile() const;
 
  protected:
   // Opening, once the member's controls exist: destination label, start folder, selection.
-  void ouvre();
+  void start();
   // Places a widget by a rectangle in twips.
   static void place(QWidget* widget, int x, int y, int w, int h);
 
   // Before maj_selection on a click in the file list (the readouts start again).
-  virtual void avantClic() {}
+  virtual void beforeClick() {}
   // After maj_selection on a click in the file list, when a file is selected.
   virtual void apercu() {}
   // At the end of maj_selection.
-  virtual void majSelectionMembre(bool /*selectionne*/) {}
+  virtual void selectionUpdated(bool /*selectionne*/) {}
   // At the start of selectionne_fichier.
-  virtual void videApercu() {}
+  virtual void clearPreview() {}
   // May "&Ok" go on with this file? A member refuses (with its message) a file it cannot use.
-  virtual bool accepteFichier(const QString& /*source*/) { return true; }
+  virtual bool acceptsFile(const QString& /*source*/) { return true; }
   // Just before the copy onto target.
-  virtual void avantCopie(const QString& /*target*/) {}
+  virtual void beforeCopy(const QString& /*target*/) {}
   // The member's own fields of the answer.
-  virtual void champsMembre(QString& /*reponse*/) {}
+  virtual void addMemberFields(QString& /*answer*/) {}
   // Closes the member's media channel.
-  virtual void fermeCanal() {}
+  virtual void closeChannel() {}
 
   void done(int result) override;
   void closeEvent(QCloseEvent* event) override;
 
   UserPrompts& prompts() { return *prompts_; }
-  const QString& requete() const { return requete_; }
-  const QString& destinationDossier() const { return destination_; }
+  const QString& request() const { return request_; }
+  const QString& destinationFolder() const { return destination_; }
   QPushButton* btnOk() const { return btnOk_; }
   QLabel* etiqNomfic() const { return etiqNomfic_; }
 
  private:
-  void construit();
-  bool montreDossier(const QString& path);
-  void remplitDossiers();
-  void remplitFichiers();
-  void clicFichier();
-  void lecteurChoisi(int index);
-  void dossierActive(const QString& path);
-  bool dansDestination(const QString& fichier) const;
-  bool copie(const QString& source, const QString& target);
-  QStringList motifs() const;
+  void build();
+  bool showFolder(const QString& path);
+  void fillFolders();
+  void fillFiles();
+  void fileClicked();
+  void driveChosen(int index);
+  void folderActivated(const QString& path);
+  bool inDestination(const QString& fichier) const;
+  bool copyWithProgress(const QString& source, const QString& target);
+  QStringList namePatterns() const;
 
   Member member_;
-  QString requete_;
-  QString reponse_;
-  QString filtre_;
+  QString request_;
+  QString answer_;
+  QString filter_;
   QString destination_;
-  QString dossier_;
+  QString folder_;
   QList<Drive> drives_;
   bool copying_ = false;
   UserPrompts* prompts_;

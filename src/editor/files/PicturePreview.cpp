@@ -6,7 +6,7 @@
 #include <QImageReader>
 #include <QThreadPool>
 
-PicturePreview lit_apercu(const QString& path, const std::function<QRect(QSize)>& ajuste) {
+PicturePreview readPreview(const QString& path, const std::function<QRect(QSize)>& ajuste) {
   PicturePreview preview;
   const QString local = FileSystem::resolveCase(path);
   QImageReader reader(local);
@@ -28,24 +28,24 @@ PicturePreview lit_apercu(const QString& path, const std::function<QRect(QSize)>
   return preview;
 }
 
-QSize taille_image(const QString& path) {
+QSize pictureSize(const QString& path) {
   QImageReader reader(FileSystem::resolveCase(path));
   if (!reader.canRead()) return {};
   const QSize size = reader.size();
   return size.isValid() && !size.isEmpty() ? size : QSize();
 }
 
-bool decodage_long(const QString& path, QSize taille) {
+bool decodesSlowly(const QString& path, QSize taille) {
   // JPEG decoders scale while decoding (down to an eighth); other formats go through every row.
   constexpr qint64 kPixelsSansAttente = 16 * 1000 * 1000;
   if (!taille.isValid() || qint64(taille.width()) * taille.height() <= kPixelsSansAttente) return false;
   return QImageReader::imageFormat(FileSystem::resolveCase(path)) != "jpeg";
 }
 
-void DecodeurApercu::lance(const QString& path, QSize shown, QObject* contexte,
-                           const std::function<void(const QImage&)>& recu) {
-  auto* decodeur = new DecodeurApercu;
-  connect(decodeur, &DecodeurApercu::lu, contexte, recu);
+void PreviewDecoder::start(const QString& path, QSize shown, QObject* context,
+                           const std::function<void(const QImage&)>& done) {
+  auto* decodeur = new PreviewDecoder;
+  connect(decodeur, &PreviewDecoder::lu, context, done);
   const QString local = FileSystem::resolveCase(path);
   QThreadPool::globalInstance()->start([decodeur, local, shown] {
     QImageReader reader(local);

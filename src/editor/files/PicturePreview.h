@@ -16,29 +16,29 @@ struct PicturePreview {
 };
 
 // Reads the picture of a file to be shown in the rectangle that `ajuste` gives for its size.
-PicturePreview lit_apercu(const QString& path, const std::function<QRect(QSize)>& ajuste);
+PicturePreview readPreview(const QString& path, const std::function<QRect(QSize)>& ajuste);
 
 // The size of the picture in a file, read from its header alone; invalid when it is not one.
-QSize taille_image(const QString& path);
+QSize pictureSize(const QString& path);
 
 // True when decoding the picture, even scaled down, means reading all of its pixels and would
 // keep the window waiting: a huge picture in a format other than JPEG.
-bool decodage_long(const QString& path, QSize taille);
+bool decodesSlowly(const QString& path, QSize taille);
 
 // Decodes a picture at a given size on a worker thread; lu() arrives on the thread that asked.
-class DecodeurApercu : public QObject {
+class PreviewDecoder : public QObject {
   Q_OBJECT
 
  public:
-  // Starts decoding; recu gets the picture (or a null image) on the context's thread, unless the
+  // Starts decoding; done gets the picture (or a null image) on the context's thread, unless the
   // context is gone by then. The decoder deletes itself once it has answered.
-  static void lance(const QString& path, QSize shown, QObject* contexte,
-                    const std::function<void(const QImage&)>& recu);
+  static void start(const QString& path, QSize shown, QObject* context,
+                    const std::function<void(const QImage&)>& done);
 
  signals:
   // The picture decoded, or a null image.
   void lu(const QImage& image);
 
  private:
-  DecodeurApercu() = default;
+  PreviewDecoder() = default;
 };

@@ -14,7 +14,7 @@ QRect centreHorizontally(const QRect& box, int width) {
 
 }  // namespace
 
-QRect ajuste_image(const QRect& box, double largeur, double hauteur, float seuil) {
+QRect fitPicture(const QRect& box, double largeur, double hauteur, float seuil) {
   if (largeur <= 0 || hauteur <= 0) return box;
   // The ratio is single precision: 800 × 600 (1.3333334) lies above the threshold 1.3333.
   const float r = float(largeur) / float(hauteur);
@@ -22,13 +22,13 @@ QRect ajuste_image(const QRect& box, double largeur, double hauteur, float seuil
   return centreHorizontally(box, int(float(box.height()) * r));
 }
 
-QRect ajuste_video(const QRect& box, double largeur, double hauteur) {
+QRect fitVideo(const QRect& box, double largeur, double hauteur) {
   if (largeur <= 0 || hauteur <= 0) return box;
   if (hauteur < largeur) return centreVertically(box, int(box.width() / (largeur / hauteur)));
   return centreHorizontally(box, int(box.height() / (hauteur / largeur)));
 }
 
-double rapport_image(double largeur, double hauteur) {
+double pictureRatio(double largeur, double hauteur) {
   if (hauteur <= 0) return 1;
   return std::floor(largeur / hauteur * 1000) / 1000;
 }

@@ -14,5 +14,5 @@ class Selection_fichier_document : public FileSelectionDialog {
   // the empty string when cancelled (the close box included).
   static QString demande(const QString& echange, QWidget* parent = nullptr);
 
-  explicit Selection_fichier_document(const QString& requete, QWidget* parent = nullptr);
+  explicit Selection_fichier_document(const QString& request, QWidget* parent = nullptr);
 };

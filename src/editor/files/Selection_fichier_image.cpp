@@ -13,7 +13,7 @@
 QString Selection_fichier_image::demande(const QString& echange, QWidget* parent) {
   Selection_fichier_image dialog(echange, parent);
   dialog.exec();
-  return dialog.reponse();
+  return dialog.answer();
 }
 
 namespace {
@@ -21,16 +21,16 @@ namespace {
 const QString kPasReconnu = QStringLiteral("Ce type de fichier n'est pas reconnu !");
 const QString kZero = QStringLiteral("0000");
 
-FileSelectionDialog::Member image() {
+FileSelectionDialog::Member imageMember() {
   FileSelectionDialog::Member m;
-  m.legende = QStringLiteral("Editeur Scenova - Sélection d'un fichier image (");
+  m.caption = QStringLiteral("Editeur Scenova - Sélection d'un fichier image (");
   return m;
 }
 
 }  // namespace
 
-Selection_fichier_image::Selection_fichier_image(const QString& requete, QWidget* parent)
-    : FileSelectionDialog(requete, image(), parent) {
+Selection_fichier_image::Selection_fichier_image(const QString& request, QWidget* parent)
+    : FileSelectionDialog(request, imageMember(), parent) {
   cadreApercu_ = new QFrame(this);
   cadreApercu_->setObjectName(QStringLiteral("cadre_aperçu"));
   cadreApercu_->setFrameShape(QFrame::Box);
@@ -49,45 +49,45 @@ Selection_fichier_image::Selection_fichier_image(const QString& requete, QWidget
   etiqHauteur_ = new QLabel(kZero, this);
   etiqHauteur_->setObjectName(QStringLiteral("etiq_hauteur"));
   place(etiqHauteur_, 6000, 5040, 1320, 255);
-  ouvre();
+  start();
 }
 
-void Selection_fichier_image::retireApercu() {
+void Selection_fichier_image::removePreview() {
   ++generation_;
   apercu_->setImage(QImage());
   apercu_->setGeometry(cadreApercu_->rect());
-  lu_.clear();
+  shownPath_.clear();
 }
 
 void Selection_fichier_image::aff_apercu_image(const QString& path) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  retireApercu();
+  removePreview();
   const QRect box = cadreApercu_->rect();
   const quint64 generation = ++generation_;
-  const QSize taille = taille_image(path);
-  if (decodage_long(path, taille)) {
+  const QSize taille = pictureSize(path);
+  if (decodesSlowly(path, taille)) {
     // Sized at once; the picture follows from a worker thread while the dialog stays usable.
-    const QRect place = ajuste_image(box, taille.width(), taille.height(), kSeuilImage);
+    const QRect place = fitPicture(box, taille.width(), taille.height(), kPictureThreshold);
     etiqLargeur_->setText(texte_nombre(taille.width()));
     etiqHauteur_->setText(texte_nombre(taille.height()));
     apercu_->setGeometry(place);
-    lu_ = path;
-    DecodeurApercu::lance(path, place.size(), this, [this, generation](const QImage& image) {
+    shownPath_ = path;
+    PreviewDecoder::start(path, place.size(), this, [this, generation](const QImage& image) {
       if (generation == generation_) apercu_->setImage(image);
     });
     QApplication::restoreOverrideCursor();
     return;
   }
   const PicturePreview preview =
-      lit_apercu(path, [&](QSize s) { return ajuste_image(box, s.width(), s.height(), kSeuilImage); });
+      readPreview(path, [&](QSize s) { return fitPicture(box, s.width(), s.height(), kPictureThreshold); });
   if (!preview.image.isNull()) {
     const double w = preview.taille.width(), h = preview.taille.height();
     etiqLargeur_->setText(texte_nombre(w));
     etiqHauteur_->setText(texte_nombre(h));
-    apercu_->setGeometry(ajuste_image(box, w, h, kSeuilImage));
+    apercu_->setGeometry(fitPicture(box, w, h, kPictureThreshold));
     apercu_->setImage(preview.image);
-    lu_ = path;
+    shownPath_ = path;
   }
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   QApplication::restoreOverrideCursor();
@@ -101,29 +101,29 @@ void Selection_fichier_image::aff_apercu_image(const QString& path) {
   }
 }
 
-void Selection_fichier_image::avantClic() {
+void Selection_fichier_image::beforeClick() {
   etiqLargeur_->setText(kZero);
   etiqHauteur_->setText(kZero);
 }
 
 void Selection_fichier_image::apercu() { aff_apercu_image(etiqNomfic()->text()); }
 
-void Selection_fichier_image::videApercu() { retireApercu(); }
+void Selection_fichier_image::clearPreview() { removePreview(); }
 
-void Selection_fichier_image::majSelectionMembre(bool selectionne) {
-  if (!selectionne) retireApercu();
+void Selection_fichier_image::selectionUpdated(bool selectionne) {
+  if (!selectionne) removePreview();
 }
 
-bool Selection_fichier_image::accepteFichier(const QString& source) {
+bool Selection_fichier_image::acceptsFile(const QString& source) {
   // The answer's size and ratio come from the preview: a file that could not be shown has none.
-  if (lu_ == source && lit_nombre(etiqHauteur_->text()) > 0) return true;
+  if (shownPath_ == source && lit_nombre(etiqHauteur_->text()) > 0) return true;
   prompts().error(this, windowTitle(), kPasReconnu);
   return false;
 }
 
-void Selection_fichier_image::champsMembre(QString& reponse) {
+void Selection_fichier_image::addMemberFields(QString& answer) {
   const double w = lit_nombre(etiqLargeur_->text()), h = lit_nombre(etiqHauteur_->text());
-  reponse = ecrit_champ(QStringLiteral("[RAPPORT]"), reponse, texte_nombre(rapport_image(w, h)));
-  reponse = ecrit_champ(QStringLiteral("[LARGEUR]"), reponse, etiqLargeur_->text());
-  reponse = ecrit_champ(QStringLiteral("[HAUTEUR]"), reponse, etiqHauteur_->text());
+  answer = ecrit_champ(QStringLiteral("[RAPPORT]"), answer, texte_nombre(pictureRatio(w, h)));
+  answer = ecrit_champ(QStringLiteral("[LARGEUR]"), answer, etiqLargeur_->text());
+  answer = ecrit_champ(QStringLiteral("[HAUTEUR]"), answer, etiqHauteur_->text());
 }

@@ -18,27 +18,27 @@ class Selection_fichier_image : public FileSelectionDialog {
   // empty string when cancelled (the close box included).
   static QString demande(const QString& echange, QWidget* parent = nullptr);
 
-  explicit Selection_fichier_image(const QString& requete, QWidget* parent = nullptr);
+  explicit Selection_fichier_image(const QString& request, QWidget* parent = nullptr);
 
   // Measures the picture and shows it fitted in the preview box, decoding it no larger than
   // shown; a file that is not a picture is reported and leaves the preview empty.
   void aff_apercu_image(const QString& path);
 
  protected:
-  void avantClic() override;
+  void beforeClick() override;
   void apercu() override;
-  void videApercu() override;
-  void majSelectionMembre(bool selectionne) override;
-  bool accepteFichier(const QString& source) override;
-  void champsMembre(QString& reponse) override;
+  void clearPreview() override;
+  void selectionUpdated(bool selectionne) override;
+  bool acceptsFile(const QString& source) override;
+  void addMemberFields(QString& answer) override;
 
  private:
-  void retireApercu();
+  void removePreview();
 
   QFrame* cadreApercu_;
   StretchedPicture* apercu_;
   QLabel* etiqLargeur_;
   QLabel* etiqHauteur_;
-  QString lu_;  // the file whose picture the preview holds
+  QString shownPath_;  // the file whose picture the preview holds
   quint64 generation_ = 0;  // counts previews, so that a late picture never replaces a newer one
 };

@@ -28,7 +28,7 @@ void place(QWidget* widget, int x, int y, int w, int h) {
   widget->setGeometry(pixels(x), pixels(y), pixels(w), pixels(h));
 }
 
-QStringList motifs(const QString& filtre) {
+QStringList namePatterns(const QString& filtre) {
   QStringList patterns;
   for (QString p : filtre.split(';')) {
     p = p.trimmed();
@@ -43,12 +43,12 @@ QStringList motifs(const QString& filtre) {
 QString Selection_fichier_page::demande(const QString& echange, QWidget* parent) {
   Selection_fichier_page dialog(echange, parent);
   dialog.exec();
-  return dialog.reponse();
+  return dialog.answer();
 }
 
-Selection_fichier_page::Selection_fichier_page(const QString& requete, QWidget* parent)
-    : QDialog(parent), requete_(requete) {
-  const QString filtre = lit_champ(QStringLiteral("[FILTRE]"), requete_);
+Selection_fichier_page::Selection_fichier_page(const QString& request, QWidget* parent)
+    : QDialog(parent), request_(request) {
+  const QString filtre = lit_champ(QStringLiteral("[FILTRE]"), request_);
   setWindowTitle(QStringLiteral("Editeur Scenova - Sélection d'une page écran (") + filtre + QStringLiteral(")"));
   if (parent) setWindowIcon(parent->window()->windowIcon());
   setFont(police(QStringLiteral("MS Sans Serif"), 8));
@@ -112,16 +112,16 @@ Selection_fichier_page::Selection_fichier_page(const QString& requete, QWidget* 
   connect(btnOk_, &QPushButton::clicked, this, &Selection_fichier_page::ok);
 
   // The pages' folder is the presentation's "scenario" folder; its pictures lie beside it.
-  const QString destination = lit_champ(QStringLiteral("[DOSSIER_DESTINATION]"), requete_).trimmed();
+  const QString destination = lit_champ(QStringLiteral("[DOSSIER_DESTINATION]"), request_).trimmed();
   if (!destination.isEmpty()) {
-    dossier_ = avec_separateur(FileSystem::resolveCase(FileSystem::nativePath(destination)));
-    dossierImage_ = fichier_dans_dossier(dossier_parent(dossier_), QStringLiteral("image"));
-    QDir dir(dossier_);
+    folder_ = avec_separateur(FileSystem::resolveCase(FileSystem::nativePath(destination)));
+    pictureFolder_ = fichier_dans_dossier(dossier_parent(folder_), QStringLiteral("image"));
+    QDir dir(folder_);
     if (dir.isReadable())
-      listeFichiers_->addItems(dir.entryList(motifs(filtre), QDir::Files, QDir::Name | QDir::IgnoreCase));
+      listeFichiers_->addItems(dir.entryList(namePatterns(filtre), QDir::Files, QDir::Name | QDir::IgnoreCase));
   }
-  connect(listeFichiers_, &QListWidget::itemSelectionChanged, this, &Selection_fichier_page::clicFichier);
-  const QString fichier = lit_champ(QStringLiteral("[FICHIER]"), requete_);
+  connect(listeFichiers_, &QListWidget::itemSelectionChanged, this, &Selection_fichier_page::fileClicked);
+  const QString fichier = lit_champ(QStringLiteral("[FICHIER]"), request_);
   for (int i = 0; i < listeFichiers_->count(); ++i) {
     if (listeFichiers_->item(i)->text() == fichier) {
       listeFichiers_->setCurrentRow(i);
@@ -131,20 +131,20 @@ Selection_fichier_page::Selection_fichier_page(const QString& requete, QWidget* 
   listeFichiers_->setFocus();
 }
 
-void Selection_fichier_page::clicFichier() {
+void Selection_fichier_page::fileClicked() {
   etiqLargeur_->setText(kZero);
   etiqHauteur_->setText(kZero);
   const QList<QListWidgetItem*> selected = listeFichiers_->selectedItems();
   const QString name = selected.isEmpty() ? QString() : selected.first()->text();
   etiqNomfic_->setText(name);
   if (name.isEmpty()) {
-    retireApercu();
+    removePreview();
     return;
   }
-  aff_apercu_page(dossier_ + name);
+  aff_apercu_page(folder_ + name);
 }
 
-void Selection_fichier_page::retireApercu() {
+void Selection_fichier_page::removePreview() {
   ++generation_;
   apercu_->setImage(QImage());
   apercu_->setGeometry(cadreApercu_->rect());
@@ -156,7 +156,7 @@ void Selection_fichier_page::retireApercu() {
 void Selection_fichier_page::aff_apercu_page(const QString& path) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  retireApercu();
+  removePreview();
   const QRect box = cadreApercu_->rect();
   const QStringList lines = fichier_existe(path) ? lit_lignes(path, kMaxPageBytes) : QStringList();
   for (const QString& line : lines) {
@@ -168,28 +168,28 @@ void Selection_fichier_page::aff_apercu_page(const QString& path) {
       const QString image = lit_champ(QStringLiteral("[FICHIER_IMAGE_FOND]"), line).trimmed();
       if (!image.isEmpty()) {
         // A bare name of the presentation's picture folder; any other name shows nothing.
-        const QString imagePath = nom_nu(image) && !dossierImage_.isEmpty() ? fichier_dans_dossier(dossierImage_, image) : QString();
-        const QSize taille = imagePath.isEmpty() ? QSize() : taille_image(imagePath);
-        if (decodage_long(imagePath, taille)) {
+        const QString imagePath = nom_nu(image) && !pictureFolder_.isEmpty() ? fichier_dans_dossier(pictureFolder_, image) : QString();
+        const QSize taille = imagePath.isEmpty() ? QSize() : pictureSize(imagePath);
+        if (decodesSlowly(imagePath, taille)) {
           // Sized at once; the picture follows from a worker thread.
-          const QRect place = ajuste_image(box, taille.width(), taille.height(), kSeuilPage);
+          const QRect place = fitPicture(box, taille.width(), taille.height(), kPageThreshold);
           etiqLargeur_->setText(texte_nombre(taille.width()));
           etiqHauteur_->setText(texte_nombre(taille.height()));
           apercu_->setGeometry(place);
           apercu_->show();
           const quint64 generation = generation_;
-          DecodeurApercu::lance(imagePath, place.size(), this, [this, generation](const QImage& image) {
+          PreviewDecoder::start(imagePath, place.size(), this, [this, generation](const QImage& image) {
             if (generation == generation_) apercu_->setImage(image);
           });
           continue;
         }
         const PicturePreview preview =
             imagePath.isEmpty() ? PicturePreview{}
-                                : lit_apercu(imagePath, [&](QSize s) { return ajuste_image(box, s.width(), s.height(), kSeuilPage); });
+                                : readPreview(imagePath, [&](QSize s) { return fitPicture(box, s.width(), s.height(), kPageThreshold); });
         if (!preview.image.isNull()) {
           etiqLargeur_->setText(texte_nombre(preview.taille.width()));
           etiqHauteur_->setText(texte_nombre(preview.taille.height()));
-          apercu_->setGeometry(ajuste_image(box, preview.taille.width(), preview.taille.height(), kSeuilPage));
+          apercu_->setGeometry(fitPicture(box, preview.taille.width(), preview.taille.height(), kPageThreshold));
           apercu_->setImage(preview.image);
           apercu_->show();
         }
@@ -210,10 +210,10 @@ void Selection_fichier_page::aff_apercu_page(const QString& path) {
 }
 
 void Selection_fichier_page::ok() {
-  QString answer = requete_;
+  QString answer = request_;
   answer = ecrit_champ(QStringLiteral("[FICHIER]"), answer, etiqNomfic_->text().trimmed());
   answer = ecrit_champ(QStringLiteral("[LARGEUR]"), answer, etiqLargeur_->text());
   answer = ecrit_champ(QStringLiteral("[HAUTEUR]"), answer, etiqHauteur_->text());
-  reponse_ = answer;
+  answer_ = answer;
   accept();
 }

@@ -20,10 +20,10 @@ class Selection_fichier_page : public QDialog {
   // [LARGEUR] and [HAUTEUR] set, or the empty string when cancelled (the close box included).
   static QString demande(const QString& echange, QWidget* parent = nullptr);
 
-  explicit Selection_fichier_page(const QString& requete, QWidget* parent = nullptr);
+  explicit Selection_fichier_page(const QString& request, QWidget* parent = nullptr);
 
   // The answer, or the empty string unless "&Ok" was pressed.
-  QString reponse() const { return reponse_; }
+  QString answer() const { return answer_; }
 
   // Shows the page of that file in the preview box.
   void aff_apercu_page(const QString& path);
@@ -31,13 +31,13 @@ class Selection_fichier_page : public QDialog {
   void ok();
 
  private:
-  void clicFichier();
-  void retireApercu();
+  void fileClicked();
+  void removePreview();
 
-  QString requete_;
-  QString reponse_;
-  QString dossier_;
-  QString dossierImage_;
+  QString request_;
+  QString answer_;
+  QString folder_;
+  QString pictureFolder_;
   quint64 generation_ = 0;  // counts previews, so that a late picture never replaces a newer one
   QLabel* etiqNomfic_;
   QListWidget* listeFichiers_;

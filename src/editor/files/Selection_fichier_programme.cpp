@@ -5,32 +5,32 @@
 QString Selection_fichier_programme::demande(const QString& echange, QWidget* parent) {
   Selection_fichier_programme dialog(echange, parent);
   dialog.exec();
-  return dialog.reponse();
+  return dialog.answer();
 }
 
 namespace {
 
-FileSelectionDialog::Member programme(const QString& requete) {
+FileSelectionDialog::Member programMember(const QString& request) {
   FileSelectionDialog::Member m;
-  const bool programs = lit_champ(QStringLiteral("[FILTRE]"), requete).contains(QLatin1String("exe"));
-  m.legende = programs ? QStringLiteral("Editeur Scenova - Sélection d'un fichier programme (")
+  const bool programs = lit_champ(QStringLiteral("[FILTRE]"), request).contains(QLatin1String("exe"));
+  m.caption = programs ? QStringLiteral("Editeur Scenova - Sélection d'un fichier programme (")
                        : QStringLiteral("Editeur Scenova - Sélection d'un lien vers un fichier html ou de type connu (");
-  m.hauteur = 4065;
-  m.recopie = false;
-  m.boutonsDossier = false;
-  m.sourceToujours = true;
+  m.height = 4065;
+  m.copies = false;
+  m.folderButtons = false;
+  m.alwaysAnswerSource = true;
   // Programs and scripts here have no extension: what may be run is listed as well.
   m.executables = programs;
-  m.fichiers = QRect(240, 540, 3855, 2880);
-  m.dossiers = QRect(4320, 540, 3075, 2235);
-  m.lecteurs = QRect(4320, 2880, 3075, 315);
-  m.boutons = QRect(4320, 3480, 3075, 420);
+  m.fileList = QRect(240, 540, 3855, 2880);
+  m.folderList = QRect(4320, 540, 3075, 2235);
+  m.driveList = QRect(4320, 2880, 3075, 315);
+  m.buttons = QRect(4320, 3480, 3075, 420);
   return m;
 }
 
 }  // namespace
 
-Selection_fichier_programme::Selection_fichier_programme(const QString& requete, QWidget* parent)
-    : FileSelectionDialog(requete, programme(requete), parent) {
-  ouvre();
+Selection_fichier_programme::Selection_fichier_programme(const QString& request, QWidget* parent)
+    : FileSelectionDialog(request, programMember(request), parent) {
+  start();
 }

@@ -13,5 +13,5 @@ class Selection_fichier_programme : public FileSelectionDialog {
   // folder, or the empty string when cancelled (the close box included).
   static QString demande(const QString& echange, QWidget* parent = nullptr);
 
-  explicit Selection_fichier_programme(const QString& requete, QWidget* parent = nullptr);
+  explicit Selection_fichier_programme(const QString& request, QWidget* parent = nullptr);
 };

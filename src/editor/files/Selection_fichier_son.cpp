@@ -13,21 +13,21 @@
 QString Selection_fichier_son::demande(const QString& echange, QWidget* parent) {
   Selection_fichier_son dialog(echange, parent);
   dialog.exec();
-  return dialog.reponse();
+  return dialog.answer();
 }
 
 namespace {
 
 const QString kCanal = QStringLiteral("canal_son");
 
-FileSelectionDialog::Member son() {
+FileSelectionDialog::Member soundMember() {
   FileSelectionDialog::Member m;
-  m.legende = QStringLiteral("Editeur Scenova - Sélection d'un fichier son (");
+  m.caption = QStringLiteral("Editeur Scenova - Sélection d'un fichier son (");
   return m;
 }
 
 // The picture of "Ecouter": a loudspeaker with its sound waves.
-QIcon iconeEcouter() {
+QIcon listenIcon() {
   QPixmap pixmap(28, 28);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
@@ -52,9 +52,9 @@ QIcon iconeEcouter() {
 
 }  // namespace
 
-Selection_fichier_son::Selection_fichier_son(const QString& requete, QWidget* parent)
-    : FileSelectionDialog(requete, son(), parent) {
-  btnApercu_ = new QPushButton(iconeEcouter(), QStringLiteral("Ecouter"), this);
+Selection_fichier_son::Selection_fichier_son(const QString& request, QWidget* parent)
+    : FileSelectionDialog(request, soundMember(), parent) {
+  btnApercu_ = new QPushButton(listenIcon(), QStringLiteral("Ecouter"), this);
   btnApercu_->setObjectName(QStringLiteral("btn_aperçu"));
   btnApercu_->setIconSize(QSize(28, 28));
   btnApercu_->setAutoDefault(false);
@@ -68,11 +68,11 @@ Selection_fichier_son::Selection_fichier_son(const QString& requete, QWidget* pa
   place(supportSon_, 4320, 3480, 615, 615);
   supportSon_->hide();
   volumes_ = new VolumeBars(this, kCanal, 6420, 2700, 570, 2595);
-  volumes_->depuisRequete(requete);
-  ouvre();
+  volumes_->loadFromRequest(request);
+  start();
 }
 
-Selection_fichier_son::~Selection_fichier_son() { fermeCanal(); }
+Selection_fichier_son::~Selection_fichier_son() { closeChannel(); }
 
 void Selection_fichier_son::ecouter() {
   canal_ferme(kCanal);
@@ -80,22 +80,22 @@ void Selection_fichier_son::ecouter() {
   if (path.isEmpty()) return;
   if (canal_ouvre(supportSon_->winId(), kCanal, path, QStringLiteral("MPEGVideo")) != u"Success") return;
   canal_fenetre(supportSon_->winId(), kCanal, 0, 0, 0, 0);
-  volumes_->appliqueAuCanal();
+  volumes_->applyToChannel();
   canal_joue(kCanal, QString(), QString());
 }
 
-void Selection_fichier_son::majSelectionMembre(bool selectionne) {
+void Selection_fichier_son::selectionUpdated(bool selectionne) {
   canal_ferme(kCanal);
   btnApercu_->setEnabled(selectionne);
 }
 
-void Selection_fichier_son::avantCopie(const QString& target) {
+void Selection_fichier_son::beforeCopy(const QString& target) {
   prompts().inform(this, windowTitle(), target);
 }
 
-void Selection_fichier_son::champsMembre(QString& reponse) {
-  reponse = ecrit_champ(QStringLiteral("[VOLUME_G]"), reponse, texte_nombre(volumes_->gauche()));
-  reponse = ecrit_champ(QStringLiteral("[VOLUME_D]"), reponse, texte_nombre(volumes_->droite()));
+void Selection_fichier_son::addMemberFields(QString& answer) {
+  answer = ecrit_champ(QStringLiteral("[VOLUME_G]"), answer, texte_nombre(volumes_->left()));
+  answer = ecrit_champ(QStringLiteral("[VOLUME_D]"), answer, texte_nombre(volumes_->right()));
 }
 
-void Selection_fichier_son::fermeCanal() { canal_ferme(kCanal); }
+void Selection_fichier_son::closeChannel() { canal_ferme(kCanal); }

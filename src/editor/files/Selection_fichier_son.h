@@ -18,7 +18,7 @@ class Selection_fichier_son : public FileSelectionDialog {
   // (the close box included).
   static QString demande(const QString& echange, QWidget* parent = nullptr);
 
-  explicit Selection_fichier_son(const QString& requete, QWidget* parent = nullptr);
+  explicit Selection_fichier_son(const QString& request, QWidget* parent = nullptr);
   ~Selection_fichier_son() override;
 
   // "Ecouter": plays the selected sound with the chosen volumes; a sound that cannot be opened
@@ -28,10 +28,10 @@ class Selection_fichier_son : public FileSelectionDialog {
   VolumeBars* volumes() const { return volumes_; }
 
  protected:
-  void majSelectionMembre(bool selectionne) override;
-  void avantCopie(const QString& target) override;
-  void champsMembre(QString& reponse) override;
-  void fermeCanal() override;
+  void selectionUpdated(bool selectionne) override;
+  void beforeCopy(const QString& target) override;
+  void addMemberFields(QString& answer) override;
+  void closeChannel() override;
 
  private:
   QPushButton* btnApercu_;

@@ -10,21 +10,21 @@
 QString Selection_fichier_texte::demande(const QString& echange, QWidget* parent) {
   Selection_fichier_texte dialog(echange, parent);
   dialog.exec();
-  return dialog.reponse();
+  return dialog.answer();
 }
 
 namespace {
 
-FileSelectionDialog::Member texte() {
+FileSelectionDialog::Member textMember() {
   FileSelectionDialog::Member m;
-  m.legende = QStringLiteral("Editeur Scenova - Sélection d'un fichier texte (");
+  m.caption = QStringLiteral("Editeur Scenova - Sélection d'un fichier texte (");
   return m;
 }
 
 }  // namespace
 
-Selection_fichier_texte::Selection_fichier_texte(const QString& requete, QWidget* parent)
-    : FileSelectionDialog(requete, texte(), parent) {
+Selection_fichier_texte::Selection_fichier_texte(const QString& request, QWidget* parent)
+    : FileSelectionDialog(request, textMember(), parent) {
   apercuTexte_ = new QPlainTextEdit(this);
   apercuTexte_->setObjectName(QStringLiteral("aperçu_texte"));
   apercuTexte_->setReadOnly(true);
@@ -32,7 +32,7 @@ Selection_fichier_texte::Selection_fichier_texte(const QString& requete, QWidget
   apercuTexte_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   apercuTexte_->setTabChangesFocus(true);
   place(apercuTexte_, 4320, 2700, 3075, 2595);
-  ouvre();
+  start();
 }
 
 void Selection_fichier_texte::aff_apercu_texte(const QString& path) {
@@ -46,8 +46,8 @@ void Selection_fichier_texte::aff_apercu_texte(const QString& path) {
 
 void Selection_fichier_texte::apercu() { aff_apercu_texte(etiqNomfic()->text()); }
 
-void Selection_fichier_texte::videApercu() { apercuTexte_->clear(); }
+void Selection_fichier_texte::clearPreview() { apercuTexte_->clear(); }
 
-void Selection_fichier_texte::majSelectionMembre(bool selectionne) {
+void Selection_fichier_texte::selectionUpdated(bool selectionne) {
   if (!selectionne) apercuTexte_->clear();
 }

@@ -15,15 +15,15 @@ class Selection_fichier_texte : public FileSelectionDialog {
   // [DOSSIER_SOURCE] set, or the empty string when cancelled (the close box included).
   static QString demande(const QString& echange, QWidget* parent = nullptr);
 
-  explicit Selection_fichier_texte(const QString& requete, QWidget* parent = nullptr);
+  explicit Selection_fichier_texte(const QString& request, QWidget* parent = nullptr);
 
   // Shows the beginning of the text file in the preview box.
   void aff_apercu_texte(const QString& path);
 
  protected:
   void apercu() override;
-  void videApercu() override;
-  void majSelectionMembre(bool selectionne) override;
+  void clearPreview() override;
+  void selectionUpdated(bool selectionne) override;
 
  private:
   QPlainTextEdit* apercuTexte_;

@@ -13,7 +13,7 @@
 QString Selection_fichier_video::demande(const QString& echange, QWidget* parent) {
   Selection_fichier_video dialog(echange, parent);
   dialog.exec();
-  return dialog.reponse();
+  return dialog.answer();
 }
 
 namespace {
@@ -21,18 +21,18 @@ namespace {
 const QString kCanal = QStringLiteral("aperçu1");
 const QString kZero = QStringLiteral("000");
 
-FileSelectionDialog::Member video() {
+FileSelectionDialog::Member videoMember() {
   FileSelectionDialog::Member m;
-  m.legende = QStringLiteral("Editeur Scenova - Sélection d'un fichier vidéo (");
-  m.sourceToujours = true;
-  m.renommeToujoursActif = true;
+  m.caption = QStringLiteral("Editeur Scenova - Sélection d'un fichier vidéo (");
+  m.alwaysAnswerSource = true;
+  m.renameLabelAlwaysEnabled = true;
   return m;
 }
 
 }  // namespace
 
-Selection_fichier_video::Selection_fichier_video(const QString& requete, QWidget* parent)
-    : FileSelectionDialog(requete, video(), parent) {
+Selection_fichier_video::Selection_fichier_video(const QString& request, QWidget* parent)
+    : FileSelectionDialog(request, videoMember(), parent) {
   cadreApercu_ = new QFrame(this);
   cadreApercu_->setObjectName(QStringLiteral("cadre_aperçu"));
   cadreApercu_->setFrameShape(QFrame::Box);
@@ -69,8 +69,8 @@ Selection_fichier_video::Selection_fichier_video(const QString& requete, QWidget
   connect(btnApercu_, &QPushButton::clicked, this, &Selection_fichier_video::apercu_video);
 
   volumes_ = new VolumeBars(this, kCanal, 6900, 2700, 270, 2595);
-  volumes_->depuisRequete(requete);
-  ouvre();
+  volumes_->loadFromRequest(request);
+  start();
 }
 
 Selection_fichier_video::~Selection_fichier_video() { ferme_apercu(); }
@@ -81,10 +81,10 @@ void Selection_fichier_video::ferme_apercu() {
 
 void Selection_fichier_video::ajuste_apercu() {
   apercuVideo_->setGeometry(
-      ajuste_video(cadreApercu_->rect(), lit_nombre(etiqLargeur_->text()), lit_nombre(etiqHauteur_->text())));
+      fitVideo(cadreApercu_->rect(), lit_nombre(etiqLargeur_->text()), lit_nombre(etiqHauteur_->text())));
 }
 
-bool Selection_fichier_video::ouvreApercu() {
+bool Selection_fichier_video::openPreview() {
   ferme_apercu();
   apercuVideo_->setGeometry(cadreApercu_->rect());
   apercuVideo_->show();
@@ -96,19 +96,19 @@ bool Selection_fichier_video::ouvreApercu() {
 }
 
 void Selection_fichier_video::apercu_video() {
-  if (!ouvreApercu()) {
+  if (!openPreview()) {
     prompts().error(this, windowTitle(), QStringLiteral("Ce type de fichier n'est pas reconnu !"));
     return;
   }
   ajuste_apercu();
   canal_fenetre(apercuVideo_->winId(), kCanal, 0, 0, apercuVideo_->width(), apercuVideo_->height());
-  volumes_->appliqueAuCanal();
+  volumes_->applyToChannel();
   canal_joue(kCanal, QString(), QString());
 }
 
 float Selection_fichier_video::rapport_video() {
   float rapport = 1;
-  if (!ouvreApercu()) return rapport;
+  if (!openPreview()) return rapport;
   const double w = lit_nombre(etiqLargeur_->text()), h = lit_nombre(etiqHauteur_->text());
   // A file without a picture measures 0 x 0: its ratio stays 1.
   if (w > 0 && h > 0) rapport = float(w) / float(h);
@@ -116,23 +116,23 @@ float Selection_fichier_video::rapport_video() {
   return rapport;
 }
 
-void Selection_fichier_video::avantClic() {
+void Selection_fichier_video::beforeClick() {
   etiqLargeur_->setText(kZero);
   etiqHauteur_->setText(kZero);
 }
 
-void Selection_fichier_video::majSelectionMembre(bool selectionne) {
+void Selection_fichier_video::selectionUpdated(bool selectionne) {
   ferme_apercu();
   apercuVideo_->hide();
   btnApercu_->setEnabled(selectionne);
 }
 
-void Selection_fichier_video::champsMembre(QString& reponse) {
-  reponse = ecrit_champ(QStringLiteral("[RAPPORT]"), reponse, texte_nombre(rapport_video(), 7));
-  reponse = ecrit_champ(QStringLiteral("[LARGEUR]"), reponse, etiqLargeur_->text());
-  reponse = ecrit_champ(QStringLiteral("[HAUTEUR]"), reponse, etiqHauteur_->text());
-  reponse = ecrit_champ(QStringLiteral("[VOLUME_G]"), reponse, texte_nombre(volumes_->gauche()));
-  reponse = ecrit_champ(QStringLiteral("[VOLUME_D]"), reponse, texte_nombre(volumes_->droite()));
+void Selection_fichier_video::addMemberFields(QString& answer) {
+  answer = ecrit_champ(QStringLiteral("[RAPPORT]"), answer, texte_nombre(rapport_video(), 7));
+  answer = ecrit_champ(QStringLiteral("[LARGEUR]"), answer, etiqLargeur_->text());
+  answer = ecrit_champ(QStringLiteral("[HAUTEUR]"), answer, etiqHauteur_->text());
+  answer = ecrit_champ(QStringLiteral("[VOLUME_G]"), answer, texte_nombre(volumes_->left()));
+  answer = ecrit_champ(QStringLiteral("[VOLUME_D]"), answer, texte_nombre(volumes_->right()));
 }
 
-void Selection_fichier_video::fermeCanal() { ferme_apercu(); }
+void Selection_fichier_video::closeChannel() { ferme_apercu(); }

@@ -20,7 +20,7 @@ class Selection_fichier_video : public FileSelectionDialog {
   // and [DOSSIER_SOURCE] set, or the empty string when cancelled (the close box included).
   static QString demande(const QString& echange, QWidget* parent = nullptr);
 
-  explicit Selection_fichier_video(const QString& requete, QWidget* parent = nullptr);
+  explicit Selection_fichier_video(const QString& request, QWidget* parent = nullptr);
   ~Selection_fichier_video() override;
 
   // "A&perçu": plays the selected video in the preview area; a video that cannot be opened is
@@ -37,13 +37,13 @@ class Selection_fichier_video : public FileSelectionDialog {
   VolumeBars* volumes() const { return volumes_; }
 
  protected:
-  void avantClic() override;
-  void majSelectionMembre(bool selectionne) override;
-  void champsMembre(QString& reponse) override;
-  void fermeCanal() override;
+  void beforeClick() override;
+  void selectionUpdated(bool selectionne) override;
+  void addMemberFields(QString& answer) override;
+  void closeChannel() override;
 
  private:
-  bool ouvreApercu();
+  bool openPreview();
 
   QFrame* cadreApercu_;
   QWidget* apercuVideo_;

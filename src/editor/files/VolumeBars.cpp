@@ -38,23 +38,23 @@ VolumeBars::VolumeBars(QWidget* dialog, const QString& alias, int x, int y, int 
   }
 }
 
-void VolumeBars::depuisRequete(const QString& requete) {
+void VolumeBars::loadFromRequest(const QString& request) {
   const char* keys[2] = {"[VOLUME_G]", "[VOLUME_D]"};
   loading_ = true;
   for (int side = 0; side < 2; ++side) {
     const QString key = QString::fromLatin1(keys[side]);
-    bars_[side]->setValue(std::clamp(lit_entier_champ(key, requete), 0, 100));
-    labels_[side]->setText(lit_champ(key, requete));
+    bars_[side]->setValue(std::clamp(lit_entier_champ(key, request), 0, 100));
+    labels_[side]->setText(lit_champ(key, request));
   }
   loading_ = false;
 }
 
-int VolumeBars::gauche() const { return bars_[0]->value(); }
-int VolumeBars::droite() const { return bars_[1]->value(); }
+int VolumeBars::left() const { return bars_[0]->value(); }
+int VolumeBars::right() const { return bars_[1]->value(); }
 
-void VolumeBars::appliqueAuCanal() const {
-  canal_volume(alias_, QStringLiteral("left"), gauche());
-  canal_volume(alias_, QStringLiteral("right"), droite());
+void VolumeBars::applyToChannel() const {
+  canal_volume(alias_, QStringLiteral("left"), left());
+  canal_volume(alias_, QStringLiteral("right"), right());
 }
 
 void VolumeBars::change(int side, int value) {

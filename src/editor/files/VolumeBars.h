@@ -18,14 +18,14 @@ class VolumeBars : public QObject {
   VolumeBars(QWidget* dialog, const QString& alias, int x, int y, int pas, int hauteur);
 
   // Starts from the request: bar values from the numbers, labels showing the texts as they stand.
-  void depuisRequete(const QString& requete);
+  void loadFromRequest(const QString& request);
 
   // The left and right volumes.
-  int gauche() const;
-  int droite() const;
+  int left() const;
+  int right() const;
 
   // Sends both volumes to the channel.
-  void appliqueAuCanal() const;
+  void applyToChannel() const;
 
   QScrollBar* volumeG() const { return bars_[0]; }
   QScrollBar* volumeD() const { return bars_[1]; }

@@ -47,48 +47,48 @@ class ContractTest : public ::testing::Test {
     const QString s = src;
     return {
         {"texte", &Selection_fichier_texte::demande,
-         requete({{"[FILTRE]", "*.txt"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "texte/"},
+         record({{"[FILTRE]", "*.txt"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "texte/"},
                   {"[RENOMME]", "0"}, {"[FICHIER]", " "}}),
          "lecon.txt",
-         requete({{"[FILTRE]", "*.txt"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "texte/"},
+         record({{"[FILTRE]", "*.txt"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "texte/"},
                   {"[RENOMME]", "0"}, {"[FICHIER]", "lecon.txt"}})},
         {"document", &Selection_fichier_document::demande,
-         requete({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "document/"},
+         record({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "document/"},
                   {"[RENOMME]", "0"}, {"[FICHIER]", " "}}),
          "doc.pdf",
-         requete({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "document/"},
+         record({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "document/"},
                   {"[RENOMME]", "0"}, {"[FICHIER]", "doc.pdf"}})},
         {"image", &Selection_fichier_image::demande,
-         requete({{"[FILTRE]", "*.jpg;*.bmp;*.gif;*.wmf"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "image/"},
+         record({{"[FILTRE]", "*.jpg;*.bmp;*.gif;*.wmf"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "image/"},
                   {"[RENOMME]", "0"}, {"[FICHIER]", ""}, {"[LARGEUR]", ""}, {"[HAUTEUR]", ""}, {"[RAPPORT]", ""}}),
          "chat.jpg",
-         requete({{"[FILTRE]", "*.jpg;*.bmp;*.gif;*.wmf"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "image/"},
+         record({{"[FILTRE]", "*.jpg;*.bmp;*.gif;*.wmf"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "image/"},
                   {"[RENOMME]", "0"}, {"[FICHIER]", "chat.jpg"}, {"[LARGEUR]", " 80"}, {"[HAUTEUR]", " 60"},
                   {"[RAPPORT]", " 1.333"}})},
         {"son", &Selection_fichier_son::demande,
-         requete({{"[FILTRE]", "*.wav;*.mid;*.mp3"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "son/"},
+         record({{"[FILTRE]", "*.wav;*.mid;*.mp3"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "son/"},
                   {"[RENOMME]", "0"}, {"[FICHIER]", " "}, {"[VOLUME_G]", "100"}, {"[VOLUME_D]", "100"}}),
          "tone.wav",
-         requete({{"[FILTRE]", "*.wav;*.mid;*.mp3"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "son/"},
+         record({{"[FILTRE]", "*.wav;*.mid;*.mp3"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "son/"},
                   {"[RENOMME]", "0"}, {"[FICHIER]", "tone.wav"}, {"[VOLUME_G]", " 100"}, {"[VOLUME_D]", " 100"}}),
          1},
         {"vidéo", &Selection_fichier_video::demande,
-         requete({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "video/"},
+         record({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "video/"},
                   {"[RENOMME]", "0"}, {"[FICHIER]", ""}, {"[LARGEUR]", ""}, {"[HAUTEUR]", ""}, {"[RAPPORT]", ""},
                   {"[VOLUME_G]", ""}, {"[VOLUME_D]", ""}}),
          "clip.mp4",
-         requete({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "video/"},
+         record({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", s}, {"[DOSSIER_DESTINATION]", pres + "video/"},
                   {"[RENOMME]", "0"}, {"[FICHIER]", "clip.mp4"}, {"[LARGEUR]", "160"}, {"[HAUTEUR]", "120"},
                   {"[RAPPORT]", " 1.333333"}, {"[VOLUME_G]", " 0"}, {"[VOLUME_D]", " 0"}})},
         {"programme", &Selection_fichier_programme::demande,
-         requete({{"[FILTRE]", "*.exe;*.bat;*.com"}, {"[DOSSIER_SOURCE]", s}, {"[RENOMME]", "0"}, {"[FICHIER]", ""}}),
+         record({{"[FILTRE]", "*.exe;*.bat;*.com"}, {"[DOSSIER_SOURCE]", s}, {"[RENOMME]", "0"}, {"[FICHIER]", ""}}),
          "prog",
-         requete({{"[FILTRE]", "*.exe;*.bat;*.com"}, {"[DOSSIER_SOURCE]", s}, {"[RENOMME]", "0"}, {"[FICHIER]", s + "prog"}})},
+         record({{"[FILTRE]", "*.exe;*.bat;*.com"}, {"[DOSSIER_SOURCE]", s}, {"[RENOMME]", "0"}, {"[FICHIER]", s + "prog"}})},
         {"page", &Selection_fichier_page::demande,
-         requete({{"[FILTRE]", "*.dat"}, {"[DOSSIER_DESTINATION]", pres + "scenario/"}, {"[RENOMME]", "0"}, {"[FICHIER]", ""},
+         record({{"[FILTRE]", "*.dat"}, {"[DOSSIER_DESTINATION]", pres + "scenario/"}, {"[RENOMME]", "0"}, {"[FICHIER]", ""},
                   {"[HAUTEUR]", "480"}, {"[LARGEUR]", "640"}}),
          "page1.dat",
-         requete({{"[FILTRE]", "*.dat"}, {"[DOSSIER_DESTINATION]", pres + "scenario/"}, {"[RENOMME]", "0"},
+         record({{"[FILTRE]", "*.dat"}, {"[DOSSIER_DESTINATION]", pres + "scenario/"}, {"[RENOMME]", "0"},
                   {"[FICHIER]", "page1.dat"}, {"[HAUTEUR]", "600"}, {"[LARGEUR]", "800"}})},
     };
   }
@@ -102,7 +102,7 @@ TEST_F(ContractTest, OkHandsBackTheRequestWithTheChoice) {
     SCOPED_TRACE(m.name);
     QList<std::function<void(QWidget*)>> actions = {[&](QWidget* d) {
       EXPECT_EQ(d->focusWidget(), d->findChild<QWidget*>("liste_fichiers")) << "focus";
-      EXPECT_TRUE(clique(d, m.pick)) << listed(d).join(", ").toStdString();
+      EXPECT_TRUE(clickFile(d, m.pick)) << listed(d).join(", ").toStdString();
       control<QPushButton>(d, "btn_ok")->click();
     }};
     for (int i = 0; i < m.boxes; ++i)
@@ -132,7 +132,7 @@ TEST_F(ContractTest, EveryOtherWayOutCancels) {
       QString answer = "pas encore";
       withModals([&] { answer = m.demande(m.request, nullptr); },
                  {[&](QWidget* d) {
-                    clique(d, m.pick);
+                    clickFile(d, m.pick);
                     way.act(d);
                   }});
       EXPECT_EQ(answer, QString());

@@ -24,7 +24,7 @@ class CopyRenameTest : public ::testing::Test {
 
   // A request of the text member; [FICHIER] empty so that it opens in the source folder.
   QString request(const QString& fichier = QString()) const {
-    return requete({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", src}, {"[DOSSIER_DESTINATION]", dest},
+    return record({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", src}, {"[DOSSIER_DESTINATION]", dest},
                     {"[RENOMME]", "0"}, {"[FICHIER]", fichier}});
   }
 
@@ -32,10 +32,10 @@ class CopyRenameTest : public ::testing::Test {
   template <typename D>
   QString choose(D& d, const QString& name, const QString& typed = QString()) {
     d.setPrompts(&prompts);
-    EXPECT_TRUE(clique(&d, name)) << listed(&d).join(", ").toStdString();
+    EXPECT_TRUE(clickFile(&d, name)) << listed(&d).join(", ").toStdString();
     if (!typed.isNull()) control<QLineEdit>(&d, "saisie_nouveau_nom")->setText(typed);
     d.ok();
-    return d.reponse();
+    return d.answer();
   }
 
   QStringList destination() const { return QDir(dest).entryList(QDir::Files | QDir::Hidden); }
@@ -74,19 +74,19 @@ TEST_F(CopyRenameTest, CopiesUnderItsOwnNameOrTheTypedOne) {
 TEST_F(CopyRenameTest, AFileOfTheDestinationIsTakenAsItIs) {
   dir.write("pres.v2/texte/deja.txt", "déjà là");
   Selection_fichier_texte d(request("deja.txt"));
-  EXPECT_EQ(d.dossierCourant(), dest);
+  EXPECT_EQ(d.currentFolder(), dest);
   EXPECT_FALSE(control<QLineEdit>(&d, "saisie_nouveau_nom")->isEnabled());
   EXPECT_TRUE(control<QLabel>(&d, "etiq_destination")->isHidden());
   d.ok();
-  EXPECT_EQ(d.reponse(), request("deja.txt"));
+  EXPECT_EQ(d.answer(), request("deja.txt"));
   EXPECT_EQ(destination(), QStringList{"deja.txt"});
 
-  const QString video = requete({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", src}, {"[DOSSIER_DESTINATION]", dest},
+  const QString video = record({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", src}, {"[DOSSIER_DESTINATION]", dest},
                                  {"[RENOMME]", "0"}, {"[FICHIER]", "deja.txt"}});
   Selection_fichier_video v(video);
   v.ok();
-  EXPECT_EQ(lit_champ("[FICHIER]", v.reponse()), "deja.txt");
-  EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", v.reponse()), dest);
+  EXPECT_EQ(lit_champ("[FICHIER]", v.answer()), "deja.txt");
+  EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", v.answer()), dest);
 }
 
 TEST_F(CopyRenameTest, ASameNamedFileIsReplacedOnlyWhenTheUserSaysSo) {
@@ -101,7 +101,7 @@ TEST_F(CopyRenameTest, ASameNamedFileIsReplacedOnlyWhenTheUserSaysSo) {
     // Still usable: another name goes through.
     control<QLineEdit>(&d, "saisie_nouveau_nom")->setText("lecon2");
     d.ok();
-    EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), "lecon2.txt");
+    EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), "lecon2.txt");
   }
   {
     prompts.answer = true;
@@ -134,7 +134,7 @@ TEST_F(CopyRenameTest, UnusableNewNamesAreRefused) {
 TEST_F(CopyRenameTest, NeverCopiesOntoItsOwnSource) {
   dir.write("pres.v2/texte/lecon.txt", "la leçon");
   ASSERT_EQ(symlink(qPrintable(dest), qPrintable(dir.path() + "raccourci")), 0);
-  const QString viaLink = requete({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", dir.path() + "raccourci/"},
+  const QString viaLink = record({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", dir.path() + "raccourci/"},
                                    {"[DOSSIER_DESTINATION]", dest}, {"[RENOMME]", "0"}, {"[FICHIER]", ""}});
   Selection_fichier_texte d(viaLink);
   EXPECT_EQ(lit_champ("[FICHIER]", choose(d, "lecon.txt")), "lecon.txt");
@@ -145,7 +145,7 @@ TEST_F(CopyRenameTest, NeverCopiesOntoItsOwnSource) {
 
 TEST_F(CopyRenameTest, AFailedCopyIsReportedAndLeavesNothing) {
   dir.write("bloque", "un fichier là où le dossier devrait être");
-  const QString blocked = requete({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", src},
+  const QString blocked = record({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", src},
                                    {"[DOSSIER_DESTINATION]", dir.path() + "bloque/texte/"}, {"[RENOMME]", "0"},
                                    {"[FICHIER]", ""}});
   Selection_fichier_texte d(blocked);
@@ -159,29 +159,29 @@ TEST_F(CopyRenameTest, AFailedCopyIsReportedAndLeavesNothing) {
 TEST_F(CopyRenameTest, AVanishedFileCancelsWithoutAMessage) {
   Selection_fichier_texte d(request());
   d.setPrompts(&prompts);
-  ASSERT_TRUE(clique(&d, "lecon.txt"));
+  ASSERT_TRUE(clickFile(&d, "lecon.txt"));
   QFile::remove(src + "lecon.txt");
   d.ok();
-  EXPECT_EQ(d.reponse(), QString());
+  EXPECT_EQ(d.answer(), QString());
   EXPECT_EQ(d.result(), QDialog::Rejected);
   EXPECT_TRUE(prompts.errors.isEmpty());
   EXPECT_TRUE(destination().isEmpty());
 }
 
 TEST_F(CopyRenameTest, DocumentsCanStayWhereTheyLie) {
-  const QString req = requete({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", src}, {"[DOSSIER_DESTINATION]", dest},
+  const QString req = record({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", src}, {"[DOSSIER_DESTINATION]", dest},
                                {"[RENOMME]", "0"}, {"[FICHIER]", " "}});
   {
     Selection_fichier_document d(req);
     d.setPrompts(&prompts);
-    ASSERT_TRUE(clique(&d, "lecon.txt"));
+    ASSERT_TRUE(clickFile(&d, "lecon.txt"));
     auto* box = control<QCheckBox>(&d, "coche_recopie");
     EXPECT_TRUE(box->isEnabled());
     box->click();
     EXPECT_FALSE(control<QLineEdit>(&d, "saisie_nouveau_nom")->isEnabled());
     d.ok();
-    EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), src + "lecon.txt");
-    EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", d.reponse()), src);
+    EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), src + "lecon.txt");
+    EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", d.answer()), src);
     EXPECT_TRUE(destination().isEmpty());
   }
   {
@@ -198,11 +198,11 @@ TEST_F(CopyRenameTest, ALargeCopyCanBeCancelledFromItsProgressDialog) {
   ASSERT_TRUE(big.open(QIODevice::WriteOnly));
   ASSERT_TRUE(big.resize(48 * 1024 * 1024));
   big.close();
-  const QString req = requete({{"[FILTRE]", "*.mp4"}, {"[DOSSIER_SOURCE]", src}, {"[DOSSIER_DESTINATION]", dest},
+  const QString req = record({{"[FILTRE]", "*.mp4"}, {"[DOSSIER_SOURCE]", src}, {"[DOSSIER_DESTINATION]", dest},
                                {"[RENOMME]", "0"}, {"[FICHIER]", ""}});
   Selection_fichier_video d(req);
   d.setPrompts(&prompts);
-  ASSERT_TRUE(clique(&d, "film.mp4"));
+  ASSERT_TRUE(clickFile(&d, "film.mp4"));
   QString label;
   bool listWaited = false;
   QTimer watch;
@@ -222,7 +222,7 @@ TEST_F(CopyRenameTest, ALargeCopyCanBeCancelledFromItsProgressDialog) {
   // Another file could not be chosen while the copy ran; afterwards the dialog is usable again.
   EXPECT_TRUE(listWaited);
   EXPECT_TRUE(control<QListWidget>(&d, "liste_fichiers")->isEnabled());
-  EXPECT_EQ(d.reponse(), QString());
+  EXPECT_EQ(d.answer(), QString());
   EXPECT_TRUE(destination().isEmpty()) << destination().join(", ").toStdString();
   EXPECT_TRUE(prompts.errors.isEmpty());
 }
@@ -230,7 +230,7 @@ TEST_F(CopyRenameTest, ALargeCopyCanBeCancelledFromItsProgressDialog) {
 // The sound member shows where the sound goes before copying it.
 TEST_F(CopyRenameTest, TheSoundMemberShowsTheTargetFirst) {
   QFile::copy(mediaFixture("tone.wav"), src + "tone.wav");
-  const QString req = requete({{"[FILTRE]", "*.wav"}, {"[DOSSIER_SOURCE]", src}, {"[DOSSIER_DESTINATION]", dest},
+  const QString req = record({{"[FILTRE]", "*.wav"}, {"[DOSSIER_SOURCE]", src}, {"[DOSSIER_DESTINATION]", dest},
                                {"[RENOMME]", "0"}, {"[FICHIER]", " "}, {"[VOLUME_G]", "30"}, {"[VOLUME_D]", "70"}});
   Selection_fichier_son d(req);
   EXPECT_EQ(control<QLabel>(&d, "etiq_volumeG")->text(), "30");

@@ -38,7 +38,7 @@ class ScriptedPrompts : public UserPrompts {
 };
 
 // A request record from its fields, in order.
-inline QString requete(std::initializer_list<std::pair<const char*, QString>> fields) {
+inline QString record(std::initializer_list<std::pair<const char*, QString>> fields) {
   QString r;
   for (const auto& [key, value] : fields) r += QString::fromUtf8(key) + value + u'|';
   return r;
@@ -53,7 +53,7 @@ T* control(QWidget* dialog, const char* name) {
 }
 
 // Clicks the file list's entry of that name, as the user does; false when it is not listed.
-inline bool clique(QWidget* dialog, const QString& name) {
+inline bool clickFile(QWidget* dialog, const QString& name) {
   auto* list = control<QListWidget>(dialog, "liste_fichiers");
   const auto found = list->findItems(name, Qt::MatchExactly);
   if (found.isEmpty()) return false;

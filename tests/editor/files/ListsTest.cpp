@@ -13,7 +13,7 @@
 namespace {
 
 QString textRequest(const QString& filtre, const QString& source, const QString& destination, const QString& fichier) {
-  return requete({{"[FILTRE]", filtre}, {"[DOSSIER_SOURCE]", source}, {"[DOSSIER_DESTINATION]", destination},
+  return record({{"[FILTRE]", filtre}, {"[DOSSIER_SOURCE]", source}, {"[DOSSIER_DESTINATION]", destination},
                   {"[RENOMME]", "0"}, {"[FICHIER]", fichier}});
 }
 
@@ -57,9 +57,9 @@ TEST(ListsTest, TheFolderListShowsAncestorsThenSubfolders) {
 
   // Opening a subfolder (double click or Enter) moves the lists there; its parent takes it back.
   emit folders->itemActivated(folders->item(texts.size() - 1));
-  EXPECT_EQ(d.dossierCourant(), dir.path() + "haut/milieu/Zèbre/");
+  EXPECT_EQ(d.currentFolder(), dir.path() + "haut/milieu/Zèbre/");
   emit folders->itemActivated(folders->item(folders->currentRow() - 1));
-  EXPECT_EQ(d.dossierCourant(), dir.path() + "haut/milieu/");
+  EXPECT_EQ(d.currentFolder(), dir.path() + "haut/milieu/");
 }
 
 TEST(ListsTest, FoldersThatCannotBeListedLeaveTheListsWhereTheyStand) {
@@ -71,7 +71,7 @@ TEST(ListsTest, FoldersThatCannotBeListedLeaveTheListsWhereTheyStand) {
   d.setPrompts(&prompts);
   for (const QString& bad : {dir.path() + "absent/", dir.path() + "pas_un_dossier", QStringLiteral("C:\\Windows\\"), QString()}) {
     d.ActiveDossier(bad);
-    EXPECT_EQ(d.dossierCourant(), dir.path() + "src/") << bad.toStdString();
+    EXPECT_EQ(d.currentFolder(), dir.path() + "src/") << bad.toStdString();
     EXPECT_EQ(listed(&d), QStringList{"lecon.txt"});
   }
   EXPECT_TRUE(prompts.errors.isEmpty());
@@ -81,7 +81,7 @@ TEST(ListsTest, FoldersThatCannotBeListedLeaveTheListsWhereTheyStand) {
   gone->setData(Qt::UserRole, dir.path() + "disparu/");
   emit folders->itemActivated(gone);
   EXPECT_EQ(prompts.errors.size(), 1);
-  EXPECT_EQ(d.dossierCourant(), dir.path() + "src/");
+  EXPECT_EQ(d.currentFolder(), dir.path() + "src/");
 }
 
 TEST(ListsTest, OpensInTheSourceOrTheDestinationFolder) {
@@ -103,22 +103,22 @@ TEST(ListsTest, OpensInTheSourceOrTheDestinationFolder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fichier);
     Selection_fichier_texte d(textRequest("*.txt", src, dest, c.fichier));
-    EXPECT_EQ(d.dossierCourant(), c.folder);
-    EXPECT_EQ(d.fichierSelectionne(), c.selected);
+    EXPECT_EQ(d.currentFolder(), c.folder);
+    EXPECT_EQ(d.selectedFile(), c.selected);
     EXPECT_EQ(control<QPushButton>(&d, "btn_ok")->isEnabled(), !c.selected.isEmpty());
     EXPECT_EQ(control<QLabel>(&d, "etiq_nomfic")->text(), c.selected.isEmpty() ? QString() : c.folder + c.selected);
   }
   // The folder buttons move between the two.
   Selection_fichier_texte d(textRequest("*.txt", src, dest, "b.txt"));
   control<QToolButton>(&d, "option_dossier_1")->click();
-  EXPECT_EQ(d.dossierCourant(), src);
-  ASSERT_TRUE(clique(&d, "a.txt"));
+  EXPECT_EQ(d.currentFolder(), src);
+  ASSERT_TRUE(clickFile(&d, "a.txt"));
   EXPECT_TRUE(control<QLineEdit>(&d, "saisie_nouveau_nom")->isEnabled());
   EXPECT_EQ(control<QLineEdit>(&d, "saisie_nouveau_nom")->text(), "a");
   EXPECT_EQ(control<QLabel>(&d, "etiq_destination")->text(), "Le fichier sera recopié dans le dossier " + dest);
   control<QToolButton>(&d, "option_dossier_0")->click();
-  EXPECT_EQ(d.dossierCourant(), dest);
-  EXPECT_EQ(d.fichierSelectionne(), "b.txt");
+  EXPECT_EQ(d.currentFolder(), dest);
+  EXPECT_EQ(d.selectedFile(), "b.txt");
 }
 
 TEST(ListsTest, TheProgramMemberListsWhatCanBeRun) {
@@ -126,24 +126,24 @@ TEST(ListsTest, TheProgramMemberListsWhatCanBeRun) {
   dir.write("bin/jeu.EXE", "x");
   dir.write("bin/notes", "x");
   QFile::setPermissions(dir.write("bin/calcul", "#!/bin/sh\n"), QFile::ReadOwner | QFile::ExeOwner);
-  const QString req = requete({{"[FILTRE]", "*.exe;*.bat;*.com"}, {"[DOSSIER_SOURCE]", ""}, {"[RENOMME]", "0"},
+  const QString req = record({{"[FILTRE]", "*.exe;*.bat;*.com"}, {"[DOSSIER_SOURCE]", ""}, {"[RENOMME]", "0"},
                                {"[FICHIER]", dir.path() + "bin/calcul"}});
   Selection_fichier_programme d(req);
   EXPECT_EQ(d.windowTitle(), "Editeur Scenova - Sélection d'un fichier programme (*.exe;*.bat;*.com)");
   EXPECT_EQ(listed(&d), (QStringList{"calcul", "jeu.EXE"}));
-  EXPECT_EQ(d.fichierSelectionne(), "calcul");
+  EXPECT_EQ(d.selectedFile(), "calcul");
   d.ok();
-  EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), dir.path() + "bin/calcul");
-  EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", d.reponse()), dir.path() + "bin/");
+  EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), dir.path() + "bin/calcul");
+  EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", d.answer()), dir.path() + "bin/");
 
-  Selection_fichier_programme links(requete({{"[FILTRE]", "*.htm;*.html"}, {"[DOSSIER_SOURCE]", dir.path() + "bin/"}}));
+  Selection_fichier_programme links(record({{"[FILTRE]", "*.htm;*.html"}, {"[DOSSIER_SOURCE]", dir.path() + "bin/"}}));
   EXPECT_EQ(links.windowTitle(),
             "Editeur Scenova - Sélection d'un lien vers un fichier html ou de type connu (*.htm;*.html)");
   EXPECT_TRUE(listed(&links).isEmpty());
 }
 
 TEST(ListsTest, DrivesAreTheRootTheHomeAndRemovableMedia) {
-  const QList<Drive> drives = lecteurs_disponibles();
+  const QList<Drive> drives = availableDrives();
   ASSERT_GE(drives.size(), 2);
   EXPECT_EQ(drives[0].root, "/");
   EXPECT_EQ(drives[1].root, QDir::homePath() + "/");
@@ -153,12 +153,12 @@ TEST(ListsTest, DrivesAreTheRootTheHomeAndRemovableMedia) {
   } cases[] = {{"/media/marie/CLE USB", true}, {"/run/media/paul/KEY", true}, {"/mnt/usb", true},
                {"/media", false},            {"/", false},                {"/home", false},
                {"/mediatheque", false}};
-  for (const auto& c : cases) EXPECT_EQ(point_amovible(c.mount), c.removable) << c.mount;
+  for (const auto& c : cases) EXPECT_EQ(isRemovableMount(c.mount), c.removable) << c.mount;
   const QList<Drive> three = {{"/", "/"}, {"home", "/home/marie/"}, {"CLE", "/media/marie/CLE/"}};
-  EXPECT_EQ(lecteur_du_chemin(three, "/media/marie/CLE/images"), 2);
-  EXPECT_EQ(lecteur_du_chemin(three, "/home/marie/"), 1);
-  EXPECT_EQ(lecteur_du_chemin(three, "/home/marietta/"), 0);
-  EXPECT_EQ(lecteur_du_chemin(three, "/etc"), 0);
+  EXPECT_EQ(driveOfPath(three, "/media/marie/CLE/images"), 2);
+  EXPECT_EQ(driveOfPath(three, "/home/marie/"), 1);
+  EXPECT_EQ(driveOfPath(three, "/home/marietta/"), 0);
+  EXPECT_EQ(driveOfPath(three, "/etc"), 0);
 
   // The list follows the folder shown.
   TempDir dir;

@@ -35,7 +35,7 @@ class MediaPreviewTest : public ::testing::Test {
   void TearDown() override { ferme_tout(); }
 
   QString request(const QString& filtre) const {
-    return requete({{"[FILTRE]", filtre}, {"[DOSSIER_SOURCE]", src}, {"[DOSSIER_DESTINATION]", dir.path() + "pres/"},
+    return record({{"[FILTRE]", filtre}, {"[DOSSIER_SOURCE]", src}, {"[DOSSIER_DESTINATION]", dir.path() + "pres/"},
                     {"[RENOMME]", "0"}, {"[FICHIER]", ""}, {"[LARGEUR]", "0"}, {"[HAUTEUR]", "0"}, {"[RAPPORT]", "1"},
                     {"[VOLUME_G]", "80"}, {"[VOLUME_D]", "60"}});
   }
@@ -49,7 +49,7 @@ TEST_F(MediaPreviewTest, ListeningFollowsTheVolumeBarsAndStopsWithTheSelection) 
   auto* d = new Selection_fichier_son(request("*.wav"));
   d->setPrompts(&prompts);
   EXPECT_FALSE(control<QPushButton>(d, "btn_aperçu")->isEnabled());
-  ASSERT_TRUE(clique(d, "tone.wav"));
+  ASSERT_TRUE(clickFile(d, "tone.wav"));
   EXPECT_TRUE(control<QPushButton>(d, "btn_aperçu")->isEnabled());
   d->ecouter();
   EXPECT_NE(canal_mode("canal_son"), "ERROR");
@@ -61,14 +61,14 @@ TEST_F(MediaPreviewTest, ListeningFollowsTheVolumeBarsAndStopsWithTheSelection) 
   EXPECT_EQ(control<QLabel>(d, "etiq_volumeG")->text(), " 40");
 
   // Another file stops what plays; a sound that cannot be opened plays nothing, silently.
-  ASSERT_TRUE(clique(d, "garbage.wav"));
+  ASSERT_TRUE(clickFile(d, "garbage.wav"));
   EXPECT_EQ(canal_mode("canal_son"), "ERROR");
   d->ecouter();
   EXPECT_EQ(canal_mode("canal_son"), "ERROR");
   EXPECT_TRUE(prompts.errors.isEmpty());
 
   // Closing the dialog closes the channel.
-  ASSERT_TRUE(clique(d, "tone.wav"));
+  ASSERT_TRUE(clickFile(d, "tone.wav"));
   d->ecouter();
   EXPECT_NE(canal_mode("canal_son"), "ERROR");
   d->reject();
@@ -80,7 +80,7 @@ TEST_F(MediaPreviewTest, TheVideoPlaysInsideTheDialogFittedToItsBox) {
   Selection_fichier_video d(request("*.mp4"));
   d.setPrompts(&prompts);
   d.show();
-  ASSERT_TRUE(clique(&d, "clip.mp4"));
+  ASSERT_TRUE(clickFile(&d, "clip.mp4"));
   EXPECT_EQ(control<QLabel>(&d, "etiq_largeur")->text(), "000");
   control<QPushButton>(&d, "btn_aperçu")->click();
   EXPECT_TRUE(prompts.errors.isEmpty());
@@ -96,7 +96,7 @@ TEST_F(MediaPreviewTest, TheVideoPlaysInsideTheDialogFittedToItsBox) {
   EXPECT_EQ(canal_lit_volume("aperçu1", "right"), 20);
 
   // Selecting another file stops the preview and hides its area.
-  ASSERT_TRUE(clique(&d, "corrupt.mp4"));
+  ASSERT_TRUE(clickFile(&d, "corrupt.mp4"));
   EXPECT_EQ(canal_mode("aperçu1"), "ERROR");
   EXPECT_TRUE(area->isHidden());
 }
@@ -104,28 +104,28 @@ TEST_F(MediaPreviewTest, TheVideoPlaysInsideTheDialogFittedToItsBox) {
 TEST_F(MediaPreviewTest, ACorruptVideoIsReportedAndHandsBackRatioOne) {
   Selection_fichier_video d(request("*.mp4"));
   d.setPrompts(&prompts);
-  ASSERT_TRUE(clique(&d, "corrupt.mp4"));
+  ASSERT_TRUE(clickFile(&d, "corrupt.mp4"));
   control<QPushButton>(&d, "btn_aperçu")->click();
   EXPECT_EQ(prompts.errors, QStringList{"Ce type de fichier n'est pas reconnu !"});
   EXPECT_TRUE(d.isVisible() || !d.result());
   d.ok();
-  EXPECT_EQ(lit_champ("[RAPPORT]", d.reponse()), " 1");
-  EXPECT_EQ(lit_champ("[LARGEUR]", d.reponse()), "000");
-  EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), "corrupt.mp4");
-  EXPECT_EQ(lit_champ("[VOLUME_G]", d.reponse()), " 80");
+  EXPECT_EQ(lit_champ("[RAPPORT]", d.answer()), " 1");
+  EXPECT_EQ(lit_champ("[LARGEUR]", d.answer()), "000");
+  EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), "corrupt.mp4");
+  EXPECT_EQ(lit_champ("[VOLUME_G]", d.answer()), " 80");
   EXPECT_EQ(canal_mode("aperçu1"), "ERROR");
 }
 
 TEST_F(MediaPreviewTest, OkMeasuresAVideoNeverPreviewed) {
   Selection_fichier_video d(request("*.mp4"));
   d.setPrompts(&prompts);
-  ASSERT_TRUE(clique(&d, "clip.mp4"));
+  ASSERT_TRUE(clickFile(&d, "clip.mp4"));
   EXPECT_FLOAT_EQ(d.rapport_video(), 160.0f / 120.0f);
   d.ok();
-  EXPECT_EQ(lit_champ("[RAPPORT]", d.reponse()), " 1.333333");
-  EXPECT_EQ(lit_champ("[LARGEUR]", d.reponse()), "160");
-  EXPECT_EQ(lit_champ("[HAUTEUR]", d.reponse()), "120");
-  EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", d.reponse()), src);
+  EXPECT_EQ(lit_champ("[RAPPORT]", d.answer()), " 1.333333");
+  EXPECT_EQ(lit_champ("[LARGEUR]", d.answer()), "160");
+  EXPECT_EQ(lit_champ("[HAUTEUR]", d.answer()), "120");
+  EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", d.answer()), src);
   EXPECT_EQ(canal_mode("aperçu1"), "ERROR");
 }
 

@@ -17,7 +17,7 @@
 namespace {
 
 QString imageRequest(const QString& src, const QString& dest) {
-  return requete({{"[FILTRE]", "*.jpg;*.bmp;*.gif;*.wmf;*.png"}, {"[DOSSIER_SOURCE]", src}, {"[DOSSIER_DESTINATION]", dest},
+  return record({{"[FILTRE]", "*.jpg;*.bmp;*.gif;*.wmf;*.png"}, {"[DOSSIER_SOURCE]", src}, {"[DOSSIER_DESTINATION]", dest},
                   {"[RENOMME]", "0"}, {"[FICHIER]", ""}, {"[LARGEUR]", "0"}, {"[HAUTEUR]", "0"}, {"[RAPPORT]", "1"}});
 }
 
@@ -66,7 +66,7 @@ TEST_F(PreviewTest, PicturesAreMeasuredAndFittedInTheirBox) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(clique(&d, c.name));
+    ASSERT_TRUE(clickFile(&d, c.name));
     EXPECT_EQ(control<QLabel>(&d, "etiq_largeur")->text(), c.w);
     EXPECT_EQ(control<QLabel>(&d, "etiq_hauteur")->text(), c.h);
     EXPECT_EQ(apercu->geometry(), c.place);
@@ -76,9 +76,9 @@ TEST_F(PreviewTest, PicturesAreMeasuredAndFittedInTheirBox) {
   }
   EXPECT_TRUE(prompts.errors.isEmpty());
   d.ok();
-  EXPECT_EQ(lit_champ("[RAPPORT]", d.reponse()), " 1.28");
-  EXPECT_EQ(lit_champ("[LARGEUR]", d.reponse()), " 640");
-  EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), "carre.bmp");
+  EXPECT_EQ(lit_champ("[RAPPORT]", d.answer()), " 1.28");
+  EXPECT_EQ(lit_champ("[LARGEUR]", d.answer()), " 640");
+  EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), "carre.bmp");
 }
 
 TEST_F(PreviewTest, WhatIsNotAPictureIsReportedAndRefused) {
@@ -90,18 +90,18 @@ TEST_F(PreviewTest, WhatIsNotAPictureIsReportedAndRefused) {
   for (const char* name : {"faux.jpg", "vide.gif"}) {
     SCOPED_TRACE(name);
     prompts.errors.clear();
-    ASSERT_TRUE(clique(&d, name));
+    ASSERT_TRUE(clickFile(&d, name));
     EXPECT_EQ(prompts.errors, QStringList{"Ce type de fichier n'est pas reconnu !"});
     EXPECT_EQ(control<QLabel>(&d, "etiq_largeur")->text(), "0000");
     EXPECT_TRUE(control<StretchedPicture>(&d, "aperçu")->image().isNull());
     // "&Ok" would hand back a size of 0 x 0: refused, and nothing copied.
     d.ok();
-    EXPECT_EQ(d.reponse(), QString());
+    EXPECT_EQ(d.answer(), QString());
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "pres/image/" + name));
   }
-  ASSERT_TRUE(clique(&d, "vrai.jpg"));
+  ASSERT_TRUE(clickFile(&d, "vrai.jpg"));
   d.ok();
-  EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), "vrai.jpg");
+  EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), "vrai.jpg");
 }
 
 TEST_F(PreviewTest, AHugePictureIsSizedFromItsHeaderAndPreviewedSmall) {
@@ -110,7 +110,7 @@ TEST_F(PreviewTest, AHugePictureIsSizedFromItsHeaderAndPreviewedSmall) {
   dir.write("src/immense.jpg", bytes);
   Selection_fichier_image d(imageRequest(dir.path() + "src/", dir.path() + "pres/image/"));
   d.setPrompts(&prompts);
-  ASSERT_TRUE(clique(&d, "immense.jpg"));
+  ASSERT_TRUE(clickFile(&d, "immense.jpg"));
   EXPECT_EQ(control<QLabel>(&d, "etiq_largeur")->text(), " 20000");
   EXPECT_EQ(control<QLabel>(&d, "etiq_hauteur")->text(), " 20000");
   const QImage shown = control<StretchedPicture>(&d, "aperçu")->image();
@@ -127,13 +127,13 @@ TEST_F(PreviewTest, TheTextPreviewReadsOnlyWhatItShows) {
   for (int i = 0; i < 50; ++i) big.write(block);
   big.close();
   dir.write("src/court.txt", "Le chat dort.\r\nLe chien aussi.");
-  Selection_fichier_texte d(requete({{"[FILTRE]", "*.txt"}, {"[DOSSIER_SOURCE]", dir.path() + "src/"},
+  Selection_fichier_texte d(record({{"[FILTRE]", "*.txt"}, {"[DOSSIER_SOURCE]", dir.path() + "src/"},
                                      {"[DOSSIER_DESTINATION]", dir.path() + "pres/"}, {"[RENOMME]", "0"}, {"[FICHIER]", ""}}));
   auto* apercu = control<QPlainTextEdit>(&d, "aperçu_texte");
-  ASSERT_TRUE(clique(&d, "enorme.txt"));
+  ASSERT_TRUE(clickFile(&d, "enorme.txt"));
   EXPECT_GT(apercu->toPlainText().size(), 30000);
   EXPECT_LT(apercu->toPlainText().size(), 70000);
-  ASSERT_TRUE(clique(&d, "court.txt"));
+  ASSERT_TRUE(clickFile(&d, "court.txt"));
   EXPECT_EQ(apercu->toPlainText(), "Le chat dort.\nLe chien aussi.");
   d.selectionne_fichier("autre.txt");
   EXPECT_TRUE(apercu->toPlainText().isEmpty());
@@ -151,7 +151,7 @@ class PagePreviewTest : public PreviewTest {
     picture(dir, "secret.jpg", 50, 50);
   }
   QString request(const QString& fichier) const {
-    return requete({{"[FILTRE]", "*.dat"}, {"[DOSSIER_DESTINATION]", scenario}, {"[FICHIER]", fichier},
+    return record({{"[FILTRE]", "*.dat"}, {"[DOSSIER_DESTINATION]", scenario}, {"[FICHIER]", fichier},
                     {"[LARGEUR]", "0"}, {"[HAUTEUR]", "0"}});
   }
   QString scenario;
@@ -169,14 +169,14 @@ TEST_F(PagePreviewTest, ShowsColourPictureAndTitle) {
   EXPECT_TRUE(apercu->isHidden());
   EXPECT_EQ(control<QLabel>(&d, "etiq_largeur")->text(), " 640");
 
-  ASSERT_TRUE(clique(&d, "image.dat"));
+  ASSERT_TRUE(clickFile(&d, "image.dat"));
   EXPECT_TRUE(titre->isHidden());
   EXPECT_FALSE(apercu->isHidden());
   EXPECT_EQ(apercu->geometry(), QRect(0, 0, 204, 153));  // 1.3333334 is above 1.333
   EXPECT_EQ(control<QLabel>(&d, "etiq_largeur")->text(), " 1024");
   EXPECT_EQ(control<QLabel>(&d, "etiq_hauteur")->text(), " 768");
   d.ok();
-  EXPECT_EQ(d.reponse(), requete({{"[FILTRE]", "*.dat"}, {"[DOSSIER_DESTINATION]", scenario}, {"[FICHIER]", "image.dat"},
+  EXPECT_EQ(d.answer(), record({{"[FILTRE]", "*.dat"}, {"[DOSSIER_DESTINATION]", scenario}, {"[FICHIER]", "image.dat"},
                                   {"[LARGEUR]", " 1024"}, {"[HAUTEUR]", " 768"}}));
 }
 
@@ -192,9 +192,9 @@ TEST_F(PagePreviewTest, MissingOrForeignFilesShowNothing) {
     d.aff_apercu_page(scenario + "absente.dat");
     EXPECT_EQ(control<QLabel>(&d, "etiq_largeur")->text(), "0000");
     d.ok();
-    EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), "");
-    EXPECT_EQ(lit_champ("[LARGEUR]", d.reponse()), "0000");
-    EXPECT_EQ(lit_champ("[HAUTEUR]", d.reponse()), "0000");
+    EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), "");
+    EXPECT_EQ(lit_champ("[LARGEUR]", d.answer()), "0000");
+    EXPECT_EQ(lit_champ("[HAUTEUR]", d.answer()), "0000");
   }
 }
 
@@ -210,7 +210,7 @@ TEST_F(PreviewTest, AHugePngIsDecodedAwayFromTheWindow) {
   Selection_fichier_image d(imageRequest(dir.path() + "src/", dir.path() + "pres/image/"));
   d.setPrompts(&prompts);
   auto* apercu = control<StretchedPicture>(&d, "aperçu");
-  ASSERT_TRUE(clique(&d, "geant.png"));
+  ASSERT_TRUE(clickFile(&d, "geant.png"));
   EXPECT_EQ(control<QLabel>(&d, "etiq_largeur")->text(), " 6000");
   EXPECT_EQ(apercu->geometry(), QRect(0, 25, 204, 102));
   QElapsedTimer elapsed;
@@ -220,15 +220,15 @@ TEST_F(PreviewTest, AHugePngIsDecodedAwayFromTheWindow) {
   EXPECT_FALSE(apercu->image().isNull());
 
   // Clicked away before the picture arrives: the late picture is dropped.
-  ASSERT_TRUE(clique(&d, "geant.png"));
-  ASSERT_TRUE(clique(&d, "petit.bmp"));
+  ASSERT_TRUE(clickFile(&d, "geant.png"));
+  ASSERT_TRUE(clickFile(&d, "petit.bmp"));
   const QImage small = apercu->image();
   EXPECT_EQ(small.size(), QSize(40, 30));
   QThreadPool::globalInstance()->waitForDone();
   QApplication::processEvents();
   EXPECT_EQ(apercu->image().size(), QSize(40, 30));
   d.ok();
-  EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), "petit.bmp");
+  EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), "petit.bmp");
 }
 
 }  // namespace
