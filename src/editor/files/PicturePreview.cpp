@@ -4,7 +4,6 @@
 #include "platform/Pictures.h"
 
 #include <QImageReader>
-#include <QThreadPool>
 
 PicturePreview readPreview(const QString& path, const std::function<QRect(QSize)>& ajuste) {
   PicturePreview preview;
@@ -40,18 +39,4 @@ bool decodesSlowly(const QString& path, QSize taille) {
   constexpr qint64 kPixelsSansAttente = 16 * 1000 * 1000;
   if (!taille.isValid() || qint64(taille.width()) * taille.height() <= kPixelsSansAttente) return false;
   return QImageReader::imageFormat(FileSystem::resolveCase(path)) != "jpeg";
-}
-
-void PreviewDecoder::start(const QString& path, QSize shown, QObject* context,
-                           const std::function<void(const QImage&)>& done) {
-  auto* decodeur = new PreviewDecoder;
-  connect(decodeur, &PreviewDecoder::lu, context, done);
-  const QString local = FileSystem::resolveCase(path);
-  QThreadPool::globalInstance()->start([decodeur, local, shown] {
-    QImageReader reader(local);
-    reader.setAutoTransform(false);
-    reader.setScaledSize(shown);
-    emit decodeur->lu(reader.read());
-    decodeur->deleteLater();
-  });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QObject>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -24,21 +23,3 @@ QSize pictureSize(const QString& path);
 // True when decoding the picture, even scaled down, means reading all of its pixels and would
 // keep the window waiting: a huge picture in a format other than JPEG.
 bool decodesSlowly(const QString& path, QSize taille);
-
-// Decodes a picture at a given size on a worker thread; lu() arrives on the thread that asked.
-class PreviewDecoder : public QObject {
-  Q_OBJECT
-
- public:
-  // Starts decoding; done gets the picture (or a null image) on the context's thread, unless the
-  // context is gone by then. The decoder deletes itself once it has answered.
-  static void start(const QString& path, QSize shown, QObject* context,
-                    const std::function<void(const QImage&)>& done);
-
- signals:
-  // The picture decoded, or a null image.
-  void lu(const QImage& image);
-
- private:
-  PreviewDecoder() = default;
-};

@@ -1,6 +1,7 @@
 #include "Selection_fichier_image.h"
 
 #include "PicturePreview.h"
+#include "PreviewDecoder.h"
 #include "PreviewFit.h"
 #include "UserPrompts.h"
 #include "core/Record.h"

@@ -1,6 +1,7 @@
 #include "Selection_fichier_page.h"
 
 #include "PicturePreview.h"
+#include "PreviewDecoder.h"
 #include "PreviewFit.h"
 #include "core/Couleur.h"
 #include "core/Paths.h"
