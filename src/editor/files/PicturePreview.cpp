@@ -1,0 +1,42 @@
+#include "PicturePreview.h"
+
+#include "platform/FileSystem.h"
+#include "platform/Pictures.h"
+
+#include <QImageReader>
+
+PicturePreview readPreview(const QString& path, const std::function<QRect(QSize)>& ajuste) {
+  PicturePreview preview;
+  const QString local = FileSystem::resolveCase(path);
+  QImageReader reader(local);
+  reader.setAutoTransform(false);
+  const QSize size = reader.canRead() ? reader.size() : QSize();
+  if (size.isValid() && !size.isEmpty()) {
+    preview.taille = size;
+    const QSize shown = ajuste(size).size();
+    // Decoded at the size shown; formats that cannot scale while decoding are refused by the
+    // reader's allocation limit rather than filling the memory.
+    if (shown.isValid() && shown.width() < size.width() && shown.height() < size.height())
+      reader.setScaledSize(shown);
+    preview.image = reader.read();
+    return preview;
+  }
+  // Windows metafiles and what the reader does not know.
+  preview.image = loadPicture(local);
+  if (!preview.image.isNull()) preview.taille = preview.image.size();
+  return preview;
+}
+
+QSize pictureSize(const QString& path) {
+  QImageReader reader(FileSystem::resolveCase(path));
+  if (!reader.canRead()) return {};
+  const QSize size = reader.size();
+  return size.isValid() && !size.isEmpty() ? size : QSize();
+}
+
+bool decodesSlowly(const QString& path, QSize taille) {
+  // JPEG decoders scale while decoding (down to an eighth); other formats go through every row.
+  constexpr qint64 kPixelsSansAttente = 16 * 1000 * 1000;
+  if (!taille.isValid() || qint64(taille.width()) * taille.height() <= kPixelsSansAttente) return false;
+  return QImageReader::imageFormat(FileSystem::resolveCase(path)) != "jpeg";
+}
