@@ -1,13 +1,35 @@
 #pragma once
 
+#include <QDialog>
 #include <QString>
 
-class QWidget;
+class QListWidget;
+class QPushButton;
 
 // The project chooser: lists the presentations of the program folder.
-class Choix_repertoire {
+class Choix_repertoire : public QDialog {
+  Q_OBJECT
+
  public:
   // Shows the chooser modally; answers the project record (first line of descr.txt) of the
   // chosen presentation, or the empty string when cancelled (the close box included).
   static QString demande(const QString& dossierProgramme, QWidget* parent = nullptr);
+
+  Choix_repertoire(const QString& dossierProgramme, QWidget* parent);
+
+  // The dialog's answer once it has closed.
+  QString reponse() const { return reponse_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void remplit_liste();
+  void valide();
+  void refuse(const QString& texte);
+
+  QString dossierProgramme_;
+  QString reponse_;
+  QListWidget* liste_;
+  QPushButton* btnOk_;
 };

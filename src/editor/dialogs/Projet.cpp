@@ -1,0 +1,487 @@
+#include "Projet.h"
+
+#include "Choix_couleur.h"
+#include "core/Couleur.h"
+#include "core/Paths.h"
+#include "core/Record.h"
+#include "core/TextFiles.h"
+#include "editor/EditorContext.h"
+#include "editor/files/Selection_fichier_son.h"
+#include "platform/FileSystem.h"
+#include "platform/Windows1252.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitre = QStringLiteral("[TITRE_PRESENTATION]");
+const QString kDossier = QStringLiteral("[DOSSIER_PRESENTATION]");
+const QString kCouleur = QStringLiteral("[COULEUR_ARRIERE_PLAN]");
+const QString kBarre = QStringLiteral("[BARRE_TACHES]");
+const QString kBoutons = QStringLiteral("[BOUTONS_NAVIGATION]");
+
+// Characters a title or folder box may take: typing stops at 50 (a longer text that came from a
+// record is kept whole), and a character the record files cannot hold is refused with a note.
+constexpr int kLongueurSaisie = 50;
+
+// The subfolders of a presentation, in the order they are created.
+const char* const kSousDossiers[] = {"image", "scenario", "son", "texte", "vignette", "video", "exe", "document"};
+
+QString cle_indice(const char* cle, int i) { return QStringLiteral("[%1_%2]").arg(QLatin1String(cle)).arg(i); }
+
+// The first character of a text that the record files cannot store ("|" ends a field, line
+// breaks end a record, and the files are 8-bit), as the user would see it; empty when none.
+QString caractere_refuse(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size()) {
+      return text.mid(i, 2);
+    }
+    if (c == u'|' || c.unicode() < 0x20 || c.unicode() == 0x7F || !Windows1252::canEncode(QString(c))) {
+      return QString(c);
+    }
+  }
+  return {};
+}
+
+// How many characters of a text the record files cannot store.
+int nb_refuses(const QString& text) {
+  int n = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (!caractere_refuse(text.mid(i, 1)).isEmpty() && !text.at(i).isLowSurrogate()) ++n;
+  }
+  return n;
+}
+
+QString nom_caractere(const QString& c) {
+  if (c == u"\t") return QStringLiteral("la tabulation");
+  if (c.size() == 1 && c.at(0).unicode() < 0x20) return QStringLiteral("le retour à la ligne");
+  return QStringLiteral("« %1 »").arg(c);
+}
+
+// Limits what is typed in a title or folder box. Only what is being typed is judged against the
+// text the box held before, so that a text that came from a record stays editable.
+class SaisieValidator : public QValidator {
+ public:
+  SaisieValidator(QLineEdit* edit, std::function<void(const QString&)> refus)
+      : QValidator(edit), refus_(std::move(refus)) {
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { avant_ = text; });
+  }
+
+  // Shows a text set by the program (from the record): it is taken as it is.
+  static void montre(QLineEdit* edit, const QString& text) {
+    if (auto* v = dynamic_cast<const SaisieValidator*>(edit->validator())) v->avant_ = text;
+    edit->setText(text);
+  }
+
+  State validate(QString& input, int&) const override {
+    const QString refuse = caractere_refuse(input);
+    if (!refuse.isEmpty() && nb_refuses(input) > nb_refuses(avant_)) {
+      refus_(QStringLiteral("Le caractère %1 ne peut pas être enregistré dans la présentation.")
+                 .arg(nom_caractere(refuse)));
+      return Invalid;
+    }
+    if (input.size() > kLongueurSaisie && input.size() > avant_.size()) return Invalid;
+    return Acceptable;
+  }
+
+ private:
+  mutable QString avant_;
+  std::function<void(const QString&)> refus_;
+};
+
+QLabel* etiquette(const QString& name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  return label;
+}
+
+// A bordered label that shows a value of the record.
+QLabel* case_valeur(const QString& name, Qt::Alignment alignment, QWidget* parent) {
+  auto* label = etiquette(name, QString(), parent);
+  label->setFrameShape(QFrame::Box);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  label->setFixedHeight(pixels(285));
+  label->setIndent(pixels(45));
+  return label;
+}
+
+QPushButton* bouton(const QString& name, const QString& text, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+QString Projet::folderNameFromTitle(const QString& titre) {
+  QString nom;
+  for (const QChar c : titre) {
+    const char16_t u = c.unicode();
+    if (u == u' ') nom += u'_';
+    else if (u >= u'A' && u <= u'z') nom += c;
+    else if (u == u'à' || u == u'â' || u == u'ä') nom += u'a';
+    else if (u == u'é' || u == u'è' || u == u'ê' || u == u'ë') nom += u'e';
+    else if (u == u'ï' || u == u'î') nom += u'i';
+    else if (u == u'ö' || u == u'ô') nom += u'o';
+    else if (u == u'ü' || u == u'ù' || u == u'û') nom += u'u';
+  }
+  return nom;
+}
+
+QString Projet::folderNameProblem(const QString& nom) {
+  if (nom.trimmed().isEmpty()) return QStringLiteral("Vous devez compléter le champ 'dossier'");
+  if (nom == u"." || nom == u"..")
+    return QStringLiteral("« %1 » ne peut pas être le nom d'un dossier de présentation.").arg(nom);
+  if (nom.compare(QStringLiteral("_ressources"), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("Le dossier « %1 » est réservé au programme : choisissez un autre nom.").arg(nom);
+  // Separators, and the characters that a Windows computer or a USB key refuses in a name.
+  for (const QChar c : nom) {
+    if (QStringLiteral("/\\:*?\"<>|").contains(c))
+      return QStringLiteral("Le nom du dossier ne peut pas contenir le caractère « %1 ».").arg(c);
+  }
+  const QString refuse = caractere_refuse(nom);
+  if (!refuse.isEmpty())
+    return QStringLiteral("Le nom du dossier ne peut pas contenir %1.").arg(nom_caractere(refuse));
+  if (nom.endsWith(u'.')) return QStringLiteral("Le nom du dossier ne peut pas se terminer par un point.");
+  return {};
+}
+
+Projet::Projet(const QString& echange, EditorContext& contexte, const ChoixSon& choixSon, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      contexte_(contexte),
+      choixSon_(choixSon ? choixSon : ChoixSon(&Selection_fichier_son::demande)),
+      enreg_(echange) {
+  // The close box hands the request back, except for a new project: its default record names no
+  // folder, so taking it back would attach the editor to nothing.
+  if (!lit_champ(kDossier, echange).trimmed().isEmpty()) reponse_ = echange;
+  construit();
+  const bool existant = !lit_champ(kDossier, enreg_).trimmed().isEmpty();
+  if (existant) dossier_pret(lit_champ(kDossier, enreg_).trimmed());
+  affiche_projet();
+  saisieTitre_->setFocus();
+}
+
+void Projet::construit() {
+  setObjectName(QStringLiteral("Projet"));
+  setWindowTitle(QStringLiteral("Editeur Scenova - Définition du projet"));
+  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
+  setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+  setAutoFillBackground(true);
+  QPalette blanc = palette();
+  blanc.setColor(QPalette::Window, Qt::white);
+  setPalette(blanc);
+
+  const int largeur = pixels(7800);
+  auto* colonne = new QVBoxLayout(this);
+  colonne->setSizeConstraint(QLayout::SetFixedSize);
+  colonne->setContentsMargins(pixels(180), pixels(180), pixels(180), pixels(180));
+  colonne->setSpacing(pixels(90));
+
+  auto* etiqTitre = etiquette(
+      QStringLiteral("Etiqu(2)"),
+      QStringLiteral("1 - Entrez le titre de votre présentation. Ce titre apparaîtra dans la liste des "
+                     "présentations disponibles afin de permettre à l'utilisateur de faire son choix s'il y "
+                     "en a plusieurs (par exemple : 'Notre classe nature')"),
+      this);
+  etiqTitre->setWordWrap(true);
+  etiqTitre->setFixedWidth(largeur);
+  colonne->addWidget(etiqTitre);
+
+  saisieTitre_ = new QLineEdit(this);
+  saisieTitre_->setObjectName(QStringLiteral("saisie_titre"));
+  saisieTitre_->setValidator(new SaisieValidator(saisieTitre_, [this](const QString& t) { signale(t); }));
+  connect(saisieTitre_, &QLineEdit::textEdited, this, &Projet::titre_modifie);
+  colonne->addWidget(saisieTitre_);
+  colonne->addSpacing(pixels(90));
+
+  auto* etiqDossier = etiquette(
+      QStringLiteral("Etiqu(1)"),
+      QStringLiteral("2 - Modifiez éventuellement le nom du dossier destiné à contenir votre présentation. Ce "
+                     "dossier sera placé à l'intérieur du dossier SCENOVA. Tous les écrans, vignettes, sons et "
+                     "textes y seront placés."),
+      this);
+  etiqDossier->setWordWrap(true);
+  etiqDossier->setFixedWidth(largeur);
+  colonne->addWidget(etiqDossier);
+
+  auto* ligneDossier = new QHBoxLayout;
+  saisieDossier_ = new QLineEdit(this);
+  saisieDossier_->setObjectName(QStringLiteral("saisie_dossier"));
+  saisieDossier_->setValidator(new SaisieValidator(saisieDossier_, [this](const QString& t) { signale(t); }));
+  connect(saisieDossier_, &QLineEdit::textEdited, this, [this] { avertissement_->hide(); });
+  ligneDossier->addWidget(saisieDossier_, 1);
+  btnCreerDossier_ = bouton(QStringLiteral("btn_créer_dossier"), QStringLiteral("<- &Créer"), this);
+  btnCreerDossier_->setFixedWidth(pixels(1200));
+  connect(btnCreerDossier_, &QPushButton::clicked, this, &Projet::cree_dossier);
+  ligneDossier->addWidget(btnCreerDossier_);
+  colonne->addLayout(ligneDossier);
+
+  avertissement_ = etiquette(QStringLiteral("etiq_avertissement"), QString(), this);
+  avertissement_->setWordWrap(true);
+  avertissement_->setFixedWidth(largeur);
+  avertissement_->setStyleSheet(QStringLiteral("color: #C00000;"));
+  QSizePolicy garde = avertissement_->sizePolicy();
+  garde.setRetainSizeWhenHidden(true);
+  avertissement_->setSizePolicy(garde);
+  avertissement_->setText(QStringLiteral(" "));
+  avertissement_->hide();
+  colonne->addWidget(avertissement_);
+
+  colonne->addWidget(construit_parametres());
+
+  auto* boutons = new QHBoxLayout;
+  boutons->addStretch(1);
+  auto* annuler = bouton(QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), this);
+  annuler->setFixedSize(pixels(1215), pixels(375));
+  connect(annuler, &QPushButton::clicked, this, [this] {
+    reponse_.clear();
+    reject();
+  });
+  boutons->addWidget(annuler);
+  btnOk_ = bouton(QStringLiteral("btn_ok"), QStringLiteral("&Ok"), this);
+  btnOk_->setFixedSize(pixels(1215), pixels(375));
+  btnOk_->setDefault(true);
+  btnOk_->setEnabled(false);
+  connect(btnOk_, &QPushButton::clicked, this, [this] {
+    reponse_ = enreg_;
+    accept();
+  });
+  boutons->addWidget(btnOk_);
+  colonne->addLayout(boutons);
+}
+
+QWidget* Projet::construit_parametres() {
+  supportParametres_ = new QFrame(this);
+  supportParametres_->setObjectName(QStringLiteral("Support_paramètres"));
+  QSizePolicy garde = supportParametres_->sizePolicy();
+  garde.setRetainSizeWhenHidden(true);
+  supportParametres_->setSizePolicy(garde);
+  supportParametres_->hide();
+
+  auto* grille = new QGridLayout(supportParametres_);
+  grille->setContentsMargins(0, pixels(60), 0, 0);
+  grille->setHorizontalSpacing(pixels(90));
+  grille->setVerticalSpacing(pixels(60));
+  grille->setColumnStretch(1, 1);
+  grille->addWidget(etiquette(QStringLiteral("Etiqu(3)"), QStringLiteral("Musiques de fond (jouées en boucle) :"),
+                              supportParametres_),
+                    0, 0, 1, 2);
+  grille->addWidget(etiquette(QStringLiteral("Etiqu(5)"), QStringLiteral("Volume G et D"), supportParametres_), 0,
+                    2, 1, 2, Qt::AlignRight);
+  const char* const legendes[] = {"1 ->", "2 ->", "3 ->", "4->"};
+  for (int i = 0; i < 4; ++i) {
+    auto* choix = bouton(QStringLiteral("btn_choix_Musique(%1)").arg(i), QLatin1String(legendes[i]),
+                         supportParametres_);
+    choix->setFixedSize(pixels(615), pixels(285));
+    choix->setToolTip(QStringLiteral("Choisir la musique de fond %1").arg(i + 1));
+    connect(choix, &QPushButton::clicked, this, [this, i] { choisit_musique(i); });
+    grille->addWidget(choix, i + 1, 0);
+    saisieMusique_[i] = case_valeur(QStringLiteral("saisie_musique(%1)").arg(i), Qt::AlignLeft, supportParametres_);
+    grille->addWidget(saisieMusique_[i], i + 1, 1);
+    volumeGauche_[i] =
+        case_valeur(QStringLiteral("saisie_volume_gauche(%1)").arg(i), Qt::AlignRight, supportParametres_);
+    volumeGauche_[i]->setFixedWidth(pixels(570));
+    grille->addWidget(volumeGauche_[i], i + 1, 2);
+    volumeDroit_[i] =
+        case_valeur(QStringLiteral("saisie_volume_droit(%1)").arg(i), Qt::AlignRight, supportParametres_);
+    volumeDroit_[i]->setFixedWidth(pixels(570));
+    grille->addWidget(volumeDroit_[i], i + 1, 3);
+  }
+
+  auto* ligneCouleur = new QHBoxLayout;
+  ligneCouleur->addWidget(etiquette(QStringLiteral("Etiqu(0)"),
+                                    QStringLiteral("Couleur de l'arrière plan (s'il est visible sous les pages) :"),
+                                    supportParametres_),
+                          1);
+  apercuCouleur_ = new QFrame(supportParametres_);
+  apercuCouleur_->setObjectName(QStringLiteral("aperçu_couleur"));
+  apercuCouleur_->setFrameShape(QFrame::Box);
+  apercuCouleur_->setAutoFillBackground(true);
+  apercuCouleur_->setFixedSize(pixels(855), pixels(285));
+  ligneCouleur->addWidget(apercuCouleur_);
+  ligneCouleur->addSpacing(pixels(90));
+  auto* parcourir = bouton(QStringLiteral("btn_couleur_parcourir"), QStringLiteral("&Parcourir"), supportParametres_);
+  parcourir->setFixedSize(pixels(1215), pixels(330));
+  connect(parcourir, &QPushButton::clicked, this, &Projet::choisit_couleur);
+  ligneCouleur->addWidget(parcourir);
+  grille->setRowMinimumHeight(5, pixels(60));
+  grille->addLayout(ligneCouleur, 6, 0, 1, 4);
+
+  cocheBarre_ = new QCheckBox(QStringLiteral("La barre des tâches de Windows restera apparente"), supportParametres_);
+  cocheBarre_->setObjectName(QStringLiteral("Coche_barre"));
+  connect(cocheBarre_, &QCheckBox::clicked, this, [this](bool etat) { coche(kBarre, etat); });
+  grille->addWidget(cocheBarre_, 7, 0, 1, 4);
+  cocheBoutons_ =
+      new QCheckBox(QStringLiteral("Les boutons de navigation seront visibles au lancement"), supportParametres_);
+  cocheBoutons_->setObjectName(QStringLiteral("Coche_boutons"));
+  connect(cocheBoutons_, &QCheckBox::clicked, this, [this](bool etat) { coche(kBoutons, etat); });
+  grille->addWidget(cocheBoutons_, 8, 0, 1, 4);
+  return supportParametres_;
+}
+
+void Projet::affiche_projet() {
+  SaisieValidator::montre(saisieTitre_, lit_champ(kTitre, enreg_).trimmed());
+  SaisieValidator::montre(saisieDossier_, lit_champ(kDossier, enreg_).trimmed());
+  for (int i = 0; i < 4; ++i) {
+    volumeGauche_[i]->setText(lit_champ(cle_indice("VOLUME_G", i), enreg_));
+    volumeDroit_[i]->setText(lit_champ(cle_indice("VOLUME_D", i), enreg_));
+    const QString musique = lit_champ(cle_indice("FICHIER_MUSIQUE", i), enreg_).trimmed();
+    saisieMusique_[i]->setText(musique);
+    saisieMusique_[i]->setToolTip(musique);
+  }
+  QPalette p = apercuCouleur_->palette();
+  p.setColor(QPalette::Window, couleur_champ(kCouleur, enreg_));
+  apercuCouleur_->setPalette(p);
+  cocheBarre_->setChecked(lit_nombre_champ(kBarre, enreg_) != 0);
+  cocheBoutons_->setChecked(lit_nombre_champ(kBoutons, enreg_) != 0);
+}
+
+void Projet::titre_modifie(const QString& texte) {
+  avertissement_->hide();
+  if (btnCreerDossier_->isEnabled()) {
+    const QString nom = folderNameFromTitle(texte);
+    SaisieValidator::montre(saisieDossier_, nom);
+    enreg_ = ecrit_champ(kDossier, enreg_, nom.trimmed());
+  }
+  enreg_ = ecrit_champ(kTitre, enreg_, texte.trimmed());
+}
+
+void Projet::cree_dossier() {
+  QString nom = saisieDossier_->text();
+  if (nom.trimmed().isEmpty()) {
+    erreur(QStringLiteral("Vous devez compléter le champ 'dossier'"));
+    return;
+  }
+  if (nom.endsWith(u'\\') || nom.endsWith(u'/')) nom.chop(1);
+  nom = nom.trimmed();
+  const QString probleme = folderNameProblem(nom);
+  if (!probleme.isEmpty()) {
+    erreur(probleme);
+    saisieDossier_->setFocus();
+    return;
+  }
+
+  // A folder of the same name in another letter case is the same folder on a USB key and for
+  // every path of the presentation's records.
+  const QString chemin = FileSystem::resolveCase(contexte_.dossiers.programme + nom);
+  if (FileSystem::isDirectory(chemin)) {
+    const QString descr = avec_separateur(chemin) + QStringLiteral("descr.txt");
+    if (fichier_existe(descr)) {
+      const QString titre = lit_champ(kTitre, lit_premiere_ligne(descr)).trimmed();
+      erreur(QStringLiteral("Le dossier « %1 » contient déjà la présentation « %2 ».\n"
+                            "Choisissez un autre nom de dossier pour ne pas la remplacer.")
+                 .arg(QFileInfo(chemin).fileName(), titre));
+      saisieDossier_->setFocus();
+      saisieDossier_->selectAll();
+      return;
+    }
+  } else if (QFileInfo::exists(chemin) || !QDir().mkdir(chemin)) {
+    erreur(QStringLiteral("Le dossier « %1 » ne peut pas être créé.\n"
+                          "Vérifiez qu'aucun fichier ne porte ce nom et que le dossier du programme "
+                          "accepte l'écriture.")
+               .arg(nom));
+    saisieDossier_->setFocus();
+    return;
+  }
+  if (!cree_sous_dossiers(chemin)) return;
+  dossier_pret(QFileInfo(chemin).fileName());
+  btnOk_->setFocus();
+}
+
+bool Projet::cree_sous_dossiers(const QString& dossier) {
+  const QString base = avec_separateur(dossier);
+  for (const char* sous : kSousDossiers) {
+    const QString chemin = FileSystem::resolveCase(base + QLatin1String(sous));
+    if (FileSystem::isDirectory(chemin)) continue;
+    if (!QDir().mkdir(base + QLatin1String(sous))) {
+      erreur(QStringLiteral("Le dossier « %1 » ne peut pas être créé.\n"
+                            "Vérifiez que le disque n'est pas plein et qu'il accepte l'écriture.")
+                 .arg(base + QLatin1String(sous)));
+      return false;
+    }
+  }
+  return true;
+}
+
+void Projet::dossier_pret(const QString& nom) {
+  enreg_ = ecrit_champ(kDossier, enreg_, nom);
+  SaisieValidator::montre(saisieDossier_, nom);
+  // The folder is fixed from now on: the box shows the folder the record names.
+  saisieDossier_->setEnabled(false);
+  btnCreerDossier_->setEnabled(false);
+  avertissement_->hide();
+  supportParametres_->show();
+  btnOk_->setEnabled(true);
+}
+
+void Projet::choisit_musique(int i) {
+  const QString dossier = lit_champ(kDossier, enreg_).trimmed();
+  const QChar sep = QDir::separator();
+  QString requete = QStringLiteral("[FILTRE]*.wav;*.mp3;*.mid|") + QStringLiteral("[DOSSIER_SOURCE]") +
+                    lit_champ(QStringLiteral("[SOURCE_SON]"), contexte_.parametres) + u'|' +
+                    QStringLiteral("[DOSSIER_DESTINATION]") + contexte_.dossiers.programme + dossier + sep +
+                    QStringLiteral("son") + sep + u'|' +
+                    QStringLiteral("[RENOMME]0|[FICHIER]0|[VOLUME_G]0|[VOLUME_D]0|");
+  requete = ecrit_champ(QStringLiteral("[FICHIER]"), requete, lit_champ(cle_indice("FICHIER_MUSIQUE", i), enreg_));
+  requete = ecrit_champ(QStringLiteral("[VOLUME_G]"), requete, lit_champ(cle_indice("VOLUME_G", i), enreg_));
+  requete = ecrit_champ(QStringLiteral("[VOLUME_D]"), requete, lit_champ(cle_indice("VOLUME_D", i), enreg_));
+
+  const QString resultat = choixSon_(requete, this);
+  if (resultat.isEmpty()) return;
+  enreg_ = ecrit_champ(cle_indice("FICHIER_MUSIQUE", i), enreg_, lit_champ(QStringLiteral("[FICHIER]"), resultat));
+  enreg_ = ecrit_champ(cle_indice("VOLUME_G", i), enreg_, lit_champ(QStringLiteral("[VOLUME_G]"), resultat));
+  enreg_ = ecrit_champ(cle_indice("VOLUME_D", i), enreg_, lit_champ(QStringLiteral("[VOLUME_D]"), resultat));
+  contexte_.parametres = ecrit_champ(QStringLiteral("[SOURCE_SON]"), contexte_.parametres,
+                                     lit_champ(QStringLiteral("[DOSSIER_SOURCE]"), resultat));
+  affiche_projet();
+}
+
+void Projet::choisit_couleur() {
+  const QString couleur = Choix_couleur::demande(lit_champ(kCouleur, enreg_), contexte_, {}, this);
+  if (couleur.isEmpty()) return;
+  enreg_ = ecrit_champ(kCouleur, enreg_, couleur);
+  affiche_projet();
+}
+
+void Projet::coche(const QString& cle, bool etat) { enreg_ = ecrit_champ(cle, enreg_, texte_nombre(etat ? 1 : 0)); }
+
+void Projet::signale(const QString& texte) {
+  avertissement_->setText(texte);
+  avertissement_->show();
+}
+
+void Projet::erreur(const QString& texte) {
+  QMessageBox box(QMessageBox::Critical, windowTitle(), texte, QMessageBox::Ok, this);
+  box.exec();
+}
+
+void Projet::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    reponse_.clear();
+    reject();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+QString Projet::demande(const QString& echange, EditorContext& contexte, QWidget* parent, const ChoixSon& choixSon) {
+  Projet dialog(echange, contexte, choixSon, parent);
+  dialog.exec();
+  return dialog.reponse();
+}
