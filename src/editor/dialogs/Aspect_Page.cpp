@@ -168,27 +168,30 @@ void Aspect_Page::construit() {
 QFrame* Aspect_Page::construit_support_fichier() {
   supportFichier_ = support(QStringLiteral("support_fichier"), this);
   auto* grille = new QGridLayout(supportFichier_);
-  grille->setContentsMargins(pixels(180), pixels(120), pixels(180), pixels(180));
+  grille->setContentsMargins(pixels(180), pixels(120), pixels(180), pixels(120));
   grille->setHorizontalSpacing(pixels(90));
   grille->setVerticalSpacing(pixels(90));
 
+  // The picture's name and size sit in the middle of the frame, which is as tall as the frame
+  // of the sizes.
+  grille->setRowStretch(0, 1);
   grille->addWidget(etiquette(QStringLiteral("Label3"), QStringLiteral("Nom du fichier image :"), supportFichier_),
-                    0, 0, 1, 4);
+                    1, 0, 1, 4);
   etiqNomfic_ = case_valeur(QStringLiteral("etiq_nomfic"), 3600, supportFichier_);
-  grille->addWidget(etiqNomfic_, 1, 0, 1, 4);
+  grille->addWidget(etiqNomfic_, 2, 0, 1, 4);
   auto* parcourir = bouton(QStringLiteral("btn_parcourir"), QStringLiteral("&Parcourir"), supportFichier_);
   connect(parcourir, &QPushButton::clicked, this, &Aspect_Page::choisit_image);
-  grille->addWidget(parcourir, 1, 4, Qt::AlignRight);
+  grille->addWidget(parcourir, 2, 4, Qt::AlignRight);
 
-  grille->addWidget(etiquette(QStringLiteral("Label1"), QStringLiteral("Largeur :"), supportFichier_), 2, 0);
+  grille->addWidget(etiquette(QStringLiteral("Label1"), QStringLiteral("Largeur :"), supportFichier_), 3, 0);
   etiqLargeur_ = case_valeur(QStringLiteral("etiq_largeur"), 900, supportFichier_);
-  grille->addWidget(etiqLargeur_, 2, 1);
-  grille->addWidget(etiquette(QStringLiteral("Label2"), QStringLiteral("Hauteur :"), supportFichier_), 2, 2,
+  grille->addWidget(etiqLargeur_, 3, 1);
+  grille->addWidget(etiquette(QStringLiteral("Label2"), QStringLiteral("Hauteur :"), supportFichier_), 3, 2,
                     Qt::AlignRight);
   etiqHauteur_ = case_valeur(QStringLiteral("etiq_hauteur"), 900, supportFichier_);
-  grille->addWidget(etiqHauteur_, 2, 3);
+  grille->addWidget(etiqHauteur_, 3, 3);
   grille->setColumnStretch(4, 1);
-  grille->setRowStretch(3, 1);
+  grille->setRowStretch(4, 1);
   return supportFichier_;
 }
 
@@ -331,10 +334,18 @@ void Aspect_Page::montre_couleur(const QColor& couleur) {
 
 void Aspect_Page::valide() {
   QString nom, probleme;
-  if (nom_page_valable(saisieNomPage_->text(), &nom, &probleme)) probleme = FileCopy::invalidNameReason(nom);
+  if (nom_page_valable(saisieNomPage_->text(), &nom, &probleme)) {
+    // Beyond what a record holds, the name must suit a file on a Windows computer or a USB key,
+    // and a name that begins with a point would hide the page from the page lists.
+    probleme = FileCopy::invalidNameReason(nom);
+    if (probleme.isEmpty() && nom.startsWith(u'.'))
+      probleme = QStringLiteral("Le nom de la page ne peut pas commencer par un point.");
+  }
   if (!probleme.isEmpty()) {
-    QMessageBox box(QMessageBox::Warning, kTitre.trimmed(), probleme + QStringLiteral("\nChoisissez un autre nom de page."),
-                    QMessageBox::Ok, this);
+    const QString conseil = saisieNomPage_->text().trimmed().isEmpty()
+                                ? QStringLiteral("Entrez un nom de page.")
+                                : QStringLiteral("Choisissez un autre nom de page.");
+    QMessageBox box(QMessageBox::Warning, kTitre.trimmed(), probleme + u'\n' + conseil, QMessageBox::Ok, this);
     box.exec();
     saisieNomPage_->setFocus();
     saisieNomPage_->selectAll();

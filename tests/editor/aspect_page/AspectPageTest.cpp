@@ -124,15 +124,18 @@ TEST_F(AspectPageTest, AnswersFollowTheWayTheDialogCloses) {
        kPageVide},
       {"existing: a size, then Ok", kPageVide, [&](QWidget* d) { changeTaille(d); click(d, "btn_ok"); },
        avec(kPageVide, {{"[LARGEUR]", "1024"}, {"[HAUTEUR]", "768"}})},
-      {"existing: Annuler after a change", kPageVide, [&](QWidget* d) { changeTaille(d); click(d, "btn_annuler"); }, ""},
+      {"existing: Annuler after a change", kPageVide,
+       [&](QWidget* d) { changeTaille(d); click(d, "btn_annuler"); }, ""},
       {"existing: Escape after a change", kPageVide, [&](QWidget* d) { changeTaille(d); escape(d); }, ""},
       {"existing: close box after a change hands the request back", kPageVide,
        [&](QWidget* d) { changeTaille(d); d->close(); }, kPageVide},
       {"existing picture page: close box", kPageImage, [](QWidget* d) { d->close(); }, kPageImage},
       {"new: Ok takes the proposed name", nouvelle(), ok, avec(nouvelle(), {{"[FICHIER_PAGE]", "depart.dat"}})},
-      {"new: a typed name gets its extension", nouvelle(), [&](QWidget* d) { tapeNom(d, " accueil "); click(d, "btn_ok"); },
+      {"new: a typed name gets its extension", nouvelle(),
+       [&](QWidget* d) { tapeNom(d, " accueil "); click(d, "btn_ok"); },
        avec(nouvelle(), {{"[FICHIER_PAGE]", "accueil.dat"}})},
-      {"new: a name with its extension keeps it", nouvelle(), [&](QWidget* d) { tapeNom(d, "Suite.DAT"); click(d, "btn_ok"); },
+      {"new: a name with its extension keeps it", nouvelle(),
+       [&](QWidget* d) { tapeNom(d, "Suite.DAT"); click(d, "btn_ok"); },
        avec(nouvelle(), {{"[FICHIER_PAGE]", "Suite.DAT"}})},
       {"new: Annuler", nouvelle(), [](QWidget* d) { click(d, "btn_annuler"); }, ""},
       {"new: Escape", nouvelle(), escape, ""},
@@ -258,9 +261,10 @@ TEST_F(AspectPageTest, ANameThePresentationCannotHoldIsRefusedAndTheDialogStaysO
     const char* typed;
     const char* message;  // a part of the French message
   } cases[] = {
-      {"", "vide"},           {"   ", "vide"},       {"cours/page", "/"}, {"cours\\page", "\\"},
+      {"", "Entrez un nom"},  {"   ", "Entrez un nom"},       {"cours/page", "/"}, {"cours\\page", "\\"},
       {"..", ".."},           {"..page", ".."},      {"a|b", "|"},        {"Ωmega", "« Ω »"},
-      {"leçon:1", "« : »"}, {"quoi?", "« ? »"},    {"<page>", "« < »"},
+      {"leçon:1", "« : »"}, {"quoi?", "« ? »"},    {"<page>", "« < »"},    {".dat", "point"},
+      {".cachee", "point"},
   };
   for (const auto& c : cases) {
     QString message;
@@ -314,7 +318,7 @@ TEST_F(AspectPageTest, TheNameOfAnotherPageIsTakenOnlyOnceTheAuthorAgrees) {
     if (c.choix == QMessageBox::NoButton) {
       EXPECT_EQ(question, "") << c.name;
     } else {
-      EXPECT_TRUE(question.contains("existe") || question.contains("déjà une page")) << c.name << ": " << question.toStdString();
+      EXPECT_TRUE(question.contains("déjà une page nommée")) << c.name << ": " << question.toStdString();
     }
     EXPECT_EQ(lit_champ("[FICHIER_PAGE]", answer), c.answerName ? QString::fromUtf8(c.answerName) : QString())
         << c.name;
