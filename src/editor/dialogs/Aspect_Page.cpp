@@ -161,8 +161,6 @@ void Aspect_Page::construit() {
   boutons->addWidget(btnOk_);
   colonne->addLayout(boutons);
 
-  setTabOrder(optionPage_[0], optionPage_[1]);
-  setTabOrder(optionPage_[1], saisieNomPage_);
 }
 
 QFrame* Aspect_Page::construit_support_fichier() {
@@ -232,7 +230,9 @@ void Aspect_Page::affiche_page() {
   chargement_ = true;
 
   QString nom = lit_champ(cle::kFichierPage, enreg_).trimmed();
-  if (nom.isEmpty()) nom = nom_page_defaut(contexte_.dossiers.scenario);
+  if (nom.isEmpty())
+    nom = contexte_.dossiers.scenario.isEmpty() ? QStringLiteral("depart.dat")
+                                                 : nom_page_defaut(contexte_.dossiers.scenario);
   // The box keeps what the author is typing when it already reads as the record.
   if (saisieNomPage_->text().trimmed() != nom) saisieNomPage_->setText(nom);
   enreg_ = ecrit_champ(cle::kFichierPage, enreg_, nom);
