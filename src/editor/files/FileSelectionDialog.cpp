@@ -1,7 +1,7 @@
 #include "FileSelectionDialog.h"
 
 #include "FileCopy.h"
-#include "UserPrompts.h"
+#include "ChooserPrompts.h"
 #include "core/Paths.h"
 #include "core/Record.h"
 #include "core/TextFiles.h"
@@ -89,7 +89,7 @@ QIcon folderIcon(int index) {
 }  // namespace
 
 FileSelectionDialog::FileSelectionDialog(const QString& request, const Member& member, QWidget* parent)
-    : QDialog(parent), member_(member), request_(request), ownPrompts_(new UserPrompts) {
+    : QDialog(parent), member_(member), request_(request), ownPrompts_(new ChooserPrompts) {
   prompts_ = ownPrompts_;
   filter_ = lit_champ(QStringLiteral("[FILTRE]"), request_);
   const QString destination = lit_champ(QStringLiteral("[DOSSIER_DESTINATION]"), request_).trimmed();
@@ -99,7 +99,7 @@ FileSelectionDialog::FileSelectionDialog(const QString& request, const Member& m
 
 FileSelectionDialog::~FileSelectionDialog() { delete ownPrompts_; }
 
-void FileSelectionDialog::setPrompts(UserPrompts* prompts) { prompts_ = prompts ? prompts : ownPrompts_; }
+void FileSelectionDialog::setPrompts(ChooserPrompts* prompts) { prompts_ = prompts ? prompts : ownPrompts_; }
 
 void FileSelectionDialog::place(QWidget* widget, int x, int y, int w, int h) {
   widget->setGeometry(pixels(x), pixels(y), pixels(w), pixels(h));

@@ -14,7 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QToolButton;
-class UserPrompts;
+class ChooserPrompts;
 
 // The machinery shared by the file choosers: drive, folder and file lists, the two folder
 // buttons, the selection, the rename box and the copy into the presentation. A member adds its
@@ -50,7 +50,7 @@ class FileSelectionDialog : public QDialog {
   QString answer() const { return answer_; }
 
   // Tells and asks through these prompts instead of message boxes (not owned).
-  void setPrompts(UserPrompts* prompts);
+  void setPrompts(ChooserPrompts* prompts);
 
   // Moves the lists to that folder; a folder that cannot be listed leaves them where they stand.
   void ActiveDossier(const QString& path);
@@ -94,7 +94,7 @@ class FileSelectionDialog : public QDialog {
   void done(int result) override;
   void closeEvent(QCloseEvent* event) override;
 
-  UserPrompts& prompts() { return *prompts_; }
+  ChooserPrompts& prompts() { return *prompts_; }
   const QString& request() const { return request_; }
   const QString& destinationFolder() const { return destination_; }
   QPushButton* btnOk() const { return btnOk_; }
@@ -120,8 +120,8 @@ class FileSelectionDialog : public QDialog {
   QString folder_;
   QList<Drive> drives_;
   bool copying_ = false;
-  UserPrompts* prompts_;
-  UserPrompts* ownPrompts_;
+  ChooserPrompts* prompts_;
+  ChooserPrompts* ownPrompts_;
 
   QLabel* etiqNomfic_ = nullptr;
   QListWidget* listeFichiers_ = nullptr;

@@ -3,7 +3,7 @@
 #include "PicturePreview.h"
 #include "PreviewDecoder.h"
 #include "PreviewFit.h"
-#include "UserPrompts.h"
+#include "ChooserPrompts.h"
 #include "core/Record.h"
 #include "widgets/StretchedPicture.h"
 

@@ -1,6 +1,6 @@
 #include "Selection_fichier_son.h"
 
-#include "UserPrompts.h"
+#include "ChooserPrompts.h"
 #include "VolumeBars.h"
 #include "core/Record.h"
 #include "media/Canal.h"

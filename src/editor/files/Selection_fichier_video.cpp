@@ -1,7 +1,7 @@
 #include "Selection_fichier_video.h"
 
 #include "PreviewFit.h"
-#include "UserPrompts.h"
+#include "ChooserPrompts.h"
 #include "VolumeBars.h"
 #include "core/Record.h"
 #include "media/Canal.h"

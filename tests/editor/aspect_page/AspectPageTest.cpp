@@ -340,7 +340,7 @@ TEST_F(AspectPageTest, TheBackgroundPictureComesThroughThePictureChooser) {
     whenShown(estChoixImage, [&](QWidget* choix) {
       EXPECT_TRUE(choix->windowTitle().contains("*.jpg;*.bmp;*.gif;*.wmf")) << choix->windowTitle().toStdString();
       // The chooser opens in the last source folder; the author goes into "photos".
-      EXPECT_EQ(qobject_cast<FileSelectionDialog*>(choix)->dossierCourant(), source.path());
+      EXPECT_EQ(qobject_cast<FileSelectionDialog*>(choix)->currentFolder(), source.path());
       auto* dossiers = control<QListWidget>(choix, "liste_dossiers");
       for (int i = 0; i < dossiers->count(); ++i)
         if (dossiers->item(i)->data(Qt::UserRole).toString() == photos) dossiers->setCurrentRow(i);
@@ -362,8 +362,8 @@ TEST_F(AspectPageTest, TheBackgroundPictureComesThroughThePictureChooser) {
     const QString avant = enreg(d);
     whenShown(estChoixImage, [&](QWidget* choix) {
       auto* chooser = qobject_cast<FileSelectionDialog*>(choix);
-      EXPECT_EQ(chooser->dossierCourant(), contexte.dossiers.image);
-      EXPECT_EQ(chooser->fichierSelectionne(), "chat.jpg");
+      EXPECT_EQ(chooser->currentFolder(), contexte.dossiers.image);
+      EXPECT_EQ(chooser->selectedFile(), "chat.jpg");
       click(choix, "btn_annuler");
     });
     click(d, "btn_parcourir");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/files/FileSelectionDialog.h"
-#include "editor/files/UserPrompts.h"
+#include "editor/files/ChooserPrompts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +25,7 @@
 inline QString mediaFixture(const QString& name) { return QStringLiteral(SCENOVA_MEDIA_FIXTURES) + name; }
 
 // Messages and questions of a chooser, recorded; questions answered as the test says.
-class ScriptedPrompts : public UserPrompts {
+class ScriptedPrompts : public ChooserPrompts {
  public:
   void error(QWidget*, const QString&, const QString& text) override { errors.append(text); }
   void inform(QWidget*, const QString&, const QString& text) override { informations.append(text); }

@@ -5,9 +5,9 @@
 class QWidget;
 
 // How a file chooser tells and asks the user; message boxes by default, scripted in tests.
-class UserPrompts {
+class ChooserPrompts {
  public:
-  virtual ~UserPrompts() = default;
+  virtual ~ChooserPrompts() = default;
   // An error message with the error icon.
   virtual void error(QWidget* parent, const QString& title, const QString& text);
   // A message with the information icon and a single OK button.
