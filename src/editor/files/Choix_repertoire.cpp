@@ -77,9 +77,11 @@ void Choix_repertoire::remplit_liste() {
 }
 
 void Choix_repertoire::valide() {
+  // Return on the line that has the keyboard focus opens it, selected or not.
   const QList<QListWidgetItem*> choix = liste_->selectedItems();
-  if (choix.isEmpty()) return;
-  const QString dossier = dossier_entree(choix.first()->text());
+  const QListWidgetItem* item = choix.isEmpty() ? liste_->currentItem() : choix.first();
+  if (!item) return;
+  const QString dossier = dossier_entree(item->text());
   const QString descr = dossier + QStringLiteral("descr.txt");
 
   QByteArray octets;

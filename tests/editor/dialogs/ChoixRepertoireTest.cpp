@@ -82,6 +82,8 @@ TEST_F(ChoixRepertoireTest, AnswersFollowTheButtonUsed) {
          QTest::keyClick(liste(d), Qt::Key_Return);
        },
        kVolcans},
+      {"Return at once opens the line with the focus",
+       [](QWidget* d) { QTest::keyClick(liste(d), Qt::Key_Return); }, kClasse},
       {"Annuler", [](QWidget* d) { choisit(d, "volcans"); click(d, "btn_annuler"); }, ""},
       {"Escape", [](QWidget* d) { choisit(d, "volcans"); QTest::keyClick(d->focusWidget(), Qt::Key_Escape); }, ""},
       {"close box", [](QWidget* d) { choisit(d, "volcans"); d->close(); }, ""},
