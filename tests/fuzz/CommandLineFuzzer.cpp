@@ -106,6 +106,7 @@ void checkStart(const QString& commandLine) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzQuietQt();
   setLaunchRecorder([](const QString& program, const QStringList& arguments, int) {
     launches().append({program, arguments});
     return true;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 #include <cstddef>
 #include <cstdint>
@@ -34,3 +35,13 @@ inline std::pair<QString, QString> fuzzTwoTexts(const uint8_t* data, size_t size
       abort();                                                                           \
     }                                                                                    \
   } while (false)
+
+// Drops Qt's warnings (a fuzzed file name with a NUL byte warns on every call, which slows the
+// search and floods the log); a fatal message still ends the run.
+inline void fuzzQuietQt() {
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) return;
+    fprintf(stderr, "Qt fatal: %s\n", qPrintable(message));
+    abort();
+  });
+}

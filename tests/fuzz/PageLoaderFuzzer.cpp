@@ -45,6 +45,7 @@ void layOutPresentation() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzzQuietQt();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   if (!qEnvironmentVariableIsSet("SCENOVA_MCI_SILENT")) qputenv("SCENOVA_MCI_SILENT", "1");
   programDir = new QTemporaryDir;
