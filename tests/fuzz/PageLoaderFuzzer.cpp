@@ -44,6 +44,10 @@ void layOutPresentation() {
 
 }  // namespace
 
+// Qt keeps caches for the whole process and the application object is never deleted: leak
+// checks would report those, not faults of the page loader.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzzQuietQt();
   qputenv("QT_QPA_PLATFORM", "offscreen");
