@@ -145,6 +145,18 @@ wait_window() {
   echo "$E2E_FOUND"
 }
 
+# True when a window has the size "WxH".
+window_size_is() { xdotool getwindowgeometry "$1" 2>/dev/null | grep -q "Geometry: $2\$"; }
+
+# Waits until a window has the size "WxH" (a window manager may resize it after it shows).
+wait_window_size() {
+  local r=0
+  poll --unless player_gone window_size_is "$1" "$2" || r=$?
+  [ $r -eq 0 ] && return 0
+  [ $r -eq 2 ] && player_died "the window to be $2 ($3)"
+  fail "window is $(xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'), not $2 ($3), after ${E2E_WAIT} s"
+}
+
 # Position "x y" of the first visible "Scenova V3" window of a given width, e.g. a dialog.
 window_of_width() {
   E2E_FOUND=$(for id in $(xdotool search --onlyvisible --name '^Scenova V3$' 2>/dev/null); do
