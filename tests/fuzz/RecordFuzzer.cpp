@@ -18,7 +18,12 @@ void checkField(const QString& key, const QString& record, const QString& value)
   FUZZ_CHECK(lit_champ(key, written) == value);
   // Writing the same value again changes nothing.
   FUZZ_CHECK(ecrit_champ(key, written, value) == written);
-  // Every other field before the written one reads as before.
+  // Every other field reads as before (a key that begins with the other may rightly see it).
+  for (const char* other : kKeys) {
+    const QString k = QString::fromLatin1(other);
+    if (k.startsWith(key) || key.startsWith(k)) continue;
+    FUZZ_CHECK(lit_champ(k, written) == lit_champ(k, record));
+  }
   (void)lit_entier_champ(key, written);
 }
 
