@@ -51,6 +51,7 @@ for target in "${targets[@]}"; do
     page_loader) options=(-timeout=30 -rss_limit_mb=3072 -malloc_limit_mb=2048 -detect_leaks=0 -max_len=8192) ;;
     command_line) options+=(-max_len=512) ;;
   esac
+  export SCENOVA_FUZZ_WORK=$PWD/build/fuzz/work/$target
   log=build/fuzz/logs/$target.log
   artifacts=build/fuzz/artifacts/$target/
   mkdir -p "$(dirname "$log")" "$artifacts"

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -41,9 +40,8 @@ QList<Launch>& launches() {
 
 // A program folder with one presentation that has a program and a document.
 const Dossiers& programFolder() {
-  static QTemporaryDir dir;
   static const Dossiers d = [] {
-    const QString root = dir.path() + u'/';
+    const QString root = fuzzWorkFolder() + u'/';
     for (const char* sub : {"demo/exe", "demo/document", "demo/scenario", "outils"}) QDir().mkpath(root + QLatin1String(sub));
     for (const char* file : {"demo/exe/jeu.exe", "demo/exe/Mon Jeu.exe", "outils/prog.exe", "demo/document/notice.html"}) {
       QFile f(root + QLatin1String(file));

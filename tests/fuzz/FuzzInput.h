@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QString>
 #include <QtGlobal>
 
@@ -44,4 +46,18 @@ inline void fuzzQuietQt() {
     fprintf(stderr, "Qt fatal: %s\n", qPrintable(message));
     abort();
   });
+}
+
+// A folder for the target's files: SCENOVA_FUZZ_WORK when set (emptied first; the run script
+// points it into the build folder), else a new temporary folder. libFuzzer ends without running
+// exit handlers, so a temporary folder is left behind.
+inline QString fuzzWorkFolder() {
+  const QString work = qEnvironmentVariable("SCENOVA_FUZZ_WORK");
+  if (work.isEmpty()) {
+    auto* dir = new QTemporaryDir;
+    return dir->path();
+  }
+  QDir(work).removeRecursively();
+  QDir().mkpath(work);
+  return QDir(work).absolutePath();
 }

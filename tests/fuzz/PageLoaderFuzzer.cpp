@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -18,10 +17,10 @@
 
 namespace {
 
-QTemporaryDir* programDir = nullptr;
+QString programDir;
 QString enregProjet;
 
-QString presentation() { return programDir->path() + QStringLiteral("/demo/"); }
+QString presentation() { return programDir + QStringLiteral("/demo/"); }
 
 void picture(const QString& path, QSize size, QColor color) {
   QImage image(size, QImage::Format_RGB32);
@@ -52,8 +51,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzzQuietQt();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   if (!qEnvironmentVariableIsSet("SCENOVA_MCI_SILENT")) qputenv("SCENOVA_MCI_SILENT", "1");
-  programDir = new QTemporaryDir;
-  if (!qEnvironmentVariableIsSet("SCENOVA_CONFIG_DIR")) qputenv("SCENOVA_CONFIG_DIR", (programDir->path() + "/config").toUtf8());
+  programDir = fuzzWorkFolder();
+  if (!qEnvironmentVariableIsSet("SCENOVA_CONFIG_DIR")) qputenv("SCENOVA_CONFIG_DIR", (programDir + "/config").toUtf8());
   new QApplication(*argc, *argv);
   layOutPresentation();
   return 0;
@@ -65,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   page.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
   page.close();
 
-  auto window = std::make_unique<Scenova>(programDir->path());
+  auto window = std::make_unique<Scenova>(programDir);
   window->resize(1024, 768);
   window->set_enreg_projet(enregProjet);
   window->demarre();
