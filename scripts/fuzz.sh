@@ -52,6 +52,8 @@ for target in "${targets[@]}"; do
     command_line) options+=(-max_len=512) ;;
   esac
   export SCENOVA_FUZZ_WORK=$PWD/build/fuzz/work/$target
+  # Record keys and kinds, and numbers at the limits, help the search build real records.
+  case "$target" in record|page_loader) options+=(-dict=tests/fuzz/records.dict) ;; esac
   log=build/fuzz/logs/$target.log
   artifacts=build/fuzz/artifacts/$target/
   mkdir -p "$(dirname "$log")" "$artifacts"
