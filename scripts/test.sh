@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite twice:
-# a normal build, then one with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, then builds and runs the whole test suite twice: a normal build, then
+# one with AddressSanitizer and UndefinedBehaviorSanitizer. Last, it builds the fuzz targets and
+# runs each for a short, bounded time after replaying its kept crashers (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -14,3 +15,8 @@ for flavour in release asan; do
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir "build/$flavour" --output-on-failure -j "$jobs"
 done
+echo "== fuzz build =="
+bash scripts/build.sh fuzz
+echo "== fuzz run =="
+bash scripts/fuzz.sh "${SCENOVA_FUZZ_SECONDS:-25}"
+echo "== all tests passed =="

@@ -67,7 +67,7 @@ bool readBytes(const QString& path, QByteArray* bytes, qint64 maxBytes) {
 
 bool writeBytesSafely(const QString& path, const QByteArray& bytes, QString* errorText) {
   QSaveFile file(resolveCase(path));
-  const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit();
   if (!ok && errorText)
     *errorText = QStringLiteral("Impossible d'écrire le fichier %1 : %2")
                      .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());

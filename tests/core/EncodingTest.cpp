@@ -24,11 +24,43 @@ TEST(Windows1252, RefusesWhatItCannotStore) {
   EXPECT_TRUE(Windows1252::canEncode(QStringLiteral("Élève « œuvre » €")));
 }
 
-TEST(TextEncoding, DetectsUtf8OnlyWhenValid) {
-  EXPECT_EQ(TextEncoding::decode("\xc3\xa9"), QStringLiteral("é"));
-  EXPECT_EQ(TextEncoding::decode("\xe9t\xe9"), QStringLiteral("été"));
-  EXPECT_EQ(TextEncoding::decode("plain"), QStringLiteral("plain"));
-  EXPECT_EQ(TextEncoding::encode(QStringLiteral("été")), QByteArray("\xe9t\xe9"));
+TEST(TextEncoding, DecodesUtf8OnlyWhenValid) {
+  const struct {
+    QByteArray bytes;
+    QString text;
+  } cases[] = {
+      {"\xc3\xa9", QStringLiteral("é")},                          // valid UTF-8
+      {"\xe9t\xe9", QStringLiteral("été")},                        // not UTF-8: Windows-1252
+      {"plain", QStringLiteral("plain")},
+      {"\xef\xbb\xbf\xc5\x93", QStringLiteral("œ")},              // byte-order mark
+      {"\xef\xbb\xbf" "caf\xe9", QStringLiteral("café")},             // a mark over Windows-1252 bytes
+      {"\xc3\xa9\xe9", QStringLiteral("Ã©é")},                     // one bad sequence: all Windows-1252
+      {"\x80\x9c", QStringLiteral("€œ")},
+      {"", QString()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextEncoding::decode(c.bytes), c.text) << c.bytes.toHex().toStdString();
+}
+
+TEST(TextEncoding, EncodesWindows1252WhenItCan) {
+  EXPECT_EQ(TextEncoding::encode(QStringLiteral("été €")), QByteArray("\xe9t\xe9 \x80"));
+  EXPECT_EQ(TextEncoding::encode(QStringLiteral("Ω")), QByteArray("\xef\xbb\xbf\xce\xa9"));
+}
+
+TEST(TextEncoding, SplitLinesAtEveryLineEnd) {
+  const struct {
+    const char* text;
+    QStringList lines;
+  } cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\n", {"a"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\nb\rc", {"a", "b", "c"}},
+      {"\r\n\r\n", {"", ""}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextEncoding::splitLines(QString::fromUtf8(c.text)), c.lines) << c.text;
 }
 
 }  // namespace

@@ -19,18 +19,24 @@ TEST(DossierParent, KeepsTheRoot) {
   for (const auto& c : cases) EXPECT_EQ(dossier_parent(QString::fromUtf8(c.path)), QString::fromUtf8(c.parent));
 }
 
-TEST(ExtraitNom, CutsAtTheFirstDotThenTheFolder) {
-  EXPECT_EQ(extrait_nom(QStringLiteral("C:\\mes.docs\\page2.dat")), QStringLiteral("mes"));
-  EXPECT_EQ(extrait_nom(QStringLiteral("/p/scenario/page_2.dat")), QStringLiteral("page_2"));
-  EXPECT_EQ(extrait_nom(QStringLiteral("C:depart.dat")), QStringLiteral("depart"));
-  EXPECT_EQ(extrait_nom(QStringLiteral("depart")), QStringLiteral("depart"));
-}
-
-TEST(ExtraitFichier, NamePart) {
-  EXPECT_EQ(extrait_fichier(QStringLiteral("C:\\a\\b.exe")), QStringLiteral("b.exe"));
-  EXPECT_EQ(extrait_fichier(QStringLiteral("/a/b.exe")), QStringLiteral("b.exe"));
-  EXPECT_EQ(extrait_fichier(QStringLiteral("C:b.exe")), QStringLiteral("b.exe"));
-  EXPECT_EQ(extrait_fichier(QStringLiteral(" calc.exe ")), QStringLiteral("calc.exe"));
+TEST(ExtraitNomEtFichier, NameParts) {
+  const struct {
+    const char* path;
+    const char* nom;      // extrait_nom: up to the first dot, folder removed
+    const char* fichier;  // extrait_fichier: the whole name, folder and outer blanks removed
+  } cases[] = {
+      {"C:\\mes.docs\\page2.dat", "mes", "page2.dat"},
+      {"/p/scenario/page_2.dat", "page_2", "page_2.dat"},
+      {"C:depart.dat", "depart", "depart.dat"},
+      {"depart", "depart", "depart"},
+      {"C:\\a\\b.exe", "b", "b.exe"},
+      {"/a/b.exe", "b", "b.exe"},
+      {" calc.exe ", " calc", "calc.exe"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(extrait_nom(QString::fromUtf8(c.path)), QString::fromUtf8(c.nom)) << c.path;
+    EXPECT_EQ(extrait_fichier(QString::fromUtf8(c.path)), QString::fromUtf8(c.fichier)) << c.path;
+  }
 }
 
 TEST(RemplaceTout, NeverSearchesTheReplacement) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct ReadCase {
@@ -80,12 +82,22 @@ TEST(NombreStrict, AcceptsOnlyWholeNumbers) {
     EXPECT_FALSE(nombre_strict(QString::fromUtf8(bad), &v)) << bad;
 }
 
-TEST(Arrondi, HalvesGoToEven) {
-  EXPECT_EQ(arrondi(2.5), 2);
-  EXPECT_EQ(arrondi(3.5), 4);
-  EXPECT_EQ(arrondi(-2.5), -2);
-  EXPECT_EQ(arrondi(2.6), 3);
-  EXPECT_EQ(arrondi(1e30), std::numeric_limits<int>::max());
+TEST(Arrondi, HalvesGoToEvenAndClamps) {
+  const struct {
+    double value;
+    int rounded;
+  } cases[] = {
+      {2.5, 2},
+      {3.5, 4},
+      {-2.5, -2},
+      {2.6, 3},
+      {1e30, std::numeric_limits<int>::max()},
+      {-1e30, std::numeric_limits<int>::min()},
+      {99999999999.0, std::numeric_limits<int>::max()},
+      {std::numeric_limits<double>::infinity(), 0},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(arrondi(c.value), c.rounded) << c.value;
 }
 
 TEST(TexteNombre, WritesTheRecordForm) {

@@ -1,6 +1,12 @@
 #include "core/TextFiles.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <optional>
 
 #include "TempDir.h"
 
@@ -70,11 +76,60 @@ TEST(EcritTexte, WritesWindows1252OrUtf8WithBom) {
   EXPECT_EQ(lit_fichier(dir.path() + "b.txt"), QStringLiteral("Ωmega"));
 }
 
-TEST(EcritTexte, FailureIsReportedAndOldFileKept) {
+// Lowers this process's file size limit for a scope: a write beyond it fails part-way, as on a
+// full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*oldSignal_)(int) = nullptr;
+};
+
+TEST(EcritTexte, AFailedWriteKeepsTheOldFile) {
+  const QByteArray oldBytes("[TYPE]page|[LARGEUR]640|\r\n");
+  const QString newText = QString(8192, u'x');
+  const struct {
+    const char* cause;
+    QString name;
+    qint64 sizeLimit;  // 0: none
+  } cases[] = {
+      {"the disk fills up part-way", QStringLiteral("depart.dat"), 1024},
+      // The longest name a folder takes leaves no room for the temporary file's suffix.
+      {"no temporary file beside it", QString(255, u'p'), 0},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const QString path = dir.write(c.name, oldBytes);
+    QString error;
+    {
+      std::optional<FileSizeLimit> limit;
+      if (c.sizeLimit > 0) limit.emplace(c.sizeLimit);
+      EXPECT_FALSE(ecrit_texte(path, newText, &error)) << c.cause;
+    }
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Impossible d'écrire le fichier"))) << c.cause << ": " << error.toStdString();
+    EXPECT_EQ(dir.read(c.name), oldBytes) << c.cause;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{c.name}) << c.cause << ": a temporary file was left";
+  }
+}
+
+TEST(EcritTexte, AMissingFolderIsReported) {
   TempDir dir;
   QString error;
   EXPECT_FALSE(ecrit_texte(dir.path() + "absent/dossier/x.txt", QStringLiteral("x"), &error));
   EXPECT_TRUE(error.startsWith(QStringLiteral("Impossible d'écrire")));
+  EXPECT_FALSE(QFileInfo::exists(dir.path() + "absent"));
 }
 
 TEST(Modeles, RoundTripFirstLine) {

@@ -11,13 +11,10 @@ write_records "$prog/b_vert/scenario/depart.dat" "$(page_record depart.dat 49152
 start_player "$prog"
 wait_window >/dev/null
 # The chooser (426x195) is centred; its list starts 12, 28 inside it; entries are in folder order.
-sleep 0.5
+read -r cx cy < <(wait_window_of_width 426)
+[ -n "$cy" ] || fail "the chooser did not open"
 shot=$(screenshot)
 cp "$shot" "${E2E_SHOTS:-$E2E_TMP}/chooser.png" 2>/dev/null || true
-read -r cx cy < <(for id in $(xdotool search --onlyvisible --name '^Scenova V3$'); do
-  xdotool getwindowgeometry "$id"; done | awk '/Position/ {split($2, p, ","); x = p[1]; y = p[2]}
-  /Geometry: 426x/ {print x, y; exit}')
-[ -n "$cy" ] || fail "the chooser did not open"
 xdotool mousemove $((cx + 60)) $((cy + 28 + 22)) click 1   # second entry (rows of 14 pixels)
 wait_pixel 512 600 "0,192,0" "the green presentation after one click"
 xdotool key Escape

@@ -18,6 +18,28 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# How long a wait for the desktop or the program may last before it counts as a fault. The waits
+# end as soon as the state is reached; the limit is generous so that a loaded machine (a fresh
+# clone building on every core) never fails a test that a quiet one passes.
+E2E_WAIT=${E2E_WAIT:-30}
+
+# Polls a command every 0.1 s until it succeeds (0) or the limit passes (1). A second command,
+# when given with --unless, ends the wait at once (2) when it succeeds: a process that died.
+poll() {
+  local unless=""
+  if [ "$1" = --unless ]; then unless=$2; shift 2; fi
+  local deadline=$((SECONDS + E2E_WAIT))
+  while :; do
+    "$@" && return 0
+    [ -n "$unless" ] && eval "$unless" && return 2
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.1
+  done
+}
+
+display_ready() { xdpyinfo >/dev/null 2>&1; }
+gone() { ! kill -0 "$1" 2>/dev/null; }
+
 # Starts Xvfb on a free display at the given screen size (default 1024x768).
 start_display() {
   local size=${1:-1024x768}
@@ -26,19 +48,23 @@ start_display() {
     Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+    # A display taken meanwhile makes Xvfb end at once: then the next one is tried.
+    poll --unless "gone $XVFB_PID" display_ready && return 0
     kill "$XVFB_PID" 2>/dev/null || true
   done
   fail "no X display could be started"
 }
 
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 # Starts a window manager on the display (a desktop with title bars and a task bar's worth of
 # window decorations).
 start_window_manager() {
-  openbox --config-file /dev/null >/dev/null 2>&1 &
+  openbox --config-file /dev/null >"$E2E_TMP/wm.log" 2>&1 &
   WM_PID=$!
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0; sleep 0.1; done
-  fail "the window manager did not start"
+  poll --unless "gone $WM_PID" wm_running && return 0
+  cat "$E2E_TMP/wm.log" >&2
+  fail "the window manager did not start within ${E2E_WAIT} s"
 }
 
 # Makes a program folder holding a copy of the player: prints its path.
@@ -81,16 +107,71 @@ start_player() {
   APP_PID=$!
 }
 
-# Waits until a window named "Scenova V3" is mapped; prints its id.
-wait_window() {
-  local id=""
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name '^Scenova V3$' 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { sleep 0.5; echo "$id"; return 0; }
-    sleep 0.1
-  done
+# Fails at once, with the player's output, when the player has ended.
+player_gone() { [ -n "$APP_PID" ] && gone "$APP_PID"; }
+player_died() {
   cat "$E2E_TMP/player.log" >&2
-  fail "the player's window never appeared"
+  fail "the player ended while waiting for $1"
+}
+
+# The id of the first visible window named "Scenova V3"; fails when there is none.
+visible_window() {
+  E2E_FOUND=$(xdotool search --onlyvisible --name '^Scenova V3$' 2>/dev/null | head -n1 || true)
+  [ -n "$E2E_FOUND" ]
+}
+
+# True when a window's geometry is the same as at the previous call (the window has settled).
+E2E_LAST_GEOMETRY=""
+geometry_settled() {
+  local now
+  now=$(xdotool getwindowgeometry "$1" 2>/dev/null || true)
+  [ -n "$now" ] && [ "$now" = "$E2E_LAST_GEOMETRY" ] && return 0
+  E2E_LAST_GEOMETRY=$now
+  sleep 0.2
+  return 1
+}
+
+# Waits until a window named "Scenova V3" is mapped and has stopped moving; prints its id.
+wait_window() {
+  local r=0
+  poll --unless player_gone visible_window || r=$?
+  [ $r -eq 2 ] && player_died "its window"
+  if [ $r -ne 0 ]; then
+    cat "$E2E_TMP/player.log" >&2
+    fail "the player's window did not appear within ${E2E_WAIT} s"
+  fi
+  E2E_LAST_GEOMETRY=""
+  poll geometry_settled "$E2E_FOUND" || true
+  echo "$E2E_FOUND"
+}
+
+# True when a window has the size "WxH".
+window_size_is() { xdotool getwindowgeometry "$1" 2>/dev/null | grep -q "Geometry: $2\$"; }
+
+# Waits until a window has the size "WxH" (a window manager may resize it after it shows).
+wait_window_size() {
+  local r=0
+  poll --unless player_gone window_size_is "$1" "$2" || r=$?
+  [ $r -eq 0 ] && return 0
+  [ $r -eq 2 ] && player_died "the window to be $2 ($3)"
+  fail "window is $(xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'), not $2 ($3), after ${E2E_WAIT} s"
+}
+
+# Position "x y" of the first visible "Scenova V3" window of a given width, e.g. a dialog.
+window_of_width() {
+  E2E_FOUND=$(for id in $(xdotool search --onlyvisible --name '^Scenova V3$' 2>/dev/null); do
+      xdotool getwindowgeometry "$id"; done | awk -v w="$1" '/Position/ {split($2, p, ","); x = p[1]; y = p[2]}
+      $1 == "Geometry:" && index($2, w "x") == 1 {print x, y; exit}')
+  [ -n "$E2E_FOUND" ]
+}
+
+# Waits until a "Scenova V3" window of that width is shown; prints "x y".
+wait_window_of_width() {
+  local r=0
+  poll --unless player_gone window_of_width "$1" || r=$?
+  [ $r -eq 2 ] && player_died "a window $1 pixels wide"
+  [ $r -eq 0 ] || fail "no window $1 pixels wide appeared within ${E2E_WAIT} s"
+  echo "$E2E_FOUND"
 }
 
 # Takes a screenshot of the whole screen; prints its path.
@@ -112,22 +193,24 @@ expect_pixel() {
   [ "$got" = "$4" ] || fail "pixel $2,$3 is $got, expected $4 ($5)"
 }
 
-# Waits until the pixel at x, y of the screen shows the expected colour (up to 5 s).
-wait_pixel() {
-  local shot
-  for _ in $(seq 25); do
-    shot=$(screenshot)
-    [ "$(pixel "$shot" "$1" "$2")" = "$3" ] && return 0
-    sleep 0.2
-  done
-  fail "pixel $1,$2 is $(pixel "$shot" "$1" "$2"), expected $3 ($4)"
+# True when the pixel at x, y of a new screenshot is the colour; keeps the shot in E2E_SHOT.
+pixel_is() {
+  E2E_SHOT=$(screenshot)
+  [ "$(pixel "$E2E_SHOT" "$1" "$2")" = "$3" ]
 }
 
-# Waits until the player has ended; fails after 5 s.
+# Waits until the pixel at x, y of the screen shows the expected colour.
+wait_pixel() {
+  local r=0
+  poll --unless player_gone pixel_is "$1" "$2" "$3" || r=$?
+  [ $r -eq 0 ] && return 0
+  [ $r -eq 2 ] && player_died "pixel $1,$2 to become $3 ($4)"
+  fail "pixel $1,$2 is $(pixel "$E2E_SHOT" "$1" "$2"), expected $3 ($4), after ${E2E_WAIT} s"
+}
+
+# Waits until the player has ended.
 wait_exit() {
-  for _ in $(seq 50); do
-    kill -0 "$APP_PID" 2>/dev/null || { wait "$APP_PID" || true; APP_PID=""; return 0; }
-    sleep 0.1
-  done
-  fail "the player did not end ($1)"
+  poll player_gone || fail "the player did not end within ${E2E_WAIT} s ($1)"
+  wait "$APP_PID" || true
+  APP_PID=""
 }

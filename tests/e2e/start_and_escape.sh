@@ -13,8 +13,7 @@ write_records "$prog/classe/scenario/depart.dat" \
   "[TYPE]titre|[LIGNE_TITRE]Élèves|[X]10|[Y]10|[POLICE]Arial|[TAILLE]32|[GRAS]0|[ITALIQUE]0|[SOULIGNE]0|[COULEUR]255|[OMBRE]0|[OMBRE_COULEUR]0|"
 start_player "$prog"
 win=$(wait_window)
-read -r w h < <(xdotool getwindowgeometry "$win" | awk '/Geometry/ {split($2, a, "x"); print a[1], a[2]}')
-[ "$w" = 1024 ] && [ "$h" = 768 ] || fail "window is ${w}x${h}, not the whole 1024x768 screen"
+wait_window_size "$win" 1024x768 "the whole screen"
 # The page (640x480, light blue &HFFC0C0) lies at (192, 144); the window around it is navy (&H800000).
 wait_pixel 512 400 "192,192,255" "page colour at the centre"
 shot=$(screenshot)
