@@ -105,7 +105,8 @@ void checkStart(const QString& commandLine) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzQuietQt();
-  setLaunchRecorder([](const QString& program, const QStringList& arguments, int) {
+  // Kept for the whole run: nothing the target resolves is ever started.
+  static const ScopedLaunchRecorder recorder([](const QString& program, const QStringList& arguments, int) {
     launches().append({program, arguments});
     return true;
   });
@@ -121,9 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(splitArguments(quoteAll(pieces)) == pieces);
 
   const Dossiers& d = programFolder();
-  const QString application = resout_chemin(text, TypeChemin::Application, d);
+  const QString application = resout_chemin(text, PathKind::Application, d);
   checkSplitting(application);
   checkStart(application);
-  (void)resout_chemin(text, TypeChemin::Document, d);
+  (void)resout_chemin(text, PathKind::Document, d);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include "core/DefaultRecords.h"
 #include "core/Record.h"
 #include "core/TextFiles.h"
+#include "platform/PlatformSettings.h"
 #include "player/Scenova.h"
 
 #include <QApplication>
@@ -50,9 +51,12 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzzQuietQt();
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (!qEnvironmentVariableIsSet("SCENOVA_MCI_SILENT")) qputenv("SCENOVA_MCI_SILENT", "1");
   programDir = fuzzWorkFolder();
-  if (!qEnvironmentVariableIsSet("SCENOVA_CONFIG_DIR")) qputenv("SCENOVA_CONFIG_DIR", (programDir + "/config").toUtf8());
+  // Media play silently and system.ini lives in the work folder, never in the user's own.
+  PlatformSettings settings;
+  settings.mciSilent = true;
+  settings.configFolder = programDir + QStringLiteral("/config");
+  applyPlatformSettings(settings);
   new QApplication(*argc, *argv);
   layOutPresentation();
   return 0;
