@@ -7,6 +7,7 @@
 #include "core/TextFiles.h"
 #include "widgets/AccessKeyLabel.h"
 #include "widgets/Fonts.h"
+#include "widgets/PageLimits.h"
 #include "widgets/StretchedPicture.h"
 
 #include <QMouseEvent>
@@ -30,6 +31,11 @@ double position_stricte(const QString& key, const QString& record) {
 
 bool actif(const QString& key, const QString& record) { return lit_nombre_champ(key, record) != 0; }
 
+// Places, sizes and font sizes of a record, within what a page can hold.
+int place(const QString& key, const QString& record) { return PageLimits::place(lit_nombre_champ(key, record)); }
+int longueur(const QString& key, const QString& record) { return PageLimits::length(lit_nombre_champ(key, record)); }
+double points(const QString& record) { return PageLimits::points(lit_nombre_champ(QStringLiteral("[TAILLE]"), record)); }
+
 // Makes a page label: transparent, and catching clicks so that they never reach the page.
 AccessKeyLabel* nouvelle_etiquette(QWidget* parent, const char* name, bool wrap) {
   auto* label = new AccessKeyLabel(parent);
@@ -43,8 +49,8 @@ AccessKeyLabel* nouvelle_etiquette(QWidget* parent, const char* name, bool wrap)
 
 }  // namespace
 
-PageArea::PageArea(const Dossiers& dossiers, QWidget* parent)
-    : QWidget(parent), dossiers_(dossiers), color_(Qt::white) {
+PageArea::PageArea(const Dossiers& dossiers, std::function<bool()> laissePasser, QWidget* parent)
+    : QWidget(parent), dossiers_(dossiers), laissePasser_(std::move(laissePasser)), color_(Qt::white) {
   setObjectName(QStringLiteral("fond"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   vignette_ = new StretchedPicture(this);
@@ -66,26 +72,30 @@ PageArea::PageArea(const Dossiers& dossiers, QWidget* parent)
   connect(vignette_, &StretchedPicture::clicked, this, &PageArea::cache_vignette);
 }
 
+// The corner that centres a page of that size in the window. Both sizes are at most a page's,
+// so the differences cannot overflow.
+static QPoint coin_centre(const QWidget* window, QSize page) {
+  return QPoint((window->width() - page.width()) / 2, (window->height() - page.height()) / 2);
+}
+
 void PageArea::centre(int largeur, int hauteur) {
-  const QWidget* window = parentWidget();
-  taillePage_ = QSize(largeur, hauteur);
-  setGeometry((window->width() - largeur) / 2, (window->height() - hauteur) / 2, largeur, hauteur);
+  taillePage_ = QSize(PageLimits::length(largeur), PageLimits::length(hauteur));
+  setGeometry(QRect(coin_centre(parentWidget(), taillePage_), taillePage_));
 }
 
 void PageArea::recentre() {
   if (taillePage_.isEmpty()) return;
-  const QWidget* window = parentWidget();
-  move((window->width() - taillePage_.width()) / 2, (window->height() - taillePage_.height()) / 2);
+  move(coin_centre(parentWidget(), taillePage_));
 }
 
 void PageArea::aff_fond(const QString& record) {
-  centre(lit_entier_champ(kLargeur, record), lit_entier_champ(kHauteur, record));
+  centre(longueur(kLargeur, record), longueur(kHauteur, record));
   const QString image = lit_champ(QStringLiteral("[FICHIER_IMAGE_FOND]"), record);
   QImage picture;
   if (!image.trimmed().isEmpty()) picture = pictures_.load(fichier_dans_dossier(dossiers_.image, image));
   color_ = couleur_champ(QStringLiteral("[COULEUR_FOND]"), record);
   image_ = picture;
-  if (!image_.isNull()) resize(image_.size());
+  if (!image_.isNull()) resize(image_.size().boundedTo(QSize(PageLimits::kMaxPixels, PageLimits::kMaxPixels)));
   show();
   update();
 }
@@ -103,9 +113,9 @@ void PageArea::aff_titre(const QString& record) {
   const QString caption = lit_champ(QStringLiteral("[LIGNE_TITRE]"), record).trimmed();
   titre_->setText(caption);
   if (!caption.isEmpty()) {
-    const int top = qRound(position_stricte(kY, record));
-    const int left = qRound(position_stricte(kX, record));
-    const double size = lit_nombre_champ(QStringLiteral("[TAILLE]"), record);
+    const int top = PageLimits::place(position_stricte(kY, record));
+    const int left = PageLimits::place(position_stricte(kX, record));
+    const double size = points(record);
     const QFont font = police(lit_champ(QStringLiteral("[POLICE]"), record), size,
                               actif(QStringLiteral("[GRAS]"), record), actif(QStringLiteral("[ITALIQUE]"), record),
                               actif(QStringLiteral("[SOULIGNE]"), record));
@@ -126,14 +136,14 @@ void PageArea::aff_titre(const QString& record) {
 
 void PageArea::aff_texte(const QString& record) {
   texteOmbre_->hide();
-  const int top = lit_entier_champ(kY, record);
-  const int left = lit_entier_champ(kX, record);
-  texte_->setGeometry(left, top, lit_entier_champ(kLargeur, record), lit_entier_champ(kHauteur, record));
+  const int top = place(kY, record);
+  const int left = place(kX, record);
+  texte_->setGeometry(left, top, longueur(kLargeur, record), longueur(kHauteur, record));
   const QString file = lit_champ(QStringLiteral("[FICHIER_TEXTE]"), record).trimmed();
   if (!file.isEmpty()) {
     const QString path = fichier_dans_dossier(dossiers_.texte, file);
     const QString caption = path.isEmpty() ? QString() : lit_fichier(path);
-    const double size = lit_nombre_champ(QStringLiteral("[TAILLE]"), record);
+    const double size = points(record);
     const QFont font = police(lit_champ(QStringLiteral("[POLICE]"), record), size,
                               actif(QStringLiteral("[GRAS]"), record), actif(QStringLiteral("[ITALIQUE]"), record));
     Qt::Alignment alignment = Qt::AlignLeft;
@@ -163,9 +173,8 @@ bool PageArea::aff_vignette(const QString& record) {
   const QString name = lit_champ(QStringLiteral("[FICHIER_VIGNETTE]"), record);
   if (name == vignetteTag_) return true;
   vignette_->hide();
-  if (laisse_passer_evenements && !laisse_passer_evenements()) return false;
-  vignette_->setGeometry(lit_entier_champ(kX, record), lit_entier_champ(kY, record),
-                         lit_entier_champ(kLargeur, record), lit_entier_champ(kHauteur, record));
+  if (!laissePasser_()) return false;
+  vignette_->setGeometry(place(kX, record), place(kY, record), longueur(kLargeur, record), longueur(kHauteur, record));
   const QImage picture = pictures_.load(fichier_dans_dossier(dossiers_.vignette, name));
   if (picture.isNull()) {
     vignette_->setImage(QImage());

@@ -18,7 +18,9 @@ class PageArea : public QWidget {
   Q_OBJECT
 
  public:
-  PageArea(const Dossiers& dossiers, QWidget* parent);
+  // `laissePasser` is called while a thumbnail loads: it may let pending events run, and answers
+  // false when the caller must give way (a newer page load began, or the window is closing).
+  PageArea(const Dossiers& dossiers, std::function<bool()> laissePasser, QWidget* parent);
 
   // Sizes, places and paints the page area from a page record.
   void aff_fond(const QString& record);
@@ -59,9 +61,6 @@ class PageArea : public QWidget {
   QColor couleur_fond() const { return color_; }
   bool a_une_image() const { return !image_.isNull(); }
 
-  // Called while a thumbnail loads, so that the owner can let pending events run safely.
-  std::function<bool()> laisse_passer_evenements;
-
  signals:
   // A click on the page outside every control.
   void clique();
@@ -76,6 +75,7 @@ class PageArea : public QWidget {
   void centre(int largeur, int hauteur);
 
   const Dossiers& dossiers_;
+  std::function<bool()> laissePasser_;
   QSize taillePage_;
   PictureCache pictures_;
   QImage image_;

@@ -66,9 +66,10 @@ class PlayerTest : public ::testing::Test {
 
   // Makes the player and runs its start-up; false when it ended at once.
   bool start(std::function<QString(const QStringList&)> chooser = nullptr) {
-    player_ = std::make_unique<Scenova>(dir_.path());
+    PlayerOptions options;
+    options.choosePresentation = std::move(chooser);
+    player_ = std::make_unique<Scenova>(dir_.path(), std::move(options));
     player_->resize(1024, 768);
-    player_->choisit_presentation = std::move(chooser);
     return player_->demarrage();
   }
 
