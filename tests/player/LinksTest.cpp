@@ -36,7 +36,7 @@ class Links : public PlayerTest {
     page("p", "depart.dat", QStringList{enreg_defaut(QStringLiteral("page"))} + records);
     ASSERT_TRUE(start());
   }
-  void click(int i) { player_->clic_bouton(i); }
+  void click(int i) { clickOn(b().btn(i)); }
   BoutonsLiens& b() { return player_->boutons(); }
 
   QStringList started_;
@@ -102,8 +102,8 @@ TEST_F(Links, InvisibleZonesAndTooltips) {
 TEST_F(Links, PageLinkFollowsAndAMissingTargetDoesNothing) {
   page("p", "suite.dat", {enreg_defaut(QStringLiteral("page")), record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "Suite"}})});
   startOn({record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "absente.dat"}}),
-           record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "../p/scenario/suite.dat"}}),
-           record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "SUITE.DAT"}})});
+           record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "../p/scenario/suite.dat"}, {"[BTN_X]", "100"}}),
+           record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "SUITE.DAT"}, {"[BTN_X]", "200"}})});
   click(0);
   click(1);
   EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart"));
@@ -143,7 +143,8 @@ TEST_F(Links, PictureLinkShowsItsPictureOnceAndAgainAfterAClick) {
   click(0);  // already shown: the picture stays, the sound plays again
   EXPECT_TRUE(image->isVisible());
   EXPECT_TRUE(commands().join(u'\n').contains(QStringLiteral("play canal_son")));
-  player_->fond()->cache_vignette();
+  clickOn(image);  // a click on the picture hides it
+  EXPECT_FALSE(image->isVisible());
   click(0);
   EXPECT_TRUE(image->isVisible());
 }
@@ -151,7 +152,8 @@ TEST_F(Links, PictureLinkShowsItsPictureOnceAndAgainAfterAClick) {
 TEST_F(Links, ApplicationWebAndDocumentLinksLeaveThroughTheSystem) {
   dir_.write("p/document/notice.pdf", "%PDF");
   startOn({record(QStringLiteral("lien document"), {{"[FICHIER_DOCUMENT]", "notice.pdf"}, {"[PLEIN_ECRAN]", "1"}}),
-           record(QStringLiteral("lien web"), {{"[LIGNE_ADRESSE]", "https://exemple.fr/a b"}, {"[PLEIN_ECRAN]", "0"}, {"[ARRET_SON]", "1"}})});
+           record(QStringLiteral("lien web"), {{"[LIGNE_ADRESSE]", "https://exemple.fr/a b"}, {"[PLEIN_ECRAN]", "0"}, {"[ARRET_SON]", "1"},
+                                               {"[BTN_X]", "200"}})});
   click(0);
   ASSERT_EQ(started_.size(), 1);
   EXPECT_EQ(started_[0], QStringLiteral("/usr/bin/lecteur ") + dir_.path() + "p/document/notice.pdf 3");

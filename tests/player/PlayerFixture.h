@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -71,6 +72,33 @@ class PlayerTest : public ::testing::Test {
     player_ = std::make_unique<Scenova>(dir_.path(), std::move(options));
     player_->resize(1024, 768);
     return player_->demarrage();
+  }
+
+  // A left click through the window at a point of a widget (its centre by default), so that the
+  // window's own hit-testing picks the widget that receives it.
+  void clickOn(QWidget* widget, QPoint at = QPoint(-1, -1)) {
+    if (at == QPoint(-1, -1)) at = widget->rect().center();
+    QTest::mouseClick(player_->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(player_.get(), at));
+  }
+  // The same click, run by the event loop the next time it runs pending events.
+  void clickOnLater(QWidget* widget, QPoint at = QPoint(-1, -1)) {
+    QTimer::singleShot(0, player_.get(), [this, widget, at] { clickOn(widget, at); });
+  }
+
+  // Runs `look` on the next modal dialog that opens while the player lives (once it is shown),
+  // then closes it with `answer`.
+  void onNextDialog(std::function<void(QWidget*)> look, int answer = QMessageBox::Cancel) {
+    auto* timer = new QTimer(player_.get());
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, look = std::move(look), answer] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      look(modal);
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) box->done(answer);
+      else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(answer);
+      timer->deleteLater();
+    });
+    timer->start();
   }
 
   // The media commands sent since the last call.
