@@ -149,8 +149,9 @@ TEST_F(Links, PictureLinkShowsItsPictureOnceAndAgainAfterAClick) {
   EXPECT_TRUE(image->isVisible());
 }
 
-TEST_F(Links, ApplicationWebAndDocumentLinksLeaveThroughTheSystem) {
+TEST_F(Links, WebAndDocumentLinksHandTheirTargetToTheLauncher) {
   dir_.write("p/document/notice.pdf", "%PDF");
+  dir_.write("_ressources/documentation/accueil.htm", "<html></html>");
   startOn({record(QStringLiteral("lien document"), {{"[FICHIER_DOCUMENT]", "notice.pdf"}, {"[PLEIN_ECRAN]", "1"}}),
            record(QStringLiteral("lien web"), {{"[LIGNE_ADRESSE]", "https://exemple.fr/a b"}, {"[PLEIN_ECRAN]", "0"}, {"[ARRET_SON]", "1"},
                                                {"[BTN_X]", "200"}})});
@@ -159,9 +160,38 @@ TEST_F(Links, ApplicationWebAndDocumentLinksLeaveThroughTheSystem) {
   EXPECT_EQ(started_[0], QStringLiteral("/usr/bin/lecteur ") + dir_.path() + "p/document/notice.pdf 3");
   commands();
   click(1);
+  ASSERT_EQ(started_.size(), 2);
+  EXPECT_EQ(started_[1], QStringLiteral("/usr/bin/lecteur https://exemple.fr/a b 1"));  // one argument, as written
   const QStringList sent = commands();
   EXPECT_TRUE(sent.contains(QStringLiteral("Close canal_video")));
   EXPECT_TRUE(sent.contains(QStringLiteral("Close canal_son")));
+}
+
+// A click on an application link while a page loads: its question opens over the page loaded so
+// far, painted, and the load goes on once it is answered.
+TEST_F(Links, ApplicationQuestionDuringALoadShowsOverAPaintedPage) {
+  // The link comes first: the page record is the first after which events run.
+  QStringList lente{record(QStringLiteral("lien application"), {{"[FICHIER_APPLICATION]", "jeu.exe"}, {"[MESSAGE_CONFIRMATION]", "Lancer le jeu ?"}}),
+                    record(QStringLiteral("page"), {{"[COULEUR_FOND]", "65280"}})};
+  for (int i = 0; i < 200; ++i) lente.append(record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "lent " + QString::number(i)}}));
+  page("p", "lente.dat", lente);
+  startOn({});
+  bool painted = false;
+  QColor corner;
+  QString question;
+  onNextDialog([&](QWidget* box) {
+    question = static_cast<QMessageBox*>(box)->text();
+    painted = player_->fond()->updatesEnabled();
+    corner = player_->grab().toImage().pixelColor(player_->fond()->mapTo(player_.get(), QPoint(600, 400)));
+  });
+  clickOnLater(b().btn(0));
+  player_->charge_Page(player_->dossiers().scenario + "lente.dat");
+  EXPECT_EQ(question, QStringLiteral("Lancer le jeu ?"));
+  EXPECT_TRUE(painted);
+  EXPECT_EQ(corner, QColor(0, 255, 0));
+  EXPECT_TRUE(started_.isEmpty());  // cancelled
+  EXPECT_EQ(player_->fond()->etiq_titre()->text(), QStringLiteral("lent 199"));
+  EXPECT_TRUE(player_->fond()->updatesEnabled());
 }
 
 TEST_F(Links, EndLinkClosesTheWindow) {
