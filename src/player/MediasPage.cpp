@@ -76,6 +76,7 @@ void MediasPage::aff_video(const QString& record) {
   if (canal_ouvre(supportVideo_->winId(), kVideo, fichier_dans_dossier(dossiers_.video, name), kType) != u"Success")
     return;
   supportVideo_->show();
+  supportVideo_->parentWidget()->raise();  // the frame's holder, over the page's controls
   supportVideo_->raise();
   emit video_affichee();
   timerVideo_.start();

@@ -11,6 +11,7 @@
 #include "widgets/StretchedPicture.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -60,9 +61,16 @@ PageArea::PageArea(const Dossiers& dossiers, std::function<bool()> laissePasser,
   texte_ = nouvelle_etiquette(this, "zone_texte", true);
   titreOmbre_ = nouvelle_etiquette(this, "etiq_titre_ombre", false);
   titre_ = nouvelle_etiquette(this, "etiq_titre", false);
-  supportVideo_ = new QWidget(this);
+  // The video frame becomes a native window when a video first plays (MediasPage asks for its
+  // handle). It lies alone in a holder that covers the page: a native widget made while its
+  // siblings are not yet created turns them native too, and every label of the page would then
+  // be a window of its own, slow to show and hide.
+  cadreVideo_ = new QWidget(this);
+  cadreVideo_->setObjectName(QStringLiteral("cadre_video"));
+  cadreVideo_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  cadreVideo_->setAttribute(Qt::WA_NoSystemBackground);
+  supportVideo_ = new QWidget(cadreVideo_);
   supportVideo_->setObjectName(QStringLiteral("support_video"));
-  supportVideo_->setAttribute(Qt::WA_NativeWindow);
   supportVideo_->setAttribute(Qt::WA_DontCreateNativeAncestors);
   QPalette black = supportVideo_->palette();
   black.setColor(QPalette::Window, Qt::black);
@@ -107,9 +115,11 @@ void PageArea::affiche_photo(const QImage& image) {
   update();
 }
 
+// Titles and text zones are shown or hidden once, at the end: a label hidden and shown again
+// costs a round trip to the display server (the pointer is looked up), and pages of thousands
+// of titles would crawl.
 void PageArea::aff_titre(const QString& record) {
-  titre_->hide();
-  titreOmbre_->hide();
+  bool ombre = false;
   const QString caption = lit_champ(QStringLiteral("[LIGNE_TITRE]"), record).trimmed();
   titre_->setText(caption);
   if (!caption.isEmpty()) {
@@ -128,14 +138,15 @@ void PageArea::aff_titre(const QString& record) {
       titreOmbre_->setColor(couleur_champ(QStringLiteral("[OMBRE_COULEUR]"), record));
       const double offset = size / 15.0 - 1.0;
       titreOmbre_->move(qRound(left + offset), qRound(top + offset));
-      titreOmbre_->show();
+      ombre = true;
     }
   }
+  titreOmbre_->setVisible(ombre);
   titre_->show();
 }
 
 void PageArea::aff_texte(const QString& record) {
-  texteOmbre_->hide();
+  bool ombre = false;
   const int top = place(kY, record);
   const int left = place(kX, record);
   texte_->setGeometry(left, top, longueur(kLargeur, record), longueur(kHauteur, record));
@@ -163,9 +174,10 @@ void PageArea::aff_texte(const QString& record) {
       texteOmbre_->setColor(couleur_champ(QStringLiteral("[OMBRE_COULEUR]"), record));
       texteOmbre_->setAlignment(alignment);
       texteOmbre_->setGeometry(qRound(left + offset), qRound(top + offset), texte_->width(), texte_->height());
-      texteOmbre_->show();
+      ombre = true;
     }
   }
+  texteOmbre_->setVisible(ombre);
   texte_->show();
 }
 
@@ -211,6 +223,11 @@ bool PageArea::texte_visible() const { return texte_->isVisible(); }
 void PageArea::cache_texte() {
   texte_->hide();
   texteOmbre_->hide();
+}
+
+void PageArea::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  cadreVideo_->setGeometry(rect());
 }
 
 void PageArea::paintEvent(QPaintEvent* event) {

@@ -70,6 +70,7 @@ class PageArea : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void centre(int largeur, int hauteur);
@@ -85,6 +86,7 @@ class PageArea : public QWidget {
   AccessKeyLabel* texte_;
   AccessKeyLabel* titreOmbre_;
   AccessKeyLabel* titre_;
+  QWidget* cadreVideo_;
   QWidget* supportVideo_;
   QString vignetteTag_;
 };
