@@ -28,10 +28,12 @@ inline QString record(const QString& kind, std::initializer_list<std::pair<const
 class PlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    scope_ = std::make_unique<QObject>();
     commands_.clear();
     setMciHandler([this](const QString& command, QString* reply) { return repond(command, reply); });
   }
   void TearDown() override {
+    scope_.reset();  // the test's helper timers end with it
     player_.reset();
     setMciHandler(nullptr);
   }
@@ -85,10 +87,10 @@ class PlayerTest : public ::testing::Test {
     QTimer::singleShot(0, player_.get(), [this, widget, at] { clickOn(widget, at); });
   }
 
-  // Runs `look` on the next modal dialog that opens while the player lives (once it is shown),
-  // then closes it with `answer`.
+  // Runs `look` on the next modal dialog that opens during the test (once it is shown), then
+  // closes it with `answer`.
   void onNextDialog(std::function<void(QWidget*)> look, int answer = QMessageBox::Cancel) {
-    auto* timer = new QTimer(player_.get());
+    auto* timer = new QTimer(scope_.get());
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, look = std::move(look), answer] {
       QWidget* modal = QApplication::activeModalWidget();
@@ -104,14 +106,12 @@ class PlayerTest : public ::testing::Test {
   // The media commands sent since the last call.
   QStringList commands() { return std::exchange(commands_, {}); }
 
-  // Closes every message box that opens within the next seconds, pressing its default button.
-  static void answer_message_boxes() {
-    auto* timer = new QTimer(qApp);
+  // Closes every message box that opens during the test, pressing its default button.
+  void answer_message_boxes() {
+    auto* timer = new QTimer(scope_.get());
     timer->setInterval(20);
-    int left = 200;
-    QObject::connect(timer, &QTimer::timeout, [timer, left]() mutable {
+    QObject::connect(timer, &QTimer::timeout, [] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::Ok);
-      if (--left == 0) timer->deleteLater();
     });
     timer->start();
   }
@@ -127,6 +127,8 @@ class PlayerTest : public ::testing::Test {
   }
 
   TempDir dir_;
+  // Owns the helper timers of one test.
+  std::unique_ptr<QObject> scope_;
   std::unique_ptr<Scenova> player_;
   QStringList commands_;
   int position_ = 0;
