@@ -152,8 +152,14 @@ void PageArea::aff_texte(const QString& record) {
   texte_->setGeometry(left, top, longueur(kLargeur, record), longueur(kHauteur, record));
   const QString file = lit_champ(QStringLiteral("[FICHIER_TEXTE]"), record).trimmed();
   if (!file.isEmpty()) {
-    const QString path = fichier_dans_dossier(dossiers_.texte, file);
-    const QString caption = path.isEmpty() ? QString() : lit_fichier(path);
+    QString caption;
+    if (const QString* lu = textes_.object(file)) {
+      caption = *lu;
+    } else {
+      const QString path = fichier_dans_dossier(dossiers_.texte, file);
+      if (!path.isEmpty()) caption = lit_fichier(path);
+      textes_.insert(file, new QString(caption), qMax<qsizetype>(1, caption.size()));
+    }
     const double size = points(record);
     const QFont font = police(lit_champ(QStringLiteral("[POLICE]"), record), size,
                               actif(QStringLiteral("[GRAS]"), record), actif(QStringLiteral("[ITALIQUE]"), record));
@@ -199,7 +205,10 @@ bool PageArea::aff_vignette(const QString& record) {
   return true;
 }
 
+void PageArea::oublie_textes() { textes_.clear(); }
+
 void PageArea::efface() {
+  oublie_textes();
   cache_vignette();
   vignette_->setImage(QImage());
   for (AccessKeyLabel* label : {titre_, titreOmbre_, texte_, texteOmbre_}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -34,6 +35,8 @@ class PageArea : public QWidget {
 
   // Empties the thumbnail, title and text zone and removes the background picture.
   void efface();
+  // Forgets the texts read for the page loaded last (a page load ends).
+  void oublie_textes();
   // Centres the page again after the window changed size.
   void recentre();
   // Shows a picture at its own size, centred in the window (the splash picture).
@@ -79,6 +82,10 @@ class PageArea : public QWidget {
   std::function<bool()> laissePasser_;
   QSize taillePage_;
   PictureCache pictures_;
+  // The text files read while a page loads, by name: a page that shows one text file in many
+  // records reads it once.
+  QCache<QString, QString> textes_{kTextesCaracteres};
+  static constexpr qsizetype kTextesCaracteres = 8 * 1024 * 1024;
   QImage image_;
   QColor color_;
   StretchedPicture* vignette_;

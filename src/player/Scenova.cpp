@@ -202,6 +202,7 @@ void Scenova::charge_Page(const QString& path) {
   enChargement_ = true;
   const auto repeint = qScopeGuard([this] {
     enChargement_ = false;
+    fond_->oublie_textes();
     fond_->setUpdatesEnabled(true);
   });
   const QStringList lines = lit_lignes(path);
@@ -291,6 +292,7 @@ void Scenova::clic_bouton(int i) {
       return;
     }
     fond_->aff_texte(r);
+    fond_->oublie_textes();  // a click reads the text anew
     medias_->aff_son(r);
   } else if (type == u"lien vignette") {
     if (!arrete_video()) return;

@@ -115,6 +115,25 @@ TEST_F(PageDisplay, TextZoneShowsItsFileWithAShadow) {
   EXPECT_TRUE(player_->fond()->zone_texte_ombre()->isVisible());
 }
 
+// A load reads each text file once, however many records show it; the next load, or a click on a
+// text link, reads it anew.
+TEST_F(PageDisplay, TextFileChangedBetweenLoadsShowsItsNewText) {
+  presentation("p");
+  text("p", "a.txt", QStringLiteral("un"));
+  const QString zone = record(QStringLiteral("texte"), {{"[FICHIER_TEXTE]", "a.txt"}});
+  page("p", "depart.dat", {kPageBleue, zone, zone, record(QStringLiteral("lien texte"), {{"[FICHIER_TEXTE]", "a.txt"}})});
+  ASSERT_TRUE(start());
+  AccessKeyLabel* shown = player_->fond()->zone_texte();
+  EXPECT_EQ(shown->text(), QStringLiteral("un"));
+  text("p", "a.txt", QStringLiteral("deux"));
+  player_->charge_Page(player_->dossiers().scenario + "depart.dat");
+  EXPECT_EQ(shown->text(), QStringLiteral("deux"));
+  text("p", "a.txt", QStringLiteral("trois"));
+  clickOn(player_->boutons().btn(0));  // hides the shown text
+  clickOn(player_->boutons().btn(0));
+  EXPECT_EQ(shown->text(), QStringLiteral("trois"));
+}
+
 TEST_F(PageDisplay, TextFileOutsideItsFolderOrMissingIsLeftOut) {
   const QString folder = presentation("p");
   ecrit_texte(folder + "secret.txt", QStringLiteral("secret"));
