@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -18,7 +19,9 @@ class PageArea : public QWidget {
   Q_OBJECT
 
  public:
-  PageArea(const Dossiers& dossiers, QWidget* parent);
+  // `laissePasser` is called while a thumbnail loads: it may let pending events run, and answers
+  // false when the caller must give way (a newer page load began, or the window is closing).
+  PageArea(const Dossiers& dossiers, std::function<bool()> laissePasser, QWidget* parent);
 
   // Sizes, places and paints the page area from a page record.
   void aff_fond(const QString& record);
@@ -32,6 +35,8 @@ class PageArea : public QWidget {
 
   // Empties the thumbnail, title and text zone and removes the background picture.
   void efface();
+  // Forgets the texts read for the page loaded last (a page load ends).
+  void oublie_textes();
   // Centres the page again after the window changed size.
   void recentre();
   // Shows a picture at its own size, centred in the window (the splash picture).
@@ -59,9 +64,6 @@ class PageArea : public QWidget {
   QColor couleur_fond() const { return color_; }
   bool a_une_image() const { return !image_.isNull(); }
 
-  // Called while a thumbnail loads, so that the owner can let pending events run safely.
-  std::function<bool()> laisse_passer_evenements;
-
  signals:
   // A click on the page outside every control.
   void clique();
@@ -71,13 +73,19 @@ class PageArea : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void centre(int largeur, int hauteur);
 
   const Dossiers& dossiers_;
+  std::function<bool()> laissePasser_;
   QSize taillePage_;
   PictureCache pictures_;
+  // The text files read while a page loads, by name: a page that shows one text file in many
+  // records reads it once.
+  QCache<QString, QString> textes_{kTextesCaracteres};
+  static constexpr qsizetype kTextesCaracteres = 8 * 1024 * 1024;
   QImage image_;
   QColor color_;
   StretchedPicture* vignette_;
@@ -85,6 +93,7 @@ class PageArea : public QWidget {
   AccessKeyLabel* texte_;
   AccessKeyLabel* titreOmbre_;
   AccessKeyLabel* titre_;
+  QWidget* cadreVideo_;
   QWidget* supportVideo_;
   QString vignetteTag_;
 };
