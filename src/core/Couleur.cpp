@@ -8,7 +8,10 @@ QColor couleur_windows(qint64 colorref) {
 }
 
 QColor couleur_champ(const QString& key, const QString& record) {
-  return couleur_windows(static_cast<qint64>(lit_nombre_champ(key, record)));
+  // A number no 64-bit integer holds (a damaged record) reads as 0, black.
+  const double value = lit_nombre_champ(key, record);
+  const bool representable = value > -9.2e18 && value < 9.2e18;
+  return couleur_windows(representable ? static_cast<qint64>(value) : 0);
 }
 
 qint64 colorref(const QColor& color) {

@@ -17,8 +17,8 @@ TEST(EntreeListe, TitleInFiftyColumns) {
 
 TEST(ListePresentations, OnlyFoldersWithADescription) {
   TempDir dir;
-  dir.write(QStringLiteral("b_classe/descr.txt"), "[VERSION]3|[TITRE_PRESENTATION]Classe B|\r\nignored");
-  dir.write(QStringLiteral("a_sortie/DESCR.TXT"), "[TITRE_PRESENTATION]Sortie \xe0 la mer|");
+  dir.write(QStringLiteral("b_classe/descr.txt"), "[VERSION]3|[TITRE_PRESENTATION]Classe B|[DOSSIER_PRESENTATION]b_classe|\r\nignored");
+  dir.write(QStringLiteral("a_sortie/DESCR.TXT"), "[TITRE_PRESENTATION]Sortie \xe0 la mer|[DOSSIER_PRESENTATION]a_sortie|");
   dir.mkdir(QStringLiteral("_ressources"));
   dir.mkdir(QStringLiteral("vide"));
   dir.write(QStringLiteral("descr.txt"), "[TITRE_PRESENTATION]not a folder|");
@@ -26,7 +26,7 @@ TEST(ListePresentations, OnlyFoldersWithADescription) {
   ASSERT_EQ(list.size(), 2);
   EXPECT_EQ(list[0], entree_liste(QStringLiteral("Sortie à la mer"), dir.path() + "a_sortie/"));
   EXPECT_EQ(list[1], entree_liste(QStringLiteral("Classe B"), dir.path() + "b_classe/"));
-  EXPECT_EQ(lit_enreg_projet(dossier_entree(list[1])), QStringLiteral("[VERSION]3|[TITRE_PRESENTATION]Classe B|"));
+  EXPECT_EQ(lit_enreg_projet(dossier_entree(list[1])), QStringLiteral("[VERSION]3|[TITRE_PRESENTATION]Classe B|[DOSSIER_PRESENTATION]b_classe|"));
 }
 
 }  // namespace
