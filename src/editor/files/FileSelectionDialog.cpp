@@ -1,0 +1,503 @@
+#include "FileSelectionDialog.h"
+
+#include "FileCopy.h"
+#include "UserPrompts.h"
+#include "core/Paths.h"
+#include "core/Record.h"
+#include "core/TextFiles.h"
+#include "platform/FileSystem.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+// Files at least this large show the copy's progress at once.
+constexpr qint64 kGrosFichier = 16 * 1024 * 1024;
+
+QString avecBarre(const QString& folder) { return folder.endsWith('/') ? folder : folder + '/'; }
+
+// The folder part of a path, through its last separator.
+QString dossierDe(const QString& path) {
+  const qsizetype i = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+  return i < 0 ? QString() : path.left(i + 1);
+}
+
+// The extension of a file name from its last ".", or nothing.
+QString extensionDe(const QString& name) {
+  const qsizetype i = name.lastIndexOf('.');
+  return i < 0 ? QString() : name.mid(i);
+}
+
+// A folder path taken from a request: native separators, letter case resolved.
+QString cheminLocal(const QString& path) { return FileSystem::resolveCase(FileSystem::nativePath(path.trimmed())); }
+
+// The pictures of the two folder buttons: a folder with a page (the presentation) or with an
+// arrow coming back (the last source folder).
+QIcon iconeDossier(int index) {
+  QPixmap pixmap(24, 24);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(120, 90, 20), 1));
+  p.setBrush(QColor(240, 200, 80));
+  QPainterPath folder;
+  folder.moveTo(2, 6);
+  folder.lineTo(9, 6);
+  folder.lineTo(11, 8);
+  folder.lineTo(21, 8);
+  folder.lineTo(21, 20);
+  folder.lineTo(2, 20);
+  folder.closeSubpath();
+  p.drawPath(folder);
+  if (index == 0) {
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8.5, 2.5, 9, 12));
+    p.setPen(QPen(QColor(40, 80, 200), 1.5));
+    for (double y : {5.5, 8.5, 11.5}) p.drawLine(QPointF(10.5, y), QPointF(15.5, y));
+  } else {
+    p.setPen(QPen(QColor(190, 30, 30), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath arrow;
+    arrow.moveTo(18, 12);
+    arrow.cubicTo(18, 3, 8, 3, 7, 11);
+    p.drawPath(arrow);
+    p.drawLine(QPointF(7, 11), QPointF(4, 8));
+    p.drawLine(QPointF(7, 11), QPointF(10, 8.5));
+  }
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+FileSelectionDialog::FileSelectionDialog(const QString& requete, const Member& member, QWidget* parent)
+    : QDialog(parent), member_(member), requete_(requete), ownPrompts_(new UserPrompts) {
+  prompts_ = ownPrompts_;
+  filtre_ = lit_champ(QStringLiteral("[FILTRE]"), requete_);
+  const QString destination = lit_champ(QStringLiteral("[DOSSIER_DESTINATION]"), requete_).trimmed();
+  destination_ = destination.isEmpty() ? QString() : avecBarre(cheminLocal(destination));
+  construit();
+}
+
+FileSelectionDialog::~FileSelectionDialog() { delete ownPrompts_; }
+
+void FileSelectionDialog::setPrompts(UserPrompts* prompts) { prompts_ = prompts ? prompts : ownPrompts_; }
+
+void FileSelectionDialog::place(QWidget* widget, int x, int y, int w, int h) {
+  widget->setGeometry(pixels(x), pixels(y), pixels(w), pixels(h));
+}
+
+void FileSelectionDialog::construit() {
+  setWindowTitle(member_.legende + filtre_ + QStringLiteral(")"));
+  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
+  setFont(police(QStringLiteral("MS Sans Serif"), 8));
+  setFixedSize(pixels(member_.largeur), pixels(member_.hauteur));
+
+  etiqNomfic_ = new QLabel(this);
+  etiqNomfic_->setObjectName(QStringLiteral("etiq_nomfic"));
+  etiqNomfic_->setTextFormat(Qt::PlainText);
+  place(etiqNomfic_, 240, 120, member_.boutonsDossier ? 6240 : 7200, 300);
+
+  listeFichiers_ = new QListWidget(this);
+  listeFichiers_->setObjectName(QStringLiteral("liste_fichiers"));
+  listeFichiers_->setUniformItemSizes(true);
+  listeFichiers_->setSelectionMode(QAbstractItemView::SingleSelection);
+  place(listeFichiers_, member_.fichiers.x(), member_.fichiers.y(), member_.fichiers.width(), member_.fichiers.height());
+  connect(listeFichiers_, &QListWidget::itemSelectionChanged, this, &FileSelectionDialog::clicFichier);
+
+  listeDossiers_ = new QListWidget(this);
+  listeDossiers_->setObjectName(QStringLiteral("liste_dossiers"));
+  listeDossiers_->setUniformItemSizes(true);
+  place(listeDossiers_, member_.dossiers.x(), member_.dossiers.y(), member_.dossiers.width(), member_.dossiers.height());
+  connect(listeDossiers_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { dossierActive(item->data(Qt::UserRole).toString()); });
+
+  listeLecteurs_ = new QComboBox(this);
+  listeLecteurs_->setObjectName(QStringLiteral("liste_lecteurs"));
+  place(listeLecteurs_, member_.lecteurs.x(), member_.lecteurs.y(), member_.lecteurs.width(), member_.lecteurs.height());
+  drives_ = lecteurs_disponibles();
+  for (const Drive& drive : drives_) listeLecteurs_->addItem(drive.name, drive.root);
+  connect(listeLecteurs_, &QComboBox::activated, this, &FileSelectionDialog::lecteurChoisi);
+
+  if (member_.boutonsDossier) {
+    const QString tips[2] = {QStringLiteral("Dossier de la présentation"), QStringLiteral("Dernier dossier source utilisé")};
+    for (int i = 0; i < 2; ++i) {
+      auto* button = new QToolButton(this);
+      button->setObjectName(QStringLiteral("option_dossier_%1").arg(i));
+      button->setIcon(iconeDossier(i));
+      button->setIconSize(QSize(22, 22));
+      button->setToolTip(tips[i]);
+      button->setAccessibleName(tips[i]);
+      place(button, 6600 + 480 * i, 60, 420, 420);
+      connect(button, &QToolButton::clicked, this, [this, i] { option_dossier(i); });
+      optionDossier_[i] = button;
+    }
+  }
+
+  if (member_.cocheRecopie) {
+    cocheRecopie_ = new QCheckBox(QStringLiteral("Le fichier sera recopié dans la présentation"), this);
+    cocheRecopie_->setObjectName(QStringLiteral("coche_recopie"));
+    cocheRecopie_->setChecked(true);
+    place(cocheRecopie_, member_.coche.x(), member_.coche.y(), member_.coche.width(), member_.coche.height());
+    connect(cocheRecopie_, &QCheckBox::clicked, this, [this] {
+      etiqDestination_->setVisible(false);
+      maj_selection();
+    });
+  }
+
+  if (member_.recopie) {
+    cadreRenomme_ = new QFrame(this);
+    cadreRenomme_->setObjectName(QStringLiteral("cadre_renomme"));
+    cadreRenomme_->setFrameShape(QFrame::Box);
+    cadreRenomme_->setAutoFillBackground(true);
+    QPalette grey = cadreRenomme_->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    cadreRenomme_->setPalette(grey);
+    const QRect& r = member_.cadreRenomme;
+    place(cadreRenomme_, r.x(), r.y(), r.width(), r.height());
+    etiqRenomme_ = new QLabel(QStringLiteral("Vous pouvez renommer le fichier (facultatif) :"), cadreRenomme_);
+    etiqRenomme_->setObjectName(QStringLiteral("etiqu"));
+    place(etiqRenomme_, 120, 75, r.width() - 240, 255);
+    saisieNouveauNom_ = new QLineEdit(cadreRenomme_);
+    saisieNouveauNom_->setObjectName(QStringLiteral("saisie_nouveau_nom"));
+    place(saisieNouveauNom_, 120, 390, r.width() - 240, 330);
+
+    etiqDestination_ = new QLabel(this);
+    etiqDestination_->setObjectName(QStringLiteral("etiq_destination"));
+    etiqDestination_->setTextFormat(Qt::PlainText);
+    etiqDestination_->setWordWrap(true);
+    etiqDestination_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QRect& d = member_.destination;
+    place(etiqDestination_, d.x(), d.y(), d.width(), d.height());
+    etiqDestination_->hide();
+  }
+
+  const QRect& b = member_.boutons;
+  const int w = (b.width() - 165) / 2;
+  btnAnnuler_ = new QPushButton(QStringLiteral("&Annuler"), this);
+  btnAnnuler_->setObjectName(QStringLiteral("btn_annuler"));
+  btnAnnuler_->setAutoDefault(false);
+  place(btnAnnuler_, b.x(), b.y(), w, b.height());
+  connect(btnAnnuler_, &QPushButton::clicked, this, &QDialog::reject);
+  btnOk_ = new QPushButton(QStringLiteral("&Ok"), this);
+  btnOk_->setObjectName(QStringLiteral("btn_ok"));
+  btnOk_->setDefault(true);
+  btnOk_->setEnabled(false);
+  place(btnOk_, b.x() + b.width() - w, b.y(), w, b.height());
+  connect(btnOk_, &QPushButton::clicked, this, &FileSelectionDialog::ok);
+
+  listeFichiers_->setFocus();
+}
+
+void FileSelectionDialog::ouvre() {
+  if (member_.recopie && !destination_.isEmpty() && (!cocheRecopie_ || cocheRecopie_->isChecked()))
+    etiqDestination_->setText(QStringLiteral("Le fichier sera recopié dans le dossier ") + destination_);
+  const QString fichier = lit_champ(QStringLiteral("[FICHIER]"), requete_).trimmed();
+  const QString source = lit_champ(QStringLiteral("[DOSSIER_SOURCE]"), requete_).trimmed();
+  if (member_.boutonsDossier) {
+    option_dossier(fichier.isEmpty() && !source.isEmpty() ? 1 : 0);
+  } else {
+    // The program member opens where its program lies.
+    ActiveDossier(!source.isEmpty() ? source : dossierDe(fichier));
+    selectionne_fichier(extrait_fichier(fichier));
+    maj_selection();
+  }
+  // When neither folder of the request can be listed, the lists show the home folder.
+  if (dossier_.isEmpty()) {
+    montreDossier(QDir::homePath());
+    maj_selection();
+  }
+  listeFichiers_->setFocus();
+}
+
+void FileSelectionDialog::option_dossier(int index) {
+  ActiveDossier(index == 0 ? destination_ : lit_champ(QStringLiteral("[DOSSIER_SOURCE]"), requete_));
+  selectionne_fichier(lit_champ(QStringLiteral("[FICHIER]"), requete_));
+  maj_selection();
+}
+
+void FileSelectionDialog::ActiveDossier(const QString& path) {
+  if (path.trimmed().isEmpty()) return;
+  const QString local = cheminLocal(path);
+  if (!QFileInfo(local).isDir() || !QFileInfo(local).isReadable()) return;
+  const int drive = lecteur_du_chemin(drives_, QFileInfo(local).absoluteFilePath());
+  if (drive >= 0 && drive != listeLecteurs_->currentIndex()) listeLecteurs_->setCurrentIndex(drive);
+  montreDossier(local);
+}
+
+bool FileSelectionDialog::montreDossier(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.isDir()) return false;
+  QDir dir(info.absoluteFilePath());
+  if (!dir.isReadable()) return false;
+  dossier_ = avecBarre(QDir::cleanPath(dir.absolutePath()));
+  remplitDossiers();
+  remplitFichiers();
+  return true;
+}
+
+void FileSelectionDialog::remplitDossiers() {
+  listeDossiers_->clear();
+  // The ancestors from the drive's root down to the current folder, then its subfolders.
+  const int drive = lecteur_du_chemin(drives_, dossier_);
+  const QString root = drive >= 0 ? drives_[drive].root : QStringLiteral("/");
+  QStringList chain;
+  for (QString d = dossier_; d.size() >= root.size(); d = dossier_parent(d)) {
+    chain.prepend(d);
+    if (d == root || d == QLatin1String("/")) break;
+  }
+  const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+  const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+  int level = 0;
+  for (const QString& d : chain) {
+    const QString name = level == 0 ? d : QDir(d).dirName();
+    auto* item = new QListWidgetItem(open, QString(level * 2, ' ') + name, listeDossiers_);
+    item->setData(Qt::UserRole, d);
+    ++level;
+  }
+  listeDossiers_->setCurrentRow(listeDossiers_->count() - 1);
+  const QStringList subfolders = QDir(dossier_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  for (const QString& name : subfolders) {
+    auto* item = new QListWidgetItem(closed, QString(level * 2, ' ') + name, listeDossiers_);
+    item->setData(Qt::UserRole, dossier_ + name + '/');
+  }
+}
+
+QStringList FileSelectionDialog::motifs() const {
+  QStringList patterns;
+  for (QString p : filtre_.split(';')) {
+    p = p.trimmed();
+    if (p.isEmpty()) continue;
+    // "*.*" matched every file on Windows, those without an extension too.
+    patterns.append(p == QLatin1String("*.*") ? QStringLiteral("*") : p);
+  }
+  if (patterns.isEmpty()) patterns.append(QStringLiteral("*"));
+  return patterns;
+}
+
+void FileSelectionDialog::remplitFichiers() {
+  QDir dir(dossier_);
+  // Name filters of QDir ignore letter case: "*.jpg" lists CHAT.JPG.
+  QStringList names = dir.entryList(motifs(), QDir::Files, QDir::Name | QDir::IgnoreCase);
+  if (member_.executables) {
+    names += dir.entryList(QDir::Files | QDir::Executable, QDir::Name | QDir::IgnoreCase);
+    names.removeDuplicates();
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+  }
+  const QSignalBlocker blocker(listeFichiers_);
+  listeFichiers_->clear();
+  listeFichiers_->addItems(names);
+}
+
+void FileSelectionDialog::lecteurChoisi(int index) {
+  if (index < 0 || index >= drives_.size()) return;
+  montreDossier(drives_[index].root);
+  maj_selection();
+}
+
+void FileSelectionDialog::dossierActive(const QString& path) {
+  if (!montreDossier(path)) {
+    prompts().error(this, windowTitle(), QStringLiteral("Le dossier « %1 » ne peut pas être ouvert.").arg(path));
+    return;
+  }
+  maj_selection();
+}
+
+void FileSelectionDialog::selectionne_fichier(const QString& name) {
+  videApercu();
+  if (listeFichiers_->count() == 0) return;
+  for (int i = 0; i < listeFichiers_->count(); ++i) {
+    if (listeFichiers_->item(i)->text() == name) {
+      listeFichiers_->setCurrentRow(i);  // runs the click, as a click of the user does
+      listeFichiers_->scrollToItem(listeFichiers_->item(i));
+      return;
+    }
+  }
+  const QSignalBlocker blocker(listeFichiers_);
+  listeFichiers_->clearSelection();
+  listeFichiers_->setCurrentRow(-1);
+}
+
+QString FileSelectionDialog::fichierSelectionne() const {
+  const QList<QListWidgetItem*> selected = listeFichiers_->selectedItems();
+  return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void FileSelectionDialog::clicFichier() {
+  avantClic();
+  maj_selection();
+  if (!fichierSelectionne().isEmpty()) apercu();
+}
+
+bool FileSelectionDialog::dansDestination(const QString& fichier) const {
+  if (destination_.isEmpty()) return false;
+  const QString folder = dossierDe(fichier);
+  return folder == destination_ || FileCopy::sameFolder(folder, destination_);
+}
+
+void FileSelectionDialog::maj_selection() {
+  btnOk_->setEnabled(false);
+  if (member_.recopie) {
+    etiqDestination_->hide();
+    etiqRenomme_->setEnabled(member_.renommeToujoursActif);
+    saisieNouveauNom_->clear();
+    saisieNouveauNom_->setEnabled(false);
+  }
+  if (cocheRecopie_) cocheRecopie_->setEnabled(false);
+  const QString name = fichierSelectionne();
+  if (name.isEmpty()) {
+    etiqNomfic_->clear();
+    majSelectionMembre(false);
+    return;
+  }
+  const QString path = dossier_ + name;
+  etiqNomfic_->setText(path);
+  btnOk_->setEnabled(true);
+  if (member_.recopie) {
+    saisieNouveauNom_->setText(extrait_nom(name));
+    if (!destination_.isEmpty() && !dansDestination(path)) {
+      if (cocheRecopie_) cocheRecopie_->setEnabled(true);
+      if (!cocheRecopie_ || cocheRecopie_->isChecked()) {
+        etiqRenomme_->setEnabled(true);
+        etiqDestination_->setText(QStringLiteral("Le fichier sera recopié dans le dossier ") + destination_);
+        etiqDestination_->show();
+        saisieNouveauNom_->setEnabled(true);
+      }
+    }
+  }
+  majSelectionMembre(true);
+}
+
+void FileSelectionDialog::ok() {
+  if (copying_) return;
+  const QString source = etiqNomfic_->text().trimmed();
+  // A file that vanished since it was chosen ends the dialog as a cancel.
+  if (source.isEmpty() || !fichier_existe(source)) {
+    reject();
+    return;
+  }
+  QString answer = requete_;
+  const QString sourceFolder = dossierDe(source);
+  if (!member_.recopie) {
+    answer = ecrit_champ(QStringLiteral("[FICHIER]"), answer, source);
+    answer = ecrit_champ(QStringLiteral("[DOSSIER_SOURCE]"), answer, sourceFolder);
+    reponse_ = answer;
+    accept();
+    return;
+  }
+  if (!accepteFichier(source)) return;
+
+  const QString name = extrait_fichier(source);
+  const bool inside = dansDestination(source);
+  const bool wantCopy = !destination_.isEmpty() && !inside &&
+                        (!cocheRecopie_ || (cocheRecopie_->isEnabled() && cocheRecopie_->isChecked()));
+  QString fichier = name;
+  if (wantCopy) {
+    const QString typed = saisieNouveauNom_->isEnabled() ? saisieNouveauNom_->text().trimmed() : QString();
+    const bool renamed = !typed.isEmpty() && typed != extrait_nom(name);
+    const QString finalName = renamed ? typed + extensionDe(name) : name;
+    const QString reason = FileCopy::invalidNameReason(renamed ? typed : name);
+    if (!reason.isEmpty()) {
+      prompts().error(this, windowTitle(),
+                      reason + (renamed ? QStringLiteral("\nChoisissez un autre nom.")
+                                        : QStringLiteral("\nDonnez-lui un autre nom dans la case « renommer ».")));
+      return;
+    }
+    const QString target = destination_ + finalName;
+    const QString existing = FileSystem::resolveCase(target);
+    if (QFileInfo::exists(existing) && !FileCopy::sameFile(source, existing)) {
+      if (renamed || QFileInfo(existing).isDir()) {
+        prompts().error(this, windowTitle(),
+                        QStringLiteral("Un fichier nommé « %1 » existe déjà dans le dossier %2.\nChoisissez un autre nom.")
+                            .arg(QFileInfo(existing).fileName(), destination_));
+        return;
+      }
+      if (!prompts().confirm(this, windowTitle(),
+                             QStringLiteral("Un autre fichier nommé « %1 » existe déjà dans le dossier %2.\n"
+                                            "Voulez-vous le remplacer ?")
+                                 .arg(QFileInfo(existing).fileName(), destination_)))
+        return;
+    }
+    if (!FileCopy::sameFile(source, existing)) {
+      avantCopie(target);
+      if (!copie(source, QFileInfo::exists(existing) ? existing : target)) return;
+    }
+    fichier = QFileInfo(QFileInfo::exists(existing) ? existing : target).fileName();
+  } else if (cocheRecopie_ && !inside) {
+    // A document left where it lies is named by its full path.
+    fichier = source;
+  }
+  answer = ecrit_champ(QStringLiteral("[FICHIER]"), answer, fichier);
+  champsMembre(answer);
+  if (member_.sourceToujours || !inside)
+    answer = ecrit_champ(QStringLiteral("[DOSSIER_SOURCE]"), answer, sourceFolder);
+  reponse_ = answer;
+  accept();
+}
+
+bool FileSelectionDialog::copie(const QString& source, const QString& target) {
+  QProgressDialog progress(QStringLiteral("Copie de « %1 » dans la présentation…").arg(QFileInfo(target).fileName()),
+                           QStringLiteral("Annuler"), 0, 1000, this);
+  progress.setObjectName(QStringLiteral("progression_copie"));
+  progress.setWindowTitle(windowTitle());
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setAutoClose(false);
+  progress.setAutoReset(false);
+  progress.setMinimumDuration(QFileInfo(source).size() >= kGrosFichier ? 0 : 500);
+  // While the copy lets events run, the lists and buttons wait: the answer is about this file.
+  QList<QPointer<QWidget>> paused;
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow() || !child->isEnabled()) continue;
+    child->setEnabled(false);
+    paused.append(child);
+  }
+  copying_ = true;
+  QString error;
+  const FileCopy::Outcome outcome = FileCopy::copy(
+      source, target,
+      [&](qint64 done, qint64 total) {
+        progress.setValue(total > 0 ? int(done * 1000 / total) : 1000);
+        QApplication::processEvents();
+        return !progress.wasCanceled();
+      },
+      &error);
+  copying_ = false;
+  progress.close();
+  for (const QPointer<QWidget>& child : paused)
+    if (child) child->setEnabled(true);
+  if (outcome == FileCopy::Outcome::Failed) prompts().error(this, windowTitle(), error);
+  return outcome == FileCopy::Outcome::Copied;
+}
+
+void FileSelectionDialog::done(int result) {
+  if (copying_) return;
+  fermeCanal();
+  QDialog::done(result);
+}
+
+void FileSelectionDialog::closeEvent(QCloseEvent* event) {
+  if (copying_) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}

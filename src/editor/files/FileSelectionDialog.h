@@ -1,0 +1,138 @@
+#pragma once
+
+#include "Drives.h"
+
+#include <QDialog>
+#include <QRect>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class UserPrompts;
+
+// The machinery shared by the file choosers: drive, folder and file lists, the two folder
+// buttons, the selection, the rename box and the copy into the presentation. A member adds its
+// preview and its own answer fields, then calls ouvre() at the end of its constructor.
+class FileSelectionDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // What tells the members apart. Rectangles are in twips.
+  struct Member {
+    QString legende;             // caption before the filter and ")"
+    int largeur = 7680;          // client area
+    int hauteur = 6705;
+    bool recopie = true;         // copies the chosen file into the destination
+    bool boutonsDossier = true;  // the two folder buttons
+    bool sourceToujours = false; // [DOSSIER_SOURCE] answered even for a file of the destination
+    bool renommeToujoursActif = false;  // the rename label stays enabled
+    bool cocheRecopie = false;   // the "copy into the presentation" box of the document member
+    bool executables = false;    // also lists files with the execute permission
+    QRect fichiers{240, 540, 3855, 4320};
+    QRect dossiers{4320, 540, 3075, 1665};
+    QRect lecteurs{4320, 2280, 3075, 315};
+    QRect cadreRenomme{240, 4980, 3855, 840};
+    QRect coche{240, 4980, 3855, 300};
+    QRect boutons{4320, 5460, 3075, 420};  // "&Annuler" then "&Ok" side by side
+    QRect destination{240, 5985, 7200, 600};
+  };
+
+  FileSelectionDialog(const QString& requete, const Member& member, QWidget* parent);
+  ~FileSelectionDialog() override;
+
+  // The answer: the request with the member's fields set, or the empty string unless confirmed.
+  QString reponse() const { return reponse_; }
+
+  // Tells and asks through these prompts instead of message boxes (not owned).
+  void setPrompts(UserPrompts* prompts);
+
+  // Moves the lists to that folder; a folder that cannot be listed leaves them where they stand.
+  void ActiveDossier(const QString& path);
+  // Follows the selection of the file list: path label, rename box, destination label, "&Ok".
+  void maj_selection();
+  // Selects the file list's entry equal to the name (letter case counts); none when none is.
+  void selectionne_fichier(const QString& name);
+  // A folder button: 0 the presentation folder, 1 the last source folder.
+  void option_dossier(int index);
+  // "&Ok": copies and renames as asked, then answers and closes; stays open after a refusal.
+  void ok();
+
+  // The folder the lists show, with a trailing separator.
+  QString dossierCourant() const { return dossier_; }
+  // The selected file's name, or the empty string.
+  QString fichierSelectionne() const;
+
+ protected:
+  // Opening, once the member's controls exist: destination label, start folder, selection.
+  void ouvre();
+  // Places a widget by a rectangle in twips.
+  static void place(QWidget* widget, int x, int y, int w, int h);
+
+  // Before maj_selection on a click in the file list (the readouts start again).
+  virtual void avantClic() {}
+  // After maj_selection on a click in the file list, when a file is selected.
+  virtual void apercu() {}
+  // At the end of maj_selection.
+  virtual void majSelectionMembre(bool /*selectionne*/) {}
+  // At the start of selectionne_fichier.
+  virtual void videApercu() {}
+  // May "&Ok" go on with this file? A member refuses (with its message) a file it cannot use.
+  virtual bool accepteFichier(const QString& /*source*/) { return true; }
+  // Just before the copy onto target.
+  virtual void avantCopie(const QString& /*target*/) {}
+  // The member's own fields of the answer.
+  virtual void champsMembre(QString& /*reponse*/) {}
+  // Closes the member's media channel.
+  virtual void fermeCanal() {}
+
+  void done(int result) override;
+  void closeEvent(QCloseEvent* event) override;
+
+  UserPrompts& prompts() { return *prompts_; }
+  const QString& requete() const { return requete_; }
+  const QString& destinationDossier() const { return destination_; }
+  QPushButton* btnOk() const { return btnOk_; }
+  QLabel* etiqNomfic() const { return etiqNomfic_; }
+
+ private:
+  void construit();
+  bool montreDossier(const QString& path);
+  void remplitDossiers();
+  void remplitFichiers();
+  void clicFichier();
+  void lecteurChoisi(int index);
+  void dossierActive(const QString& path);
+  bool dansDestination(const QString& fichier) const;
+  bool copie(const QString& source, const QString& target);
+  QStringList motifs() const;
+
+  Member member_;
+  QString requete_;
+  QString reponse_;
+  QString filtre_;
+  QString destination_;
+  QString dossier_;
+  QList<Drive> drives_;
+  bool copying_ = false;
+  UserPrompts* prompts_;
+  UserPrompts* ownPrompts_;
+
+  QLabel* etiqNomfic_ = nullptr;
+  QListWidget* listeFichiers_ = nullptr;
+  QListWidget* listeDossiers_ = nullptr;
+  QComboBox* listeLecteurs_ = nullptr;
+  QToolButton* optionDossier_[2] = {nullptr, nullptr};
+  QFrame* cadreRenomme_ = nullptr;
+  QLabel* etiqRenomme_ = nullptr;
+  QLineEdit* saisieNouveauNom_ = nullptr;
+  QLabel* etiqDestination_ = nullptr;
+  QCheckBox* cocheRecopie_ = nullptr;
+  QPushButton* btnAnnuler_ = nullptr;
+  QPushButton* btnOk_ = nullptr;
+};

@@ -1,0 +1,204 @@
+#include "Selection_fichier_page.h"
+
+#include "PicturePreview.h"
+#include "PreviewFit.h"
+#include "core/Couleur.h"
+#include "core/Paths.h"
+#include "core/Record.h"
+#include "core/TextFiles.h"
+#include "platform/FileSystem.h"
+#include "widgets/Fonts.h"
+#include "widgets/StretchedPicture.h"
+#include "widgets/Twips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QString kZero = QStringLiteral("0000");
+// Page files are small; a file larger than this is not read whole for a preview.
+constexpr qint64 kMaxPageBytes = 4 * 1024 * 1024;
+
+void place(QWidget* widget, int x, int y, int w, int h) {
+  widget->setGeometry(pixels(x), pixels(y), pixels(w), pixels(h));
+}
+
+QStringList motifs(const QString& filtre) {
+  QStringList patterns;
+  for (QString p : filtre.split(';')) {
+    p = p.trimmed();
+    if (!p.isEmpty()) patterns.append(p == QLatin1String("*.*") ? QStringLiteral("*") : p);
+  }
+  if (patterns.isEmpty()) patterns.append(QStringLiteral("*"));
+  return patterns;
+}
+
+}  // namespace
+
+QString Selection_fichier_page::demande(const QString& echange, QWidget* parent) {
+  Selection_fichier_page dialog(echange, parent);
+  dialog.exec();
+  return dialog.reponse();
+}
+
+Selection_fichier_page::Selection_fichier_page(const QString& requete, QWidget* parent)
+    : QDialog(parent), requete_(requete) {
+  const QString filtre = lit_champ(QStringLiteral("[FILTRE]"), requete_);
+  setWindowTitle(QStringLiteral("Editeur Scenova - Sélection d'une page écran (") + filtre + QStringLiteral(")"));
+  if (parent) setWindowIcon(parent->window()->windowIcon());
+  setFont(police(QStringLiteral("MS Sans Serif"), 8));
+  setFixedSize(pixels(7545), pixels(3810));
+
+  etiqNomfic_ = new QLabel(this);
+  etiqNomfic_->setObjectName(QStringLiteral("etiq_nomfic"));
+  etiqNomfic_->setTextFormat(Qt::PlainText);
+  place(etiqNomfic_, 240, 120, 7065, 255);
+
+  listeFichiers_ = new QListWidget(this);
+  listeFichiers_->setObjectName(QStringLiteral("liste_fichiers"));
+  listeFichiers_->setUniformItemSizes(true);
+  place(listeFichiers_, 240, 480, 3480, 2775);
+
+  cadreApercu_ = new QFrame(this);
+  cadreApercu_->setObjectName(QStringLiteral("cadre_aperçu"));
+  cadreApercu_->setFrameShape(QFrame::Box);
+  cadreApercu_->setAutoFillBackground(true);
+  place(cadreApercu_, 4005, 480, 3060, 2295);
+  apercu_ = new StretchedPicture(cadreApercu_);
+  apercu_->setObjectName(QStringLiteral("aperçu"));
+  apercu_->setGeometry(cadreApercu_->rect());
+  apercu_->hide();
+  etiqTitre_ = new QLabel(cadreApercu_);
+  etiqTitre_->setObjectName(QStringLiteral("etiq_titre"));
+  etiqTitre_->setTextFormat(Qt::PlainText);
+  QFont bold = font();
+  bold.setBold(true);
+  etiqTitre_->setFont(bold);
+  // A plate of its own over the page's colour or picture, whatever they are.
+  etiqTitre_->setAutoFillBackground(true);
+  QPalette plate = etiqTitre_->palette();
+  plate.setColor(QPalette::Window, QColor(240, 240, 240));
+  plate.setColor(QPalette::WindowText, Qt::black);
+  etiqTitre_->setPalette(plate);
+  etiqTitre_->move(2, 2);
+  etiqTitre_->hide();
+
+  etiqLargeur_ = new QLabel(kZero, this);
+  etiqLargeur_->setObjectName(QStringLiteral("etiq_largeur"));
+  etiqLargeur_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  place(etiqLargeur_, 4005, 2835, 1320, 255);
+  auto* x = new QLabel(QStringLiteral("x"), this);
+  x->setObjectName(QStringLiteral("etiq_x"));
+  x->setAlignment(Qt::AlignCenter);
+  place(x, 5385, 2835, 240, 255);
+  etiqHauteur_ = new QLabel(kZero, this);
+  etiqHauteur_->setObjectName(QStringLiteral("etiq_hauteur"));
+  place(etiqHauteur_, 5685, 2835, 1320, 255);
+
+  btnAnnuler_ = new QPushButton(QStringLiteral("&Annuler"), this);
+  btnAnnuler_->setObjectName(QStringLiteral("btn_annuler"));
+  btnAnnuler_->setAutoDefault(false);
+  place(btnAnnuler_, 4005, 3255, 1455, 420);
+  connect(btnAnnuler_, &QPushButton::clicked, this, &QDialog::reject);
+  btnOk_ = new QPushButton(QStringLiteral("&Ok"), this);
+  btnOk_->setObjectName(QStringLiteral("btn_ok"));
+  btnOk_->setDefault(true);
+  place(btnOk_, 5610, 3255, 1455, 420);
+  connect(btnOk_, &QPushButton::clicked, this, &Selection_fichier_page::ok);
+
+  // The pages' folder is the presentation's "scenario" folder; its pictures lie beside it.
+  const QString destination = lit_champ(QStringLiteral("[DOSSIER_DESTINATION]"), requete_).trimmed();
+  if (!destination.isEmpty()) {
+    dossier_ = avec_separateur(FileSystem::resolveCase(FileSystem::nativePath(destination)));
+    dossierImage_ = fichier_dans_dossier(dossier_parent(dossier_), QStringLiteral("image"));
+    QDir dir(dossier_);
+    if (dir.isReadable())
+      listeFichiers_->addItems(dir.entryList(motifs(filtre), QDir::Files, QDir::Name | QDir::IgnoreCase));
+  }
+  connect(listeFichiers_, &QListWidget::itemSelectionChanged, this, &Selection_fichier_page::clicFichier);
+  const QString fichier = lit_champ(QStringLiteral("[FICHIER]"), requete_);
+  for (int i = 0; i < listeFichiers_->count(); ++i) {
+    if (listeFichiers_->item(i)->text() == fichier) {
+      listeFichiers_->setCurrentRow(i);
+      break;
+    }
+  }
+  listeFichiers_->setFocus();
+}
+
+void Selection_fichier_page::clicFichier() {
+  etiqLargeur_->setText(kZero);
+  etiqHauteur_->setText(kZero);
+  const QList<QListWidgetItem*> selected = listeFichiers_->selectedItems();
+  const QString name = selected.isEmpty() ? QString() : selected.first()->text();
+  etiqNomfic_->setText(name);
+  if (name.isEmpty()) {
+    retireApercu();
+    return;
+  }
+  aff_apercu_page(dossier_ + name);
+}
+
+void Selection_fichier_page::retireApercu() {
+  apercu_->setImage(QImage());
+  apercu_->setGeometry(cadreApercu_->rect());
+  apercu_->hide();
+  etiqTitre_->hide();
+  cadreApercu_->setPalette(palette());
+}
+
+void Selection_fichier_page::aff_apercu_page(const QString& path) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  retireApercu();
+  const QRect box = cadreApercu_->rect();
+  const QStringList lines = fichier_existe(path) ? lit_lignes(path, kMaxPageBytes) : QStringList();
+  for (const QString& line : lines) {
+    const QString type = lit_champ(QStringLiteral("[TYPE]"), line);
+    if (type == QLatin1String("page")) {
+      QPalette colour = cadreApercu_->palette();
+      colour.setColor(QPalette::Window, couleur_champ(QStringLiteral("[COULEUR_FOND]"), line));
+      cadreApercu_->setPalette(colour);
+      const QString image = lit_champ(QStringLiteral("[FICHIER_IMAGE_FOND]"), line).trimmed();
+      if (!image.isEmpty()) {
+        // A bare name of the presentation's picture folder; any other name shows nothing.
+        const QString imagePath = nom_nu(image) && !dossierImage_.isEmpty() ? fichier_dans_dossier(dossierImage_, image) : QString();
+        const PicturePreview preview =
+            imagePath.isEmpty() ? PicturePreview{}
+                                : lit_apercu(imagePath, [&](QSize s) { return ajuste_image(box, s.width(), s.height(), kSeuilPage); });
+        if (!preview.image.isNull()) {
+          etiqLargeur_->setText(texte_nombre(preview.taille.width()));
+          etiqHauteur_->setText(texte_nombre(preview.taille.height()));
+          apercu_->setGeometry(ajuste_image(box, preview.taille.width(), preview.taille.height(), kSeuilPage));
+          apercu_->setImage(preview.image);
+          apercu_->show();
+        }
+      } else {
+        etiqLargeur_->setText(lit_champ(QStringLiteral("[LARGEUR]"), line));
+        etiqHauteur_->setText(lit_champ(QStringLiteral("[HAUTEUR]"), line));
+      }
+    } else if (type == QLatin1String("titre")) {
+      etiqTitre_->setText(lit_champ(QStringLiteral("[LIGNE_TITRE]"), line));
+      etiqTitre_->setMaximumWidth(box.width() - 4);
+      etiqTitre_->adjustSize();
+      etiqTitre_->show();
+      etiqTitre_->raise();
+    }
+  }
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QApplication::restoreOverrideCursor();
+}
+
+void Selection_fichier_page::ok() {
+  QString answer = requete_;
+  answer = ecrit_champ(QStringLiteral("[FICHIER]"), answer, etiqNomfic_->text().trimmed());
+  answer = ecrit_champ(QStringLiteral("[LARGEUR]"), answer, etiqLargeur_->text());
+  answer = ecrit_champ(QStringLiteral("[HAUTEUR]"), answer, etiqHauteur_->text());
+  reponse_ = answer;
+  accept();
+}

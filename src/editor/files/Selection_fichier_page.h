@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class StretchedPicture;
+
+// The page member of the file selection family: lists the presentation's page files and shows
+// the selected page's background colour or picture and its title. Nothing is copied.
+class Selection_fichier_page : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Shows the dialog modally on a request record ([FILTRE], [DOSSIER_DESTINATION] = the folder
+  // of the pages, [FICHIER], [LARGEUR], [HAUTEUR]); answers the request with [FICHIER],
+  // [LARGEUR] and [HAUTEUR] set, or the empty string when cancelled (the close box included).
+  static QString demande(const QString& echange, QWidget* parent = nullptr);
+
+  explicit Selection_fichier_page(const QString& requete, QWidget* parent = nullptr);
+
+  // The answer, or the empty string unless "&Ok" was pressed.
+  QString reponse() const { return reponse_; }
+
+  // Shows the page of that file in the preview box.
+  void aff_apercu_page(const QString& path);
+  // "&Ok".
+  void ok();
+
+ private:
+  void clicFichier();
+  void retireApercu();
+
+  QString requete_;
+  QString reponse_;
+  QString dossier_;
+  QString dossierImage_;
+  QLabel* etiqNomfic_;
+  QListWidget* listeFichiers_;
+  QFrame* cadreApercu_;
+  StretchedPicture* apercu_;
+  QLabel* etiqTitre_;
+  QLabel* etiqLargeur_;
+  QLabel* etiqHauteur_;
+  QPushButton* btnOk_;
+  QPushButton* btnAnnuler_;
+};

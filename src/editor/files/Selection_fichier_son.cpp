@@ -1,0 +1,101 @@
+#include "Selection_fichier_son.h"
+
+#include "UserPrompts.h"
+#include "VolumeBars.h"
+#include "core/Record.h"
+#include "media/Canal.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+QString Selection_fichier_son::demande(const QString& echange, QWidget* parent) {
+  Selection_fichier_son dialog(echange, parent);
+  dialog.exec();
+  return dialog.reponse();
+}
+
+namespace {
+
+const QString kCanal = QStringLiteral("canal_son");
+
+FileSelectionDialog::Member son() {
+  FileSelectionDialog::Member m;
+  m.legende = QStringLiteral("Editeur Scenova - Sélection d'un fichier son (");
+  return m;
+}
+
+// The picture of "Ecouter": a loudspeaker with its sound waves.
+QIcon iconeEcouter() {
+  QPixmap pixmap(28, 28);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(40, 40, 40), 1.2));
+  p.setBrush(QColor(70, 110, 190));
+  QPainterPath speaker;
+  speaker.moveTo(3, 10);
+  speaker.lineTo(9, 10);
+  speaker.lineTo(16, 4);
+  speaker.lineTo(16, 24);
+  speaker.lineTo(9, 18);
+  speaker.lineTo(3, 18);
+  speaker.closeSubpath();
+  p.drawPath(speaker);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(40, 40, 40), 1.8, Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(QRectF(12, 9, 8, 10), -50 * 16, 100 * 16);
+  p.drawArc(QRectF(11, 5, 14, 18), -50 * 16, 100 * 16);
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+Selection_fichier_son::Selection_fichier_son(const QString& requete, QWidget* parent)
+    : FileSelectionDialog(requete, son(), parent) {
+  btnApercu_ = new QPushButton(iconeEcouter(), QStringLiteral("Ecouter"), this);
+  btnApercu_->setObjectName(QStringLiteral("btn_aperçu"));
+  btnApercu_->setIconSize(QSize(28, 28));
+  btnApercu_->setAutoDefault(false);
+  btnApercu_->setEnabled(false);
+  place(btnApercu_, 4320, 2760, 1500, 600);
+  connect(btnApercu_, &QPushButton::clicked, this, &Selection_fichier_son::ecouter);
+  // The window the sound channel is attached to; a sound shows nothing in it.
+  supportSon_ = new QWidget(this);
+  supportSon_->setObjectName(QStringLiteral("support_son"));
+  supportSon_->setAttribute(Qt::WA_NativeWindow);
+  place(supportSon_, 4320, 3480, 615, 615);
+  supportSon_->hide();
+  volumes_ = new VolumeBars(this, kCanal, 6420, 2700, 570, 2595);
+  volumes_->depuisRequete(requete);
+  ouvre();
+}
+
+Selection_fichier_son::~Selection_fichier_son() { fermeCanal(); }
+
+void Selection_fichier_son::ecouter() {
+  canal_ferme(kCanal);
+  const QString path = etiqNomfic()->text();
+  if (path.isEmpty()) return;
+  if (canal_ouvre(supportSon_->winId(), kCanal, path, QStringLiteral("MPEGVideo")) != u"Success") return;
+  canal_fenetre(supportSon_->winId(), kCanal, 0, 0, 0, 0);
+  volumes_->appliqueAuCanal();
+  canal_joue(kCanal, QString(), QString());
+}
+
+void Selection_fichier_son::majSelectionMembre(bool selectionne) {
+  canal_ferme(kCanal);
+  btnApercu_->setEnabled(selectionne);
+}
+
+void Selection_fichier_son::avantCopie(const QString& target) {
+  prompts().inform(this, windowTitle(), target);
+}
+
+void Selection_fichier_son::champsMembre(QString& reponse) {
+  reponse = ecrit_champ(QStringLiteral("[VOLUME_G]"), reponse, texte_nombre(volumes_->gauche()));
+  reponse = ecrit_champ(QStringLiteral("[VOLUME_D]"), reponse, texte_nombre(volumes_->droite()));
+}
+
+void Selection_fichier_son::fermeCanal() { canal_ferme(kCanal); }
