@@ -34,27 +34,44 @@ const QString kZoneInvisible = QStringLiteral("Zone sensible Invisible");
 
 SlotBouton cree_slot_bouton(QWidget* fond, int i) {
   SlotBouton slot;
-  slot.cadreOmbre = new FrameShape(fond);
-  slot.cadreOmbre->setObjectName(QStringLiteral("cadre_ombre_%1").arg(i));
-  slot.cadre = new FrameShape(fond);
-  slot.cadre->setObjectName(QStringLiteral("cadre_%1").arg(i));
-  slot.ombre = new SymbolLabel(fond);
-  slot.ombre->setObjectName(QStringLiteral("btn_ombre_%1").arg(i));
-  slot.ombre->setAttribute(Qt::WA_TransparentForMouseEvents);
   slot.btn = new BoutonPage(fond);
   slot.btn->setObjectName(QStringLiteral("btn_%1").arg(i));
-  for (QWidget* w : {static_cast<QWidget*>(slot.cadreOmbre), static_cast<QWidget*>(slot.cadre),
-                     static_cast<QWidget*>(slot.ombre), static_cast<QWidget*>(slot.btn)})
-    w->hide();
+  slot.btn->hide();
   return slot;
 }
 
 void cache_bouton(const SlotBouton& slot) {
-  slot.btn->hide();
-  slot.ombre->hide();
-  slot.cadre->hide();
-  slot.cadreOmbre->hide();
+  for (QWidget* w : {static_cast<QWidget*>(slot.btn), static_cast<QWidget*>(slot.ombre),
+                     static_cast<QWidget*>(slot.cadre), static_cast<QWidget*>(slot.cadreOmbre)})
+    if (w) w->hide();
 }
+
+namespace {
+
+// The number of a slot, from its hot zone's name.
+QString numero(const SlotBouton& slot) { return slot.btn->objectName().mid(4); }
+
+SymbolLabel* ombre_de(SlotBouton& slot) {
+  if (!slot.ombre) {
+    slot.ombre = new SymbolLabel(slot.btn->parentWidget());
+    slot.ombre->setObjectName(QStringLiteral("btn_ombre_") + numero(slot));
+    slot.ombre->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  return slot.ombre;
+}
+
+FrameShape* cadre_de(SlotBouton& slot, bool ombre) {
+  FrameShape*& cadre = ombre ? slot.cadreOmbre : slot.cadre;
+  if (!cadre) {
+    cadre = new FrameShape(slot.btn->parentWidget());
+    cadre->setObjectName((ombre ? QStringLiteral("cadre_ombre_") : QStringLiteral("cadre_")) + numero(slot));
+    cadre->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cadre->stackUnder(slot.btn);
+  }
+  return cadre;
+}
+
+}  // namespace
 
 EtiquettePage* cree_etiquette(QWidget* fond, const QString& nom, bool retour_ligne, bool ombre) {
   auto* label = new EtiquettePage(fond);
@@ -139,11 +156,9 @@ void montre_image(ImagePage* image, const QString& record, Apparence apparence) 
   image->show();
 }
 
-void montre_bouton(const SlotBouton& slot, const QString& r, Apparence apparence) {
+void montre_bouton(SlotBouton& slot, const QString& r, Apparence apparence) {
   const bool editeur = apparence == Apparence::Editeur;
-  slot.cadre->hide();
-  slot.cadreOmbre->hide();
-  slot.ombre->hide();
+  cache_bouton(slot);
   BoutonPage* btn = slot.btn;
   btn->clearSymbol();
   btn->setLegende(QString(), QFont(), Qt::black);
@@ -165,7 +180,7 @@ void montre_bouton(const SlotBouton& slot, const QString& r, Apparence apparence
   btn->setToolTip(lit_champ(cle::kInfoBulle, r).trimmed());
 }
 
-void montre_aspect_bouton(const SlotBouton& slot, const QString& r, Apparence apparence) {
+void montre_aspect_bouton(SlotBouton& slot, const QString& r, Apparence apparence) {
   BoutonPage* btn = slot.btn;
   const QString aspect = lit_champ(cle::kBtnAspect, r);
   if (aspect == u"invisible") {
@@ -174,28 +189,31 @@ void montre_aspect_bouton(const SlotBouton& slot, const QString& r, Apparence ap
     const int shape = lit_entier_champ(cle::kBtnFormeCadre, r);
     const int width = limites::longueur(lit_nombre_champ(cle::kBtnEpaisseurCadre, r));
     const QRect box = btn->geometry();
-    slot.cadre->setShape(shape);
-    slot.cadre->setLineWidth(width);
-    slot.cadre->setLineColor(couleur(cle::kBtnCouleur, r));
-    slot.cadre->setGeometry(box);
-    slot.cadre->show();
+    FrameShape* cadre = cadre_de(slot, false);
+    cadre->setShape(shape);
+    cadre->setLineWidth(width);
+    cadre->setLineColor(couleur(cle::kBtnCouleur, r));
+    cadre->setGeometry(box);
+    cadre->show();
     if (actif(cle::kBtnOmbre, r)) {
-      slot.cadreOmbre->setShape(shape);
-      slot.cadreOmbre->setLineWidth(slot.cadre->lineWidth());
-      slot.cadreOmbre->setLineColor(couleur(cle::kBtnOmbreCouleur, r));
-      const int d = slot.cadre->lineWidth();
-      slot.cadreOmbre->setGeometry(box.translated(d, d));
-      slot.cadreOmbre->lower();
-      slot.cadreOmbre->show();
+      FrameShape* ombre = cadre_de(slot, true);
+      ombre->setShape(shape);
+      ombre->setLineWidth(cadre->lineWidth());
+      ombre->setLineColor(couleur(cle::kBtnOmbreCouleur, r));
+      const int d = cadre->lineWidth();
+      ombre->setGeometry(box.translated(d, d));
+      ombre->lower();
+      ombre->show();
     }
   } else if (aspect == u"symbole") {
     if (actif(cle::kBtnOmbre, r) && btn->code() != 0) {
       const double size = limites::points(lit_nombre_champ(cle::kBtnTailleSymbole, r));
-      slot.ombre->setSymbol(btn->code(), size, couleur(cle::kBtnOmbreCouleur, r));
+      SymbolLabel* ombre = ombre_de(slot);
+      ombre->setSymbol(btn->code(), size, couleur(cle::kBtnOmbreCouleur, r));
       const double offset = std::abs(size) / 15.0;
-      slot.ombre->move(qRound(btn->x() + offset), qRound(btn->y() + offset));
-      slot.ombre->show();
-      slot.ombre->stackUnder(btn);
+      ombre->move(qRound(btn->x() + offset), qRound(btn->y() + offset));
+      ombre->show();
+      ombre->stackUnder(btn);
     }
   }
 }

@@ -17,7 +17,7 @@ class SymbolLabel;
 // with every number clamped to what a page can hold.
 
 // The four widgets of one link button: the hot zone, the symbol's shadow, the frame and the
-// frame's shadow.
+// frame's shadow. The last three are made the first time a look needs them (null until then).
 struct SlotBouton {
   BoutonPage* btn = nullptr;
   SymbolLabel* ombre = nullptr;
@@ -25,7 +25,7 @@ struct SlotBouton {
   FrameShape* cadreOmbre = nullptr;
 };
 
-// Makes the hidden widgets of button slot i on the page widget; only the hot zone takes the mouse.
+// Makes the hidden hot zone of button slot i on the page widget.
 SlotBouton cree_slot_bouton(QWidget* fond, int i);
 // Hides the four widgets of a slot.
 void cache_bouton(const SlotBouton& slot);
@@ -48,7 +48,7 @@ void montre_texte(EtiquettePage* etiquette, EtiquettePage* ombre, const QString&
 void montre_image(ImagePage* image, const QString& record, Apparence apparence);
 
 // Shows link button record on its slot: the hot zone at its place, then its look.
-void montre_bouton(const SlotBouton& slot, const QString& record, Apparence apparence);
+void montre_bouton(SlotBouton& slot, const QString& record, Apparence apparence);
 // Draws the look of a shown button around its hot zone: frame and shadow, symbol shadow, or the
 // filled zone of an invisible button in the editor.
-void montre_aspect_bouton(const SlotBouton& slot, const QString& record, Apparence apparence);
+void montre_aspect_bouton(SlotBouton& slot, const QString& record, Apparence apparence);

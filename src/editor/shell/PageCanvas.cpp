@@ -124,22 +124,13 @@ bool PageCanvas::cible_de(QObject* w, Cible* cible) const {
 
 void PageCanvas::montre_tout() {
   glisse_ = Glisse{};
-  // Slots above the first go with the page; their widgets may be handling the event that
-  // replaced the page, so they leave once it is done.
-  while (slots_.size() > 1) {
-    const SlotBouton slot = slots_.takeLast();
-    cache_bouton(slot);
-    pointeurs_.remove(slot.btn);
-    for (QWidget* w : {static_cast<QWidget*>(slot.btn), static_cast<QWidget*>(slot.ombre),
-                       static_cast<QWidget*>(slot.cadre), static_cast<QWidget*>(slot.cadreOmbre)})
-      w->deleteLater();
-  }
+  // Slots the new page does not use stay loaded and hidden, for the next page.
+  for (qsizetype i = doc_.nb_slots(); i < slots_.size(); ++i) cache_bouton(slots_[i]);
   manquants_.clear();
   collecte_ = true;
   montre_fond();
   for (Objet o : {Objet::Titre, Objet::Texte, Objet::Vignette, Objet::Son, Objet::Video}) montre_objet(o);
-  assure_slots(doc_.nb_slots());
-  for (int i = 0; i < slots_.size(); ++i) montre_slot(i);
+  for (int i = 0; i < doc_.nb_slots(); ++i) montre_slot(i);
   collecte_ = false;
 }
 
@@ -320,10 +311,9 @@ void PageCanvas::presse(QWidget* w, Cible cible, QMouseEvent* event) {
     case Objet::Bouton: {
       nom = QStringLiteral("Zone sensible (lien)");
       const SlotBouton& s = slots_[cible.slot];
+      cache_bouton(s);
       s.btn->setFond(QColor());
-      s.ombre->hide();
-      s.cadre->hide();
-      s.cadreOmbre->hide();
+      s.btn->show();
       break;
     }
     case Objet::Page: break;

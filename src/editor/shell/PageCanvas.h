@@ -41,7 +41,8 @@ class PageCanvas : public QWidget {
   ImagePage* vignette_image() const { return vignette_; }
   ImagePage* vignette_video() const { return video_; }
   ImagePage* btn_son() const { return son_; }
-  int nb_slots() const { return static_cast<int>(slots_.size()); }
+  // The link-button slots the page uses (at least one, as the first is always loaded).
+  int nb_slots() const { return qMax(1, doc_.nb_slots()); }
   const SlotBouton& slot(int i) const { return slots_.at(i); }
   // The control that shows a document target.
   QWidget* controle(PageDocument::Cible cible) const;
