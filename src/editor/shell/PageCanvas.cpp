@@ -130,7 +130,7 @@ void PageCanvas::montre_tout() {
   collecte_ = true;
   montre_fond();
   for (Objet o : {Objet::Titre, Objet::Texte, Objet::Vignette, Objet::Son, Objet::Video}) montre_objet(o);
-  for (int i = 0; i < doc_.nb_slots(); ++i) montre_slot(i);
+  for (int i = 0; i < nb_slots(); ++i) montre_slot(i);
   collecte_ = false;
 }
 
@@ -214,7 +214,7 @@ void PageCanvas::montre_objet(Objet objet) {
 }
 
 void PageCanvas::montre_slot(int i) {
-  if (i < 0) return;
+  if (i < 0 || i >= kMaxBoutonsAffiches) return;
   assure_slots(i + 1);
   const PageDocument::Etat e = doc_.bouton(i);
   if (e.present) montre_bouton(slots_[i], e.enreg, kEditeur);

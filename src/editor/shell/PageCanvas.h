@@ -24,6 +24,11 @@ class PageCanvas : public QWidget {
   Q_OBJECT
 
  public:
+  // Link buttons shown at most. Overlapping sibling widgets are painted recursively, one level
+  // per widget, so tens of thousands of them would overflow the stack; a page beyond this keeps
+  // every record (saved as read) and shows its first buttons.
+  static constexpr int kMaxBoutonsAffiches = 2000;
+
   PageCanvas(PageDocument& document, const Dossiers& dossiers, QWidget* parent = nullptr);
 
   // The status bar and its three readouts, shown during a drag.
@@ -41,8 +46,10 @@ class PageCanvas : public QWidget {
   ImagePage* vignette_image() const { return vignette_; }
   ImagePage* vignette_video() const { return video_; }
   ImagePage* btn_son() const { return son_; }
-  // The link-button slots the page uses (at least one, as the first is always loaded).
-  int nb_slots() const { return qMax(1, doc_.nb_slots()); }
+  // The link-button slots shown (at least one, as the first is always loaded).
+  int nb_slots() const { return qBound(1, doc_.nb_slots(), kMaxBoutonsAffiches); }
+  // The slots of the page beyond those shown.
+  int slots_caches() const { return qMax(0, doc_.nb_slots() - kMaxBoutonsAffiches); }
   const SlotBouton& slot(int i) const { return slots_.at(i); }
   // The control that shows a document target.
   QWidget* controle(PageDocument::Cible cible) const;

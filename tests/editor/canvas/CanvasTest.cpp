@@ -246,3 +246,23 @@ TEST_F(CanvasTest, RightPressSetsTheMenuObjectAndItsEntries) {
   }
   EXPECT_EQ(doc().pile()->count(), 0);
 }
+
+TEST_F(CanvasTest, APageOfManyRecordsOpensShowsItsFirstButtonsAndSavesThemAll) {
+  // 32,768 overlapping framed buttons with shadows and as many titles: the canvas shows the first buttons only, says
+  // so once, and a save writes every record back.
+  QStringList records{page_vide()};
+  const QString zone = lien("cadre", {{"[BTN_OMBRE]", " 1"}, {"[BTN_EPAISSEUR_CADRE]", " 2"}});
+  for (int i = 0; i < 65536; ++i) records << (i % 2 ? zone : titre(" 12"));
+  ecrit_page("depart.dat", records);
+  ouvre();
+  EXPECT_TRUE(fond()->etiq_titre()->isVisible());
+  EXPECT_TRUE(fond()->slot(0).btn->isVisible());
+  EXPECT_EQ(fond()->nb_slots(), PageCanvas::kMaxBoutonsAffiches);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].texte.contains(QStringLiteral("trop de boutons")));
+  doc().pose({Objet::Titre, -1}, titre(" 14"));
+  QTest::keyClick(fenetre_.get(), Qt::Key_S, Qt::ControlModifier);
+  Page relue;
+  ASSERT_TRUE(lit_page(dir_.path() + QStringLiteral("classe/scenario/depart.dat"), &relue));
+  EXPECT_EQ(relue.liens().size(), 32768);
+}
