@@ -132,3 +132,25 @@ TEST_F(PageCommands, OpenLinkedPageAndTheEditionMenu) {
   EXPECT_TRUE(fond()->slot(0).btn->isVisible());
   doc().marque_enregistre();
 }
+
+TEST_F(PageCommands, ModifyOnTheBackgroundChangesThePageInOneStep) {
+  ecrit_page("depart.dat", {page_vide()});
+  ouvre();
+  QTest::mousePress(fond(), Qt::RightButton, Qt::NoModifier, {300, 300});
+  fenetre_->menu(QStringLiteral("Mc1"))->hide();
+  // The close box or "&Annuler" hand back nothing: the page stays as it was.
+  aspectAnswers_.push_back({});
+  action("Mc_Modifier")->trigger();
+  EXPECT_EQ(aspectRequests_.back(), page_vide());
+  EXPECT_FALSE(doc().modifie());
+  const QString grande = ecrit_champ(QStringLiteral("[HAUTEUR]"),
+                                     ecrit_champ(QStringLiteral("[LARGEUR]"), page_vide(), QStringLiteral("800")),
+                                     QStringLiteral("600"));
+  aspectAnswers_.push_back(grande);
+  action("Mc_Modifier")->trigger();
+  EXPECT_EQ(fond()->size(), QSize(800, 600));
+  EXPECT_EQ(doc().pile()->count(), 1);
+  doc().pile()->undo();
+  EXPECT_EQ(fond()->size(), QSize(640, 480));
+  EXPECT_FALSE(doc().modifie());
+}
