@@ -436,6 +436,8 @@ bool Editeur_Scenova::ouvre_page(const QString& nom) {
   Page page;
   QString raison;
   if (path.isEmpty() || !lit_page(path, &page, &raison)) {
+    if (path.isEmpty()) raison = QStringLiteral("Ce nom ne désigne pas une page du dossier de la présentation.");
+    message(QMessageBox::Warning, QStringLiteral("La page « %1 » n'a pas pu être ouverte.\n").arg(nom.trimmed()) + raison);
     maj_menus();
     return false;
   }

@@ -154,3 +154,18 @@ TEST_F(PageCommands, ModifyOnTheBackgroundChangesThePageInOneStep) {
   EXPECT_EQ(fond()->size(), QSize(640, 480));
   EXPECT_FALSE(doc().modifie());
 }
+
+TEST_F(PageCommands, APageThatCannotBeReadIsReportedAndLeavesNoPage) {
+  ecrit_page("depart.dat", {page_vide()});
+  ouvre();
+  for (const char* nom : {"absente.dat", "../depart.dat"}) {
+    messages_.clear();
+    selectionAnswers_.push_back(QStringLiteral("[FICHIER]") + QString::fromUtf8(nom) + u'|');
+    action("m_ecran_ouvrir")->trigger();
+    ASSERT_EQ(messages_.size(), 1u) << nom;
+    EXPECT_TRUE(messages_[0].texte.contains(QString::fromUtf8(nom))) << nom;
+    EXPECT_FALSE(doc().a_une_page()) << nom;
+    EXPECT_FALSE(fond()->isVisible()) << nom;
+    EXPECT_FALSE(action("m_ecran_enregistrer")->isEnabled()) << nom;
+  }
+}
