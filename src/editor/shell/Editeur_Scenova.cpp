@@ -501,11 +501,14 @@ void Editeur_Scenova::modifie_objet() {
 }
 
 void Editeur_Scenova::copie_toute_page() {
+  // The shortcut reaches here even while the Edition menu is greyed: without a page, nothing.
+  if (!document_.a_une_page()) return;
   pressePapier_.copie_toute_page(document_);
   maj_menus();
 }
 
 void Editeur_Scenova::copie_liens() {
+  if (!document_.a_une_page()) return;
   pressePapier_.copie_liens(document_);
   maj_menus();
 }
