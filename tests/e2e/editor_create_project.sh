@@ -110,6 +110,13 @@ record="[VERSION]3|[NOM]|[RUE]|[CODE_POSTAL]|[VILLE]|[TITRE_PRESENTATION]Ma clas
 for i in 0 1 2 3; do record+="[FICHIER_MUSIQUE_$i] |[VOLUME_G_$i]100|[VOLUME_D_$i]100|"; done
 expect_records "$prog/Ma_classe_ete/descr.txt" "$record"
 expect_records "$prog/_ressources/defaut/Récent.txt" "[RECENT1]$prog/Ma_classe_ete/|[RECENT2]|[RECENT3]|[RECENT4]|"
+# The new presentation has no start page: the page dialog is offered; "&Annuler" leaves it without one.
+wait_named ' Editeur Scenova - Aspect de la page' >/dev/null || fail "no page dialog for the new presentation"
+for _ in $(seq 20); do
+  xdotool search --onlyvisible --name '^ Editeur Scenova - Aspect de la page$' >/dev/null 2>&1 || break
+  xdotool key alt+a
+  sleep 0.5
+done
 wait_named 'SCENOVA - Editeur de liens V 3\.3 - \[Ma classe été\]' >/dev/null || fail "the caption does not name the project"
 
 # Alt+F, Q quits without writing the settings again.

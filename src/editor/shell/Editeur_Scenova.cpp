@@ -1,13 +1,20 @@
 #include "Editeur_Scenova.h"
 
 #include "Global.h"
+#include "PageCanvas.h"
 #include "Settings.h"
 #include "core/DefaultRecords.h"
 #include "core/Presentations.h"
 #include "core/Record.h"
+#include "core/Page.h"
+#include "core/Paths.h"
+#include "core/RecordKeys.h"
+#include "core/TextFiles.h"
+#include "editor/dialogs/Aspect_Page.h"
 #include "editor/dialogs/Parametrage_editeur.h"
 #include "editor/dialogs/Projet.h"
 #include "editor/files/Choix_repertoire.h"
+#include "editor/files/Selection_fichier_page.h"
 #include "media/Canal.h"
 #include "system/LanceDocument.h"
 #include "widgets/Fonts.h"
@@ -79,6 +86,12 @@ void Editeur_Scenova::dialogues_reels() {
     QMessageBox box(icon, titre, texte, QMessageBox::Ok, isVisible() ? this : nullptr);
     box.exec();
   };
+  dialogues.question = [this](const QString& titre, const QString& texte) {
+    return QMessageBox::question(this, titre, texte, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                 QMessageBox::Yes);
+  };
+  dialogues.aspect_page = [this](const QString& echange) { return Aspect_Page::demande(echange, contexte_, this); };
+  dialogues.selection_page = [this](const QString& echange) { return Selection_fichier_page::demande(echange, this); };
   dialogues.document = [this](const QString& fichier) {
     MessageBoxes boxes(this);
     lance_document(fichier, boxes);
@@ -94,10 +107,12 @@ void Editeur_Scenova::construit_zone() {
   zone->installEventFilter(this);
 
   // The page canvas; pages are drawn on it once one is open.
-  fond_ = new QWidget(zone);
-  fond_->setObjectName(QStringLiteral("fond"));
-  fond_->hide();
+  fond_ = new PageCanvas(document_, contexte_.dossiers, zone);
   fond_->installEventFilter(this);
+  connect(fond_, &PageCanvas::menuDemande, this, &Editeur_Scenova::menu_contextuel);
+  connect(&document_, &PageDocument::modifieChanged, this, [this](bool modifie) { contexte_.page_modifiee = modifie; });
+  // The add entries follow the objects on the page.
+  connect(&document_, &PageDocument::objetChanged, this, [this] { maj_menus(); });
 
   barreEtat_ = new QFrame(zone);
   barreEtat_->setObjectName(QStringLiteral("barre_etat"));
@@ -119,6 +134,7 @@ void Editeur_Scenova::construit_zone() {
   }
   barreEtat_->installEventFilter(this);
   barreEtat_->hide();
+  fond_->setBarreEtat(barreEtat_, etiqEtat_);
 }
 
 QAction* Editeur_Scenova::ajoute_action(QMenu* menu, const char* name, const QString& caption, bool enabled) {
@@ -149,9 +165,16 @@ void Editeur_Scenova::construit_menus() {
   connect(ajoute_action(fichier, "m_projet_modifier", u("Modifier le projet"), false), &QAction::triggered, this,
           [this] { projets_.modifier(); });
   fichier->addSeparator();
-  ajoute_action(fichier, "m_ecran_nouveau", u("&Créer une nouvelle page écran"), false);
-  ajoute_action(fichier, "m_ecran_ouvrir", u("&Ouvrir une page écran existante"), false);
-  ajoute_action(fichier, "m_ecran_enregistrer", u("&Enregistrer la page écran"), false);
+  connect(ajoute_action(fichier, "m_ecran_nouveau", u("&Créer une nouvelle page écran"), false), &QAction::triggered,
+          this, &Editeur_Scenova::nouvelle_page);
+  connect(ajoute_action(fichier, "m_ecran_ouvrir", u("&Ouvrir une page écran existante"), false), &QAction::triggered,
+          this, &Editeur_Scenova::ouvrir_page);
+  QAction* enregistrer = ajoute_action(fichier, "m_ecran_enregistrer", u("&Enregistrer la page écran"), false);
+  enregistrer->setShortcut(QKeySequence(u("Ctrl+S")));
+  connect(enregistrer, &QAction::triggered, this, [this] {
+    enregistre_page();
+    maj_menus();
+  });
   ajoute_action(fichier, "M_FichierRecent_0", u("-"))->setVisible(false);
   for (int n = 1; n <= RecentList::kEntrees; ++n) {
     QAction* recent = ajoute_action(fichier, QStringLiteral("M_FichierRecent_%1").arg(n).toUtf8().constData(),
@@ -182,10 +205,26 @@ void Editeur_Scenova::construit_menus() {
   ajoute_action(liens, "m_lien_page", u("Lien vers une nouvelle page"));
 
   QMenu* edition = nouveau_menu(bar, "M_Edition", u("&Edition"), false);
-  ajoute_action(edition, "M_EditionCopierTout", u("Copier toute la p&age"))->setShortcut(QKeySequence(u("Ctrl+C")));
-  ajoute_action(edition, "M_EditionCopierLiens", u("Co&pier uniquement les liens"));
+  QAction* annuler = document_.pile()->createUndoAction(edition, u("Annuler"));
+  annuler->setObjectName(u("M_EditionAnnuler"));
+  annuler->setShortcut(QKeySequence(u("Ctrl+Z")));
+  QAction* retablir = document_.pile()->createRedoAction(edition, u("Rétablir"));
+  retablir->setObjectName(u("M_EditionRetablir"));
+  retablir->setShortcut(QKeySequence(u("Ctrl+Y")));
+  edition->addAction(annuler);
+  edition->addAction(retablir);
+  actions_.insert(annuler->objectName(), annuler);
+  actions_.insert(retablir->objectName(), retablir);
   edition->addSeparator();
-  ajoute_action(edition, "M_EditionColler", u("Co&ller"), false)->setShortcut(QKeySequence(u("Ctrl+V")));
+  QAction* copierTout = ajoute_action(edition, "M_EditionCopierTout", u("Copier toute la p&age"));
+  copierTout->setShortcut(QKeySequence(u("Ctrl+C")));
+  connect(copierTout, &QAction::triggered, this, &Editeur_Scenova::copie_toute_page);
+  connect(ajoute_action(edition, "M_EditionCopierLiens", u("Co&pier uniquement les liens")), &QAction::triggered, this,
+          &Editeur_Scenova::copie_liens);
+  edition->addSeparator();
+  QAction* coller = ajoute_action(edition, "M_EditionColler", u("Co&ller"), false);
+  coller->setShortcut(QKeySequence(u("Ctrl+V")));
+  connect(coller, &QAction::triggered, this, &Editeur_Scenova::colle);
 
   QMenu* aide = nouveau_menu(bar, "m_aide", u("?"), true);
   connect(ajoute_action(aide, "m_personnaliser", u("Per&sonnalisation du programme")), &QAction::triggered, this,
@@ -197,11 +236,14 @@ void Editeur_Scenova::construit_menus() {
 
   // The context menu of the canvas: never in the bar, opened as a pop-up over the page.
   QMenu* contextuel = nouveau_menu(nullptr, "Mc1", u("Contextuel"), true);
-  ajoute_action(contextuel, "Mc_Modifier", u("&Modifier"));
+  connect(ajoute_action(contextuel, "Mc_Modifier", u("&Modifier")), &QAction::triggered, this,
+          &Editeur_Scenova::modifie_objet);
   ajoute_action(contextuel, "mc_proprietes", u("&Propriétés"));
-  ajoute_action(contextuel, "Mc_supprimer", u("&Supprimer"));
+  connect(ajoute_action(contextuel, "Mc_supprimer", u("&Supprimer")), &QAction::triggered, this,
+          &Editeur_Scenova::supprime_objet);
   contextuel->addSeparator();
-  ajoute_action(contextuel, "mc_ouvrir", u("&Ouvrir la page liée"), false);
+  connect(ajoute_action(contextuel, "mc_ouvrir", u("&Ouvrir la page liée"), false), &QAction::triggered, this,
+          &Editeur_Scenova::ouvre_page_liee);
 }
 
 QAction* Editeur_Scenova::action(const QString& name) const { return actions_.value(name); }
@@ -220,7 +262,6 @@ void Editeur_Scenova::demarrage() {
   activateWindow();
   montre_recents();
   charge_parametres();
-  nbBoutons_ = QStringLiteral("0");
 }
 
 void Editeur_Scenova::charge_parametres() {
@@ -283,33 +324,38 @@ void Editeur_Scenova::maj_menus() {
     else action(key)->setEnabled(on);
   };
   const bool projet = !titreProjet_.trimmed().isEmpty();
-  const bool page = projet && !enregPage_.isEmpty();
+  const bool page = projet && document_.a_une_page();
   if (!projet) setWindowTitle(kCaption);
   else if (!page) setWindowTitle(kCaption + QStringLiteral(" - [") + titreProjet_ + u']');
   else
     setWindowTitle(kCaption + QStringLiteral(" - [") + titreProjet_ + QStringLiteral(" (") +
-                   lit_champ(QStringLiteral("[FICHIER_PAGE]"), enregPage_) + QStringLiteral(")]"));
+                   lit_champ(cle::kFichierPage, document_.page()) + QStringLiteral(")]"));
   for (const char* name : {"m_projet_modifier", "m_ecran_nouveau", "m_ecran_ouvrir"}) enable(name, projet);
   for (const char* name : {"m_ecran_enregistrer", "m_objet", "m_liens", "M_Edition"}) enable(name, page);
+  enable("M_EditionColler", page && pressePapier_.peut_coller());
   if (!page) return;
   // A single object of a page can be added only while the page has none.
+  using Objet = PageDocument::Objet;
   const struct {
     const char* menu;
-    const char* objet;
-  } uniques[] = {{"m_objet_video", "vignette_video"},
-                 {"m_objet_vignette", "vignette_image"},
-                 {"m_objet_titre", "etiq_titre"},
-                 {"m_objet_texte", "zone_texte"},
-                 {"m_objet_son", "btn_son"}};
-  for (const auto& unique : uniques) {
-    const QWidget* objet = fond_->findChild<QWidget*>(QString::fromLatin1(unique.objet));
-    enable(unique.menu, !objet || objet->isHidden());
-  }
+    Objet objet;
+  } uniques[] = {{"m_objet_video", Objet::Video},
+                 {"m_objet_vignette", Objet::Vignette},
+                 {"m_objet_titre", Objet::Titre},
+                 {"m_objet_texte", Objet::Texte},
+                 {"m_objet_son", Objet::Son}};
+  for (const auto& unique : uniques) enable(unique.menu, !document_.unique(unique.objet).present);
 }
 
 bool Editeur_Scenova::demande_enregistrer() {
-  // Nothing can be unsaved until pages can be edited; this stays the one place that asks.
-  return true;
+  if (!document_.modifie()) return true;
+  switch (dialogues.question(QStringLiteral("Editeur - Scenova"), QStringLiteral("Voulez vous enregistrer la page courante"))) {
+    case QMessageBox::Yes:
+      // A page that could not be written is not dropped: the command stops and the page stays.
+      return enregistre_page();
+    case QMessageBox::No: return true;
+    default: return false;
+  }
 }
 
 void Editeur_Scenova::personnalise() {
@@ -338,13 +384,138 @@ void Editeur_Scenova::a_propos() {
           kTitreAPropos);
 }
 
+void Editeur_Scenova::set_enreg_page(const QString& record) {
+  if (record.isEmpty()) document_.efface();
+  else document_.charge(Page({record}));
+}
+
+QString Editeur_Scenova::nb_boutons() const {
+  return QString::number(qMax(0, fond_->nb_slots() - 1));
+}
+
 void Editeur_Scenova::efface_page() {
-  enregPage_.clear();
-  fond_->hide();
+  document_.efface();
+  numBouton_ = 0;
 }
 
 void Editeur_Scenova::ouvre_page_depart() {
-  // The start page is loaded, or a new page offered, once the editor has pages.
+  efface_page();
+  if (fichier_existe(fichier_dans_dossier(contexte_.dossiers.scenario, QStringLiteral("depart.dat")))) {
+    ouvre_page(QStringLiteral("depart.dat"));
+    return;
+  }
+  const QString reponse = dialogues.aspect_page(enreg_defaut(genre::kPage));
+  if (!reponse.isEmpty()) document_.nouvelle(reponse);
+}
+
+void Editeur_Scenova::nouvelle_page() {
+  if (!demande_enregistrer()) return;
+  const QString reponse = dialogues.aspect_page(enreg_defaut(genre::kPage));
+  if (!reponse.isEmpty()) {
+    efface_page();
+    document_.nouvelle(reponse);
+  }
+  maj_menus();
+}
+
+void Editeur_Scenova::ouvrir_page() {
+  if (!demande_enregistrer()) return;
+  QString requete = QStringLiteral("[FILTRE]*.dat|[DOSSIER_DESTINATION]") + contexte_.dossiers.scenario +
+                    QStringLiteral("|[FICHIER]0|[LARGEUR]0|[HAUTEUR]0|");
+  requete = ecrit_champ(QStringLiteral("[FICHIER]"), requete, lit_champ(cle::kFichierPage, document_.page()));
+  const QString reponse = dialogues.selection_page(requete);
+  if (!reponse.isEmpty()) {
+    efface_page();
+    ouvre_page(lit_champ(QStringLiteral("[FICHIER]"), reponse));
+  }
+  maj_menus();
+}
+
+bool Editeur_Scenova::ouvre_page(const QString& nom) {
+  const QString path = fichier_dans_dossier(contexte_.dossiers.scenario, nom.trimmed());
+  Page page;
+  QString raison;
+  if (path.isEmpty() || !lit_page(path, &page, &raison)) {
+    if (path.isEmpty()) raison = QStringLiteral("Ce nom ne désigne pas une page du dossier de la présentation.");
+    message(QMessageBox::Warning, QStringLiteral("La page « %1 » n'a pas pu être ouverte.\n").arg(nom.trimmed()) + raison);
+    maj_menus();
+    return false;
+  }
+  document_.charge(page);
+  maj_menus();
+  if (fond_->slots_caches() > 0)
+    message(QMessageBox::Warning,
+            QStringLiteral("Cette page contient trop de boutons de liens pour les afficher tous : seuls les %1 premiers "
+                           "sont montrés. Les autres restent dans la page et seront enregistrés avec elle.")
+                .arg(PageCanvas::kMaxBoutonsAffiches));
+  const QStringList manquants = fond_->manquants();
+  if (!manquants.isEmpty())
+    message(QMessageBox::Warning,
+            QStringLiteral("La page s'est ouverte, mais ces fichiers sont absents ou illisibles ; les objets qui les "
+                           "montrent restent vides :\n") +
+                manquants.join(u'\n'));
+  return true;
+}
+
+bool Editeur_Scenova::enregistre_page() {
+  QString raison;
+  if (!document_.enregistre(contexte_.dossiers.scenario, &raison)) {
+    message(QMessageBox::Critical, QStringLiteral("La page n'a pas pu être enregistrée.\n") + raison);
+    return false;
+  }
+  ecrit_parametres();
+  return true;
+}
+
+void Editeur_Scenova::menu_contextuel(const QString& objet_menu, int num_bouton, const QPoint& global) {
+  objetMenu_ = objet_menu;
+  if (num_bouton >= 0) numBouton_ = num_bouton;
+  action(QStringLiteral("Mc_supprimer"))->setEnabled(objet_menu != u"page");
+  action(QStringLiteral("mc_ouvrir"))->setEnabled(num_bouton >= 0 && objet_menu == genre::kLienPage);
+  menu(QStringLiteral("Mc1"))->popup(global);
+}
+
+void Editeur_Scenova::ouvre_page_liee() {
+  if (objetMenu_ != genre::kLienPage) return;
+  const QString nom = lit_champ(cle::kFichierPage, document_.bouton(numBouton_).enreg).trimmed();
+  if (nom.isEmpty() || !demande_enregistrer()) return;
+  efface_page();
+  ouvre_page(nom);
+  maj_menus();
+}
+
+void Editeur_Scenova::supprime_objet() {
+  PageDocument::Cible cible;
+  if (genre::est_lien(objetMenu_)) cible = {PageDocument::Objet::Bouton, numBouton_};
+  else if (!PageDocument::cible_du_type(objetMenu_, &cible) || cible.objet == PageDocument::Objet::Page) return;
+  if (!document_.etat(cible).present) return;
+  document_.retire(cible);
+  maj_menus();
+}
+
+void Editeur_Scenova::modifie_objet() {
+  if (objetMenu_ != u"fond" || !document_.a_une_page()) return;
+  const QString reponse = dialogues.aspect_page(document_.page());
+  if (!reponse.isEmpty() && reponse != document_.page()) document_.change_page(reponse);
+  maj_menus();
+}
+
+void Editeur_Scenova::copie_toute_page() {
+  // The shortcut reaches here even while the Edition menu is greyed: without a page, nothing.
+  if (!document_.a_une_page()) return;
+  pressePapier_.copie_toute_page(document_);
+  maj_menus();
+}
+
+void Editeur_Scenova::copie_liens() {
+  if (!document_.a_une_page()) return;
+  pressePapier_.copie_liens(document_);
+  maj_menus();
+}
+
+void Editeur_Scenova::colle() {
+  pressePapier_.colle(document_);
+  maj_menus();
 }
 
 void Editeur_Scenova::couleur_fond(const QColor& color) {
@@ -370,6 +541,10 @@ void Editeur_Scenova::closeEvent(QCloseEvent* event) {
 
 bool Editeur_Scenova::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == centralWidget() || watched == fond_) && event->type() == QEvent::Resize) place_controles();
+  // A right press beside the page, with a project open, opens the context menu for the page.
+  if (watched == centralWidget() && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && !titreProjet_.trimmed().isEmpty())
+    menu_contextuel(QStringLiteral("page"), -1, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
   // A press on the status bar hides it.
   if (watched == barreEtat_ && event->type() == QEvent::MouseButtonPress) barreEtat_->hide();
   return QMainWindow::eventFilter(watched, event);

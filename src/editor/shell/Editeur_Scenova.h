@@ -1,6 +1,8 @@
 #pragma once
 
 #include "EditorDialogs.h"
+#include "PageClipboard.h"
+#include "PageDocument.h"
 #include "ProjectCommands.h"
 #include "RecentList.h"
 #include "editor/EditorContext.h"
@@ -12,6 +14,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
+class PageCanvas;
 
 // The editor's main window: its menus reach every command. It holds the program-wide state and
 // wires the classes that do the work (settings, recent list, projects).
@@ -56,8 +59,26 @@ class Editeur_Scenova : public QMainWindow {
 
   // Clears the page canvas (no page).
   void efface_page();
-  // Opens the start page of the new project, or offers a new page (pages come later).
+  // Opens the start page of the open project, or offers a new page when it has none.
   void ouvre_page_depart();
+  // The page commands of the file menu.
+  void nouvelle_page();
+  void ouvrir_page();
+  // Saves the page; false, said in French, when it could not be written (it stays modified).
+  bool enregistre_page();
+  // Reads a page file of the scenario folder onto the canvas; false when it cannot be read. One
+  // message afterwards lists the pictures and texts it names that could not be read.
+  bool ouvre_page(const QString& nom);
+  // The context menu for what a right press hit.
+  void menu_contextuel(const QString& objet_menu, int num_bouton, const QPoint& global);
+  // The context menu's commands.
+  void ouvre_page_liee();
+  void supprime_objet();
+  void modifie_objet();
+  // The Edition menu's clipboard commands.
+  void copie_toute_page();
+  void copie_liens();
+  void colle();
   // Sets the colour shown around the page.
   void couleur_fond(const QColor& color);
   // Shows a message through the dialogs' answerer, titled with the editor's name by default.
@@ -69,9 +90,13 @@ class Editeur_Scenova : public QMainWindow {
   void set_enreg_projet(const QString& record) { enregProjet_ = record; }
   const QString& titre_projet() const { return titreProjet_; }
   void set_titre_projet(const QString& titre) { titreProjet_ = titre; }
-  const QString& enreg_page() const { return enregPage_; }
-  void set_enreg_page(const QString& record) { enregPage_ = record; }
-  const QString& nb_boutons() const { return nbBoutons_; }
+  const QString& enreg_page() const { return document_.page(); }
+  // Puts a page with only that page record on the canvas, as saved ("" clears it).
+  void set_enreg_page(const QString& record);
+  QString nb_boutons() const;
+  PageDocument& document() { return document_; }
+  const QString& objet_menu() const { return objetMenu_; }
+  int num_bouton() const { return numBouton_; }
   ProjectCommands& projets() { return projets_; }
   RecentList& recents() { return recents_; }
 
@@ -79,7 +104,7 @@ class Editeur_Scenova : public QMainWindow {
   QAction* action(const QString& name) const;
   // The menus of the bar and the context menu.
   QMenu* menu(const QString& name) const;
-  QWidget* fond() const { return fond_; }
+  PageCanvas* fond() const { return fond_; }
   QFrame* barre_etat() const { return barreEtat_; }
   QLabel* etiq_etat(int i) const { return etiqEtat_[i]; }
   QWidget* zone() const { return centralWidget(); }
@@ -100,11 +125,13 @@ class Editeur_Scenova : public QMainWindow {
   ProjectCommands projets_;
   QString enregProjet_;
   QString titreProjet_;
-  QString enregPage_;
-  QString nbBoutons_ = QStringLiteral("0");
+  PageDocument document_;
+  PageClipboard pressePapier_{contexte_.presse_papier};
+  QString objetMenu_;
+  int numBouton_ = 0;
   QHash<QString, QAction*> actions_;
   QHash<QString, QMenu*> menus_;
-  QWidget* fond_ = nullptr;
+  PageCanvas* fond_ = nullptr;
   QFrame* barreEtat_ = nullptr;
   QLabel* etiqEtat_[3] = {};
 };

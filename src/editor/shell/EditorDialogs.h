@@ -16,6 +16,12 @@ struct EditorDialogs {
   std::function<QString(const QString& echange)> parametrage;
   // A message box with an icon, a title and a text.
   std::function<void(QMessageBox::Icon icon, const QString& titre, const QString& texte)> message;
+  // A question with Yes, No and Cancel; the button chosen.
+  std::function<QMessageBox::StandardButton(const QString& titre, const QString& texte)> question;
+  // The page dialog: a page record in, the edited record or "" out.
+  std::function<QString(const QString& echange)> aspect_page;
+  // The page chooser: the request record in, a record naming the chosen page or "" out.
+  std::function<QString(const QString& echange)> selection_page;
   // Opens a document with its default program, reporting failures.
   std::function<void(const QString& fichier)> document;
 };

@@ -4,6 +4,7 @@
 #include "core/Record.h"
 #include "core/TextFiles.h"
 #include "editor/shell/Editeur_Scenova.h"
+#include "editor/shell/PageCanvas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,6 +67,21 @@ class EditorTest : public ::testing::Test {
       messages_.push_back({icon, titre, texte});
     };
     d.document = [this](const QString& fichier) { documents_ << fichier; };
+    d.aspect_page = [this](const QString& echange) {
+      aspectRequests_ << echange;
+      return next(aspectAnswers_);
+    };
+    d.selection_page = [this](const QString& echange) {
+      selectionRequests_ << echange;
+      return next(selectionAnswers_);
+    };
+    d.question = [this](const QString& titre, const QString& texte) {
+      questions_ << titre + u'|' + texte;
+      if (questionAnswers_.empty()) return QMessageBox::Cancel;
+      const QMessageBox::StandardButton b = questionAnswers_.front();
+      questionAnswers_.pop_front();
+      return b;
+    };
     fenetre_->demarrage();
     return *fenetre_;
   }
@@ -106,4 +122,11 @@ class EditorTest : public ::testing::Test {
   std::deque<QString> parametrageAnswers_;
   std::vector<Message> messages_;
   QStringList documents_;
+  // The page dialog, the page chooser and the save question (an unexpected question cancels).
+  QStringList aspectRequests_;
+  std::deque<QString> aspectAnswers_;
+  QStringList selectionRequests_;
+  std::deque<QString> selectionAnswers_;
+  QStringList questions_;
+  std::deque<QMessageBox::StandardButton> questionAnswers_;
 };

@@ -28,7 +28,7 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsKeysAndStartStates) {
       {"m_projet_modifier", "Modifier le projet", "", false, true},
       {"m_ecran_nouveau", "&Créer une nouvelle page écran", "", false, true},
       {"m_ecran_ouvrir", "&Ouvrir une page écran existante", "", false, true},
-      {"m_ecran_enregistrer", "&Enregistrer la page écran", "", false, true},
+      {"m_ecran_enregistrer", "&Enregistrer la page écran", "Ctrl+S", false, true},
       {"M_FichierRecent_1", "1", "", false, false},  // a hidden action reads as disabled
       {"M_FichierRecent_4", "4", "", false, false},
       {"m_quitter", "&Quitter", "", true, true},
@@ -49,6 +49,8 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsKeysAndStartStates) {
       {"m_lien_terminer", "Lien pour terminer la présentation", "", true, true},
       {"m_lien_page", "Lien vers une nouvelle page", "", true, true},
       {"M_Edition", "&Edition", "", false, true},
+      {"M_EditionAnnuler", "Annuler", "Ctrl+Z", false, true},
+      {"M_EditionRetablir", "Rétablir", "Ctrl+Y", false, true},
       {"M_EditionCopierTout", "Copier toute la p&age", "Ctrl+C", true, true},
       {"M_EditionCopierLiens", "Co&pier uniquement les liens", "", true, true},
       {"M_EditionColler", "Co&ller", "Ctrl+V", false, true},
@@ -149,21 +151,22 @@ TEST_F(MainWindow, MajMenusFollowsProjectAndPage) {
   const struct {
     const char* objet;
     const char* menu;
-  } uniques[] = {{"etiq_titre", "m_objet_titre"},
-                 {"zone_texte", "m_objet_texte"},
-                 {"vignette_image", "m_objet_vignette"},
-                 {"vignette_video", "m_objet_video"},
-                 {"btn_son", "m_objet_son"}};
+  } uniques[] = {{"titre", "m_objet_titre"},
+                 {"texte", "m_objet_texte"},
+                 {"vignette", "m_objet_vignette"},
+                 {"vidéo", "m_objet_video"},
+                 {"son", "m_objet_son"}};
   for (const auto& u : uniques) {
-    auto* shown = new QLabel(fenetre_->fond());
-    shown->setObjectName(QString::fromLatin1(u.objet));
+    PageDocument::Cible cible;
+    ASSERT_TRUE(PageDocument::cible_du_type(QString::fromUtf8(u.objet), &cible));
+    fenetre_->document().pose(cible, QStringLiteral("[TYPE]") + QString::fromUtf8(u.objet) + u'|');
     fenetre_->maj_menus();
     for (const auto& other : uniques) EXPECT_EQ(action(other.menu)->isEnabled(), other.menu != u.menu) << u.objet;
-    shown->hide();
+    fenetre_->document().retire(cible);
     fenetre_->maj_menus();
     EXPECT_TRUE(action(u.menu)->isEnabled()) << u.objet;
-    delete shown;
   }
+  fenetre_->document().marque_enregistre();
 }
 
 TEST_F(MainWindow, StatusBarSitsAtTheBottomAndThePageIsCentredAboveIt) {

@@ -1,0 +1,133 @@
+// The editor's page canvas: opening a page of 500 link buttons (symbols, frames and invisible
+// zones) with a title, a 30 KB text zone and a thumbnail, from the file to the canvas painted;
+// and one mouse move while a thumbnail is dragged on that page, from the event to its repaint.
+#include "BenchFixture.h"
+#include "core/Dossiers.h"
+#include "core/Page.h"
+#include "core/RecordKeys.h"
+#include "editor/shell/PageCanvas.h"
+#include "editor/shell/PageDocument.h"
+#include "page/ImagePage.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The page: a plain 1600 x 1200 page, title with shadow, text, thumbnail and 500 links.
+QString page_de_500_liens(const BenchPresentation& p) {
+  p.jpeg(p.folder() + "vignette/photo.jpg", QSize(640, 480));
+  QString text;
+  while (text.size() < 30000) text += QStringLiteral("Les élèves découvrent la forêt en automne, ses couleurs et ses bruits. ");
+  ecrit_texte(p.folder() + "texte/TEXTE_001.TXT", text);
+  QStringList records = {
+      BenchPresentation::set(enreg_defaut(genre::kPage), {{"[FICHIER_PAGE]", "depart.dat"}, {"[ASPECT_PAGE]", "vide"},
+                                                          {"[LARGEUR]", "1600"}, {"[HAUTEUR]", "1200"}}),
+      BenchPresentation::set(enreg_defaut(genre::kTitre), {{"[LIGNE_TITRE]", "La forêt en automne"}, {"[OMBRE]", "1"}}),
+      BenchPresentation::set(enreg_defaut(genre::kTexte), {{"[FICHIER_TEXTE]", "TEXTE_001.TXT"}, {"[LARGEUR]", "600"},
+                                                           {"[HAUTEUR]", "800"}}),
+      BenchPresentation::set(enreg_defaut(genre::kVignette), {{"[FICHIER_VIGNETTE]", "photo.jpg"}, {"[X]", "900"},
+                                                              {"[Y]", "100"}, {"[LARGEUR]", "320"}, {"[HAUTEUR]", "240"},
+                                                              {"[RAPPORT]", "1.333333"}}),
+  };
+  const char* aspects[] = {"symbole", "cadre", "invisible"};
+  for (int i = 0; i < 500; ++i) {
+    QString r = enreg_defaut(genre::kLiens[i % 9]);
+    r = ecrit_champ(cle::kBtnAspect, r, QString::fromLatin1(aspects[i % 3]));
+    r = ecrit_champ(cle::kBtnX, r, texte_nombre(20 + (i % 25) * 60));
+    r = ecrit_champ(cle::kBtnY, r, texte_nombre(20 + (i / 25) * 55));
+    r = ecrit_champ(cle::kBtnOmbre, r, QStringLiteral(" 1"));
+    records << r;
+  }
+  const QString path = p.folder() + "scenario/depart.dat";
+  ecrit_page(path, Page(records));
+  return path;
+}
+
+struct Canvas {
+  BenchPresentation presentation;
+  QString path = page_de_500_liens(presentation);
+  Dossiers dossiers;
+  PageDocument doc;
+  QWidget fenetre;
+  PageCanvas* canvas;
+
+  Canvas() {
+    dossiers = dossiers_programme(presentation.programme());
+    dossiers.presentation = presentation.folder();
+    fixe_dossiers(dossiers);
+    canvas = new PageCanvas(doc, dossiers, &fenetre);
+    fenetre.resize(1700, 1300);
+    fenetre.show();
+    QApplication::processEvents();
+  }
+
+  void ouvre() {
+    Page page;
+    lit_page(path, &page);
+    doc.charge(page);
+    fenetre.repaint();
+  }
+};
+
+// From the file to the canvas painted.
+void BM_ouvre_page_sur_le_canvas(benchmark::State& state) {
+  Canvas c;
+  for (auto _ : state) {
+    c.doc.efface();
+    c.ouvre();
+  }
+}
+BENCHMARK(BM_ouvre_page_sur_le_canvas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The first page of a session: the canvas has no button slots loaded yet.
+void BM_premiere_page_sur_un_canvas_neuf(benchmark::State& state) {
+  Canvas c;
+  for (auto _ : state) {
+    state.PauseTiming();
+    c.doc.efface();
+    delete c.canvas;
+    c.canvas = new PageCanvas(c.doc, c.dossiers, &c.fenetre);
+    state.ResumeTiming();
+    c.ouvre();
+  }
+}
+BENCHMARK(BM_premiere_page_sur_un_canvas_neuf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void deplace(QWidget* w, QPointF pos, Qt::MouseButtons boutons) {
+  QMouseEvent move(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, boutons, Qt::NoModifier);
+  QApplication::sendEvent(w, &move);
+}
+
+// One move of a dragged thumbnail: the event, then the area it left and the area it took
+// repainted (what the window would repaint for it).
+void BM_deplacement_pendant_glisser(benchmark::State& state) {
+  Canvas c;
+  c.ouvre();
+  ImagePage* v = c.canvas->vignette_image();
+  deplace(v, {160, 120}, Qt::NoButton);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(160, 120), v->mapToGlobal(QPointF(160, 120)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(v, &press);
+  int pas = 0;
+  for (auto _ : state) {
+    const QRect avant = v->geometry();
+    // Back and forth by 3 pixels, so the thumbnail stays over the links.
+    deplace(v, {160.0 + ((pas++ % 2) ? -3 : 3), 120}, Qt::LeftButton);
+    c.canvas->repaint(avant.united(v->geometry()));
+  }
+}
+BENCHMARK(BM_deplacement_pendant_glisser)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

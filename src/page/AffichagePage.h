@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Apparence.h"
+
+#include <QRect>
+#include <QString>
+
+class BoutonPage;
+class EtiquettePage;
+class FrameShape;
+class ImagePage;
+class QWidget;
+class SymbolLabel;
+
+// Turning object records into the look of the widgets that show them. The caller owns the
+// widgets and reads the files (pictures, texts); these functions only set what a record says,
+// with every number clamped to what a page can hold.
+
+// The four widgets of one link button: the hot zone, the symbol's shadow, the frame and the
+// frame's shadow. The last three are made the first time a look needs them (null until then).
+struct SlotBouton {
+  BoutonPage* btn = nullptr;
+  SymbolLabel* ombre = nullptr;
+  FrameShape* cadre = nullptr;
+  FrameShape* cadreOmbre = nullptr;
+};
+
+// Makes the hidden hot zone of button slot i on the page widget.
+SlotBouton cree_slot_bouton(QWidget* fond, int i);
+// Hides the four widgets of a slot.
+void cache_bouton(const SlotBouton& slot);
+
+// Makes a hidden title or text label (its shadow when ombre is true: never takes the mouse).
+EtiquettePage* cree_etiquette(QWidget* fond, const QString& nom, bool retour_ligne, bool ombre);
+
+// The place and size fields [X], [Y], [LARGEUR], [HAUTEUR] of a record, clamped.
+QRect rectangle_objet(const QString& record);
+
+// Shows a title record on its label and shadow.
+void montre_titre(EtiquettePage* etiquette, EtiquettePage* ombre, const QString& record, Apparence apparence);
+
+// Shows a text-zone record on its label and shadow; contenu is the text file's content, null
+// when the record names no file (the caption and font then stay as they were).
+void montre_texte(EtiquettePage* etiquette, EtiquettePage* ombre, const QString& record, const QString* contenu,
+                  Apparence apparence);
+
+// Places a picture (thumbnail or video) at its record's place and size and shows it.
+void montre_image(ImagePage* image, const QString& record, Apparence apparence);
+
+// Shows link button record on its slot: the hot zone at its place, then its look.
+void montre_bouton(SlotBouton& slot, const QString& record, Apparence apparence);
+// Draws the look of a shown button around its hot zone: frame and shadow, symbol shadow, or the
+// filled zone of an invisible button in the editor.
+void montre_aspect_bouton(SlotBouton& slot, const QString& record, Apparence apparence);

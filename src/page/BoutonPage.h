@@ -1,0 +1,34 @@
+#pragma once
+
+#include "widgets/SymbolLabel.h"
+
+#include <QString>
+
+// The hot zone of a link button: a symbol, or a transparent zone, that reports clicks. The editor
+// may also give it a thin border, a filled background and a centred caption.
+class BoutonPage : public SymbolLabel {
+  Q_OBJECT
+
+ public:
+  explicit BoutonPage(QWidget* parent = nullptr);
+
+  // A centred caption drawn in that font and colour (empty: none).
+  void setLegende(const QString& texte, const QFont& font, const QColor& color);
+  QString legende() const { return legende_; }
+  // Fills the zone with that colour (an invalid colour: transparent).
+  void setFond(const QColor& color);
+  QColor fond() const { return fond_; }
+  // Draws (true) or not a 1-pixel border along the widget's edges.
+  void setBordure(bool on);
+  bool bordure() const { return bordure_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString legende_;
+  QFont policeLegende_;
+  QColor couleurLegende_;
+  QColor fond_;
+  bool bordure_ = false;
+};

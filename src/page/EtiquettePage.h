@@ -1,0 +1,21 @@
+#pragma once
+
+#include "widgets/AccessKeyLabel.h"
+
+// A title or text-zone label of a page, with an optional thin border drawn around it.
+class EtiquettePage : public AccessKeyLabel {
+  Q_OBJECT
+
+ public:
+  explicit EtiquettePage(QWidget* parent = nullptr);
+
+  // Draws (true) or not a 1-pixel border along the widget's edges.
+  void setBordure(bool on);
+  bool bordure() const { return bordure_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool bordure_ = false;
+};

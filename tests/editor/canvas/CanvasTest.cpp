@@ -1,0 +1,268 @@
+#include "CanvasFixture.h"
+
+#include "core/RecordKeys.h"
+
+using Objet = PageDocument::Objet;
+
+namespace {
+
+QString titre(const char* taille, const char* texte = "Le &chat") {
+  return record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", QString::fromUtf8(texte)}, {"[X]", " 40"}, {"[Y]", " 30"},
+                                          {"[TAILLE]", QString::fromLatin1(taille)}, {"[OMBRE]", " 1"}});
+}
+
+QString lien(const char* aspect, std::initializer_list<std::pair<const char*, QString>> champs,
+             const char* type = "lien page") {
+  QString r = record(QString::fromUtf8(type), {{"[BTN_ASPECT]", QString::fromLatin1(aspect)}, {"[BTN_X]", " 300"},
+                                               {"[BTN_Y]", " 200"}, {"[BTN_LARGEUR]", " 120"}, {"[BTN_HAUTEUR]", " 60"}});
+  for (const auto& [k, v] : champs) r = ecrit_champ(QString::fromUtf8(k), r, v);
+  return r;
+}
+
+QString texte(const char* fichier = "") {
+  return record(QStringLiteral("texte"), {{"[FICHIER_TEXTE]", QString::fromUtf8(fichier)}, {"[X]", " 100"},
+                                          {"[Y]", " 100"}, {"[LARGEUR]", " 200"}, {"[HAUTEUR]", " 100"}});
+}
+
+QString vignette(const char* rapport = " 1.333") {
+  return record(QStringLiteral("vignette"), {{"[FICHIER_VIGNETTE]", "chat.bmp"}, {"[X]", " 50"}, {"[Y]", " 250"},
+                                             {"[LARGEUR]", " 80"}, {"[HAUTEUR]", " 60"},
+                                             {"[RAPPORT]", QString::fromLatin1(rapport)}});
+}
+
+}  // namespace
+
+TEST_F(CanvasTest, EachKindShowsWithTheEditorsLook) {
+  ecrit_image("vignette", "chat.bmp", {40, 30});
+  ecrit_page("depart.dat",
+             {page_vide(), titre(" 30"), texte(), vignette(),
+              lien("symbole", {{"[BTN_CODE_SYMBOLE]", " 74"}, {"[BTN_TAILLE_SYMBOLE]", " 40"}, {"[BTN_OMBRE]", " 1"}}),
+              lien("invisible", {}),
+              lien("cadre", {{"[BTN_FORME_CADRE]", " 0"}, {"[BTN_EPAISSEUR_CADRE]", " 3"}, {"[BTN_OMBRE]", " 1"}})});
+  ouvre();
+  ASSERT_TRUE(fond()->isVisible());
+  EXPECT_EQ(fond()->size(), QSize(640, 480));
+
+  // The title: "&" as typed, a thin border, its shadow 30 / 15 = 2 pixels off.
+  EtiquettePage* t = fond()->etiq_titre();
+  EXPECT_TRUE(t->isVisible());
+  EXPECT_EQ(t->pos(), QPoint(40, 30));
+  EXPECT_TRUE(t->displayedText().contains(u'&'));
+  EXPECT_TRUE(t->bordure());
+  EXPECT_TRUE(fond()->etiq_titre_ombre()->isVisible());
+  EXPECT_EQ(fond()->etiq_titre_ombre()->pos(), QPoint(42, 32));
+
+  // A text zone naming no file: an empty bordered zone of the recorded size.
+  EXPECT_EQ(fond()->zone_texte()->geometry(), QRect(100, 100, 200, 100));
+  EXPECT_TRUE(fond()->zone_texte()->bordure());
+  EXPECT_TRUE(fond()->zone_texte()->text().isEmpty());
+
+  // The thumbnail stretched to its recorded size, bordered.
+  EXPECT_EQ(fond()->vignette_image()->geometry(), QRect(50, 250, 80, 60));
+  EXPECT_FALSE(fond()->vignette_image()->image().isNull());
+
+  // A symbol takes the symbol's size, not the record's, and its shadow sits 40 / 15 off.
+  const SlotBouton& symbole = fond()->slot(0);
+  EXPECT_NE(symbole.btn->size(), QSize(120, 60));
+  EXPECT_EQ(symbole.btn->size(), symbole.btn->sizeHint());
+  EXPECT_TRUE(symbole.ombre->isVisible());
+  EXPECT_EQ(symbole.ombre->pos(), symbole.btn->pos() + QPoint(3, 3));
+
+  // The invisible zone: a filled rectangle reading its name.
+  const SlotBouton& invisible = fond()->slot(1);
+  EXPECT_EQ(invisible.btn->legende(), QStringLiteral("Zone sensible Invisible"));
+  EXPECT_TRUE(invisible.btn->fond().isValid());
+  EXPECT_EQ(invisible.btn->geometry(), QRect(300, 200, 120, 60));
+
+  // A frame of line width 3 with its shadow 3 pixels right and below.
+  const SlotBouton& cadre = fond()->slot(2);
+  EXPECT_TRUE(cadre.cadre->isVisible());
+  EXPECT_EQ(cadre.cadre->lineWidth(), 3);
+  EXPECT_EQ(cadre.cadreOmbre->geometry(), cadre.cadre->geometry().translated(3, 3));
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(CanvasTest, AFreedSlotIsReusedAndTheSlotsKeepTheirNumber) {
+  ecrit_page("depart.dat", {page_vide(), lien("invisible", {}), lien("invisible", {}), lien("invisible", {})});
+  ouvre();
+  ASSERT_EQ(fond()->nb_slots(), 3);
+  doc().retire({Objet::Bouton, 0});
+  EXPECT_FALSE(fond()->slot(0).btn->isVisible());
+  EXPECT_EQ(doc().ajoute_bouton(lien("cadre", {})), 0);
+  EXPECT_EQ(fond()->nb_slots(), 3);
+  EXPECT_TRUE(fond()->slot(0).cadre->isVisible());
+  // Undo takes the new button off again and puts the old one back.
+  doc().pile()->undo();
+  doc().pile()->undo();
+  EXPECT_TRUE(fond()->slot(0).btn->isVisible());
+  EXPECT_FALSE(fond()->slot(0).cadre->isVisible());
+}
+
+TEST_F(CanvasTest, MissingFilesAreListedInOneMessageAndTheObjectsStayInPlace) {
+  ecrit_page("depart.dat",
+             {record(QStringLiteral("page"), {{"[FICHIER_PAGE]", "depart.dat"}, {"[ASPECT_PAGE]", "image"},
+                                              {"[FICHIER_IMAGE_FOND]", "absent.jpg"}, {"[LARGEUR]", " 800"},
+                                              {"[HAUTEUR]", " 600"}}),
+              texte("perdu.txt"), vignette()});
+  ouvre();
+  ASSERT_EQ(messages_.size(), 1u);
+  for (const char* nom : {"absent.jpg", "perdu.txt", "chat.bmp"})
+    EXPECT_TRUE(messages_[0].texte.contains(QLatin1String(nom))) << nom;
+  EXPECT_EQ(fond()->size(), QSize(800, 600));
+  EXPECT_EQ(fond()->vignette_image()->geometry(), QRect(50, 250, 80, 60));
+  EXPECT_TRUE(fond()->vignette_image()->isVisible());
+  EXPECT_EQ(fond()->zone_texte()->geometry(), QRect(100, 100, 200, 100));
+}
+
+// --- Dragging with the mouse ---------------------------------------------------------------
+
+namespace {
+
+// A drag on a control with real mouse events: hover at from, press, move through the points,
+// release at the last one.
+void glisse(QWidget* w, QPoint from, std::initializer_list<QPoint> points) {
+  QTest::mouseMove(w, from);
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
+  QPoint last = from;
+  for (QPoint p : points) {
+    QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    last = p;
+  }
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, last);
+}
+
+}  // namespace
+
+TEST_F(CanvasTest, HoverShapesFollowTheZoneAndTheKind) {
+  ecrit_page("depart.dat", {page_vide(), titre(" 20"), texte()});
+  ouvre();
+  const struct {
+    const char* what;
+    QWidget* w;
+    QPoint at;
+    Qt::CursorShape shape;
+  } cases[] = {
+      {"text left border", fond()->zone_texte(), {3, 50}, Qt::SizeHorCursor},
+      {"text right border", fond()->zone_texte(), {195, 50}, Qt::SizeHorCursor},
+      {"text top border", fond()->zone_texte(), {100, 4}, Qt::SizeVerCursor},
+      {"text corner counts as a side", fond()->zone_texte(), {2, 2}, Qt::SizeHorCursor},
+      {"text middle", fond()->zone_texte(), {100, 50}, Qt::ArrowCursor},
+      {"title never resizes", fond()->etiq_titre(), {2, 5}, Qt::ArrowCursor},
+  };
+  for (const auto& c : cases) {
+    QTest::mouseMove(c.w, c.at);
+    EXPECT_EQ(c.w->cursor().shape(), c.shape) << c.what;
+  }
+}
+
+TEST_F(CanvasTest, DragsEndInTheRecordAsOneUndoStep) {
+  ecrit_image("vignette", "chat.bmp", {40, 30});
+  ecrit_page("depart.dat", {page_vide(), texte(), vignette()});
+  ouvre();
+  QFrame* barre = fenetre_->barre_etat();
+
+  // Moving the thumbnail by (-70, 20): only its outline moves, the readout follows; the
+  // record takes the new (negative) place at release.
+  ImagePage* v = fond()->vignette_image();
+  QTest::mouseMove(v, {40, 30});
+  QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, {40, 30});
+  EXPECT_TRUE(barre->isVisible());
+  EXPECT_EQ(fenetre_->etiq_etat(2)->text(), QStringLiteral("chat.bmp"));
+  EXPECT_TRUE(v->image().isNull());
+  QMouseEvent move(QEvent::MouseMove, QPointF(-30, 50), v->mapToGlobal(QPointF(-30, 50)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(v, &move);
+  EXPECT_EQ(fenetre_->etiq_etat(0)->text(), QStringLiteral("-20,270"));
+  QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, {0, 0});
+  EXPECT_FALSE(barre->isVisible());
+  EXPECT_FALSE(v->image().isNull());
+  const QString r = doc().unique(Objet::Vignette).enreg;
+  EXPECT_EQ(lit_champ(cle::kX, r), QStringLiteral("-20"));
+  EXPECT_EQ(lit_champ(cle::kY, r), QStringLiteral(" 270"));
+  EXPECT_EQ(doc().pile()->count(), 1);
+  EXPECT_TRUE(doc().modifie());
+
+  // Shrinking it from its right border below the minimum: 26.666… wide, height from the ratio.
+  glisse(v, {77, 30}, {{45, 30}, {24, 30}});
+  const QString petit = doc().unique(Objet::Vignette).enreg;
+  EXPECT_EQ(lit_champ(cle::kLargeur, petit), QStringLiteral(" 26.66667"));
+  EXPECT_EQ(lit_champ(cle::kHauteur, petit), QStringLiteral(" 20"));
+  EXPECT_EQ(doc().pile()->count(), 2);
+
+  // The right border of the text zone dragged left past its middle moves its left edge.
+  EtiquettePage* t = fond()->zone_texte();
+  glisse(t, {196, 50}, {{150, 50}, {60, 50}});
+  const QString zone = doc().unique(Objet::Texte).enreg;
+  EXPECT_EQ(lit_champ(cle::kX, zone), QStringLiteral(" 160"));
+  EXPECT_EQ(lit_champ(cle::kLargeur, zone), QStringLiteral(" 90"));
+  EXPECT_EQ(t->geometry(), QRect(160, 100, 90, 100));
+  EXPECT_EQ(doc().pile()->count(), 3);
+}
+
+TEST_F(CanvasTest, AMoveThatComesBackStillModifiesThePage) {
+  ecrit_page("depart.dat", {page_vide(), texte()});
+  ouvre();
+  EXPECT_FALSE(doc().modifie());
+  // Positions are within the control, which moves with the pointer.
+  glisse(fond()->zone_texte(), {100, 50}, {{130, 70}, {70, 30}});
+  EXPECT_TRUE(doc().modifie());
+  EXPECT_EQ(doc().pile()->count(), 1);
+  EXPECT_EQ(fond()->zone_texte()->geometry(), QRect(100, 100, 200, 100));
+  // A plain click is not a move.
+  QTest::mouseClick(fond()->zone_texte(), Qt::LeftButton, Qt::NoModifier, {100, 50});
+  EXPECT_EQ(doc().pile()->count(), 1);
+}
+
+TEST_F(CanvasTest, RightPressSetsTheMenuObjectAndItsEntries) {
+  ecrit_page("depart.dat", {page_vide(), titre(" 20"), lien("invisible", {}),
+                            lien("invisible", {{"[BTN_X]", " 450"}}, "lien web")});
+  ouvre();
+  const struct {
+    const char* what;
+    QWidget* w;
+    QPoint at;
+    const char* objet;
+    int num;
+    bool supprimer;
+    bool ouvrir;
+  } cases[] = {
+      {"title", fond()->etiq_titre(), {3, 3}, "titre", 0, true, false},
+      {"page link", fond()->slot(0).btn, {5, 5}, "lien page", 0, true, true},
+      {"web link", fond()->slot(1).btn, {5, 5}, "lien web", 1, true, false},
+      {"background", fond(), {600, 450}, "fond", 1, true, false},
+      {"beside the page", fenetre_->zone(), {2, 2}, "page", 1, false, false},
+  };
+  QMenu* mc1 = fenetre_->menu(QStringLiteral("Mc1"));
+  for (const auto& c : cases) {
+    QTest::mousePress(c.w, Qt::RightButton, Qt::NoModifier, c.at);
+    EXPECT_EQ(fenetre_->objet_menu(), QString::fromUtf8(c.objet)) << c.what;
+    EXPECT_EQ(fenetre_->num_bouton(), c.num) << c.what;
+    EXPECT_EQ(action("Mc_supprimer")->isEnabled(), c.supprimer) << c.what;
+    EXPECT_EQ(action("mc_ouvrir")->isEnabled(), c.ouvrir) << c.what;
+    EXPECT_TRUE(mc1->isVisible()) << c.what;
+    mc1->hide();
+    QTest::mouseRelease(c.w, Qt::RightButton, Qt::NoModifier, c.at);
+  }
+  EXPECT_EQ(doc().pile()->count(), 0);
+}
+
+TEST_F(CanvasTest, APageOfManyRecordsOpensShowsItsFirstButtonsAndSavesThemAll) {
+  // 32,768 overlapping framed buttons with shadows and as many titles: the canvas shows the first buttons only, says
+  // so once, and a save writes every record back.
+  QStringList records{page_vide()};
+  const QString zone = lien("cadre", {{"[BTN_OMBRE]", " 1"}, {"[BTN_EPAISSEUR_CADRE]", " 2"}});
+  for (int i = 0; i < 65536; ++i) records << (i % 2 ? zone : titre(" 12"));
+  ecrit_page("depart.dat", records);
+  ouvre();
+  EXPECT_TRUE(fond()->etiq_titre()->isVisible());
+  EXPECT_TRUE(fond()->slot(0).btn->isVisible());
+  EXPECT_EQ(fond()->nb_slots(), PageCanvas::kMaxBoutonsAffiches);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].texte.contains(QStringLiteral("trop de boutons")));
+  doc().pose({Objet::Titre, -1}, titre(" 14"));
+  QTest::keyClick(fenetre_.get(), Qt::Key_S, Qt::ControlModifier);
+  Page relue;
+  ASSERT_TRUE(lit_page(dir_.path() + QStringLiteral("classe/scenario/depart.dat"), &relue));
+  EXPECT_EQ(relue.liens().size(), 32768);
+}

@@ -1,0 +1,171 @@
+#include "CanvasFixture.h"
+
+#include "core/RecordKeys.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using Objet = PageDocument::Objet;
+
+namespace {
+
+QString titre() {
+  return record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "Bonjour"}, {"[X]", " 10"}, {"[Y]", " 10"}});
+}
+
+const QString kQuestion = QStringLiteral("Editeur - Scenova|Voulez vous enregistrer la page courante");
+
+}  // namespace
+
+using PageCommands = CanvasTest;
+
+TEST_F(PageCommands, AProjectWithoutStartPageOffersANewPageThatSavesWithCtrlS) {
+  aspectAnswers_.push_back(page_vide());
+  ouvre();
+  ASSERT_EQ(aspectRequests_.size(), 1);
+  EXPECT_EQ(aspectRequests_[0], enreg_defaut(QStringLiteral("page")));
+  EXPECT_TRUE(doc().modifie());
+  EXPECT_TRUE(fond()->isVisible());
+  EXPECT_TRUE(action("m_ecran_enregistrer")->isEnabled());
+  QTest::keyClick(fenetre_.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(doc().modifie());
+  EXPECT_EQ(dir_.read("classe/scenario/depart.dat"), cp1252_lines({page_vide()}));
+}
+
+TEST_F(PageCommands, TheSaveQuestionIsAskedExactlyWhenThePageDiffers) {
+  ecrit_page("depart.dat", {page_vide(), titre()});
+  ecrit_page("autre.dat", {page_vide(QStringLiteral("autre.dat"))});
+  ouvre();
+  // Unchanged, and changed then undone: nothing is asked.
+  selectionAnswers_.push_back(QStringLiteral("[FICHIER]depart.dat|"));
+  action("m_ecran_ouvrir")->trigger();
+  doc().retire({Objet::Titre, -1});
+  doc().pile()->undo();
+  selectionAnswers_.push_back(QStringLiteral("[FICHIER]depart.dat|"));
+  action("m_ecran_ouvrir")->trigger();
+  EXPECT_TRUE(questions_.isEmpty());
+  EXPECT_EQ(selectionRequests_[0],
+            QStringLiteral("[FILTRE]*.dat|[DOSSIER_DESTINATION]") + fenetre_->contexte().dossiers.scenario +
+                QStringLiteral("|[FICHIER]depart.dat|[LARGEUR]0|[HAUTEUR]0|"));
+
+  // Cancel keeps the page and stops the command.
+  doc().retire({Objet::Titre, -1});
+  questionAnswers_.push_back(QMessageBox::Cancel);
+  action("m_ecran_ouvrir")->trigger();
+  EXPECT_EQ(questions_, QStringList{kQuestion});
+  EXPECT_EQ(selectionRequests_.size(), 2);
+  EXPECT_TRUE(doc().modifie());
+
+  // No drops the change: the file keeps its title and the other page opens.
+  questionAnswers_.push_back(QMessageBox::No);
+  selectionAnswers_.push_back(QStringLiteral("[FICHIER]autre.dat|"));
+  action("m_ecran_ouvrir")->trigger();
+  EXPECT_EQ(lit_champ(cle::kFichierPage, doc().page()), QStringLiteral("autre.dat"));
+  EXPECT_EQ(dir_.read("classe/scenario/depart.dat"), cp1252_lines({page_vide(), titre()}));
+  EXPECT_TRUE(fenetre_->windowTitle().endsWith(QStringLiteral("(autre.dat)]")));
+
+  // Yes saves before the page goes.
+  doc().pose({Objet::Titre, -1}, titre());
+  questionAnswers_.push_back(QMessageBox::Yes);
+  aspectAnswers_.push_back({});
+  action("m_ecran_nouveau")->trigger();
+  EXPECT_EQ(dir_.read("classe/scenario/autre.dat"), cp1252_lines({page_vide(QStringLiteral("autre.dat")), titre()}));
+  EXPECT_FALSE(doc().modifie());
+}
+
+TEST_F(PageCommands, ASaveThatFailsSaysSoAndKeepsThePageModified) {
+  ecrit_page("depart.dat", {page_vide()});
+  ouvre();
+  // The page renamed onto a name the folder already uses for a subfolder: it cannot be written.
+  dir_.mkdir(QStringLiteral("classe/scenario/bloque.dat"));
+  doc().change_page(page_vide(QStringLiteral("bloque.dat")));
+  doc().pose({Objet::Titre, -1}, titre());
+  messages_.clear();
+  // Yes to the question, but the save fails: the command stops, nothing is lost.
+  questionAnswers_.push_back(QMessageBox::Yes);
+  action("m_ecran_nouveau")->trigger();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].texte.startsWith(QStringLiteral("La page n'a pas pu être enregistrée.")));
+  EXPECT_TRUE(aspectRequests_.isEmpty());
+  EXPECT_TRUE(doc().modifie());
+  EXPECT_TRUE(doc().unique(Objet::Titre).present);
+  EXPECT_TRUE(QFileInfo(dir_.path() + QStringLiteral("classe/scenario/bloque.dat")).isDir());
+  // Ctrl+S says so too, and the page stays.
+  QTest::keyClick(fenetre_.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(messages_.size(), 2u);
+  EXPECT_TRUE(doc().modifie());
+  doc().marque_enregistre();
+}
+
+TEST_F(PageCommands, OpenLinkedPageAndTheEditionMenu) {
+  const QString vers = record(QStringLiteral("lien page"),
+                              {{"[BTN_ASPECT]", "invisible"}, {"[FICHIER_PAGE]", "autre.dat"}, {"[BTN_X]", " 5"},
+                               {"[BTN_Y]", " 5"}, {"[BTN_LARGEUR]", " 60"}, {"[BTN_HAUTEUR]", " 40"}});
+  ecrit_page("depart.dat", {page_vide(), titre(), vers});
+  ecrit_page("autre.dat", {page_vide(QStringLiteral("autre.dat"))});
+  ouvre();
+
+  // Copy the links, go to the linked page through the context menu, paste them there.
+  EXPECT_FALSE(action("M_EditionColler")->isEnabled());
+  action("M_EditionCopierLiens")->trigger();
+  EXPECT_TRUE(action("M_EditionColler")->isEnabled());
+  QTest::mousePress(fond()->slot(0).btn, Qt::RightButton, Qt::NoModifier, {3, 3});
+  fenetre_->menu(QStringLiteral("Mc1"))->hide();
+  action("mc_ouvrir")->trigger();
+  EXPECT_EQ(lit_champ(cle::kFichierPage, doc().page()), QStringLiteral("autre.dat"));
+  EXPECT_FALSE(fond()->etiq_titre()->isVisible());
+  action("M_EditionColler")->trigger();
+  EXPECT_TRUE(fond()->slot(0).btn->isVisible());
+  EXPECT_TRUE(action("M_EditionAnnuler")->isEnabled());
+  action("M_EditionAnnuler")->trigger();
+  EXPECT_FALSE(fond()->slot(0).btn->isVisible());
+  EXPECT_FALSE(doc().modifie());
+  action("M_EditionRetablir")->trigger();
+  EXPECT_TRUE(doc().modifie());
+
+  // "&Supprimer" on the pasted link takes it off in one step.
+  QTest::mousePress(fond()->slot(0).btn, Qt::RightButton, Qt::NoModifier, {3, 3});
+  fenetre_->menu(QStringLiteral("Mc1"))->hide();
+  action("Mc_supprimer")->trigger();
+  EXPECT_FALSE(fond()->slot(0).btn->isVisible());
+  doc().pile()->undo();
+  EXPECT_TRUE(fond()->slot(0).btn->isVisible());
+  doc().marque_enregistre();
+}
+
+TEST_F(PageCommands, ModifyOnTheBackgroundChangesThePageInOneStep) {
+  ecrit_page("depart.dat", {page_vide()});
+  ouvre();
+  QTest::mousePress(fond(), Qt::RightButton, Qt::NoModifier, {300, 300});
+  fenetre_->menu(QStringLiteral("Mc1"))->hide();
+  // The close box or "&Annuler" hand back nothing: the page stays as it was.
+  aspectAnswers_.push_back({});
+  action("Mc_Modifier")->trigger();
+  EXPECT_EQ(aspectRequests_.back(), page_vide());
+  EXPECT_FALSE(doc().modifie());
+  const QString grande = ecrit_champ(QStringLiteral("[HAUTEUR]"),
+                                     ecrit_champ(QStringLiteral("[LARGEUR]"), page_vide(), QStringLiteral("800")),
+                                     QStringLiteral("600"));
+  aspectAnswers_.push_back(grande);
+  action("Mc_Modifier")->trigger();
+  EXPECT_EQ(fond()->size(), QSize(800, 600));
+  EXPECT_EQ(doc().pile()->count(), 1);
+  doc().pile()->undo();
+  EXPECT_EQ(fond()->size(), QSize(640, 480));
+  EXPECT_FALSE(doc().modifie());
+}
+
+TEST_F(PageCommands, APageThatCannotBeReadIsReportedAndLeavesNoPage) {
+  ecrit_page("depart.dat", {page_vide()});
+  ouvre();
+  for (const char* nom : {"absente.dat", "../depart.dat"}) {
+    messages_.clear();
+    selectionAnswers_.push_back(QStringLiteral("[FICHIER]") + QString::fromUtf8(nom) + u'|');
+    action("m_ecran_ouvrir")->trigger();
+    ASSERT_EQ(messages_.size(), 1u) << nom;
+    EXPECT_TRUE(messages_[0].texte.contains(QString::fromUtf8(nom))) << nom;
+    EXPECT_FALSE(doc().a_une_page()) << nom;
+    EXPECT_FALSE(fond()->isVisible()) << nom;
+    EXPECT_FALSE(action("m_ecran_enregistrer")->isEnabled()) << nom;
+  }
+}
