@@ -3,7 +3,7 @@
 #include "BoutonPage.h"
 #include "EtiquettePage.h"
 #include "ImagePage.h"
-#include "Limites.h"
+#include "widgets/PageLimits.h"
 #include "core/Couleur.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
@@ -15,9 +15,9 @@
 namespace {
 
 bool actif(const QString& key, const QString& record) { return lit_nombre_champ(key, record) != 0; }
-int place(const QString& key, const QString& record) { return limites::place(lit_nombre_champ(key, record)); }
-int longueur(const QString& key, const QString& record) { return limites::longueur(lit_nombre_champ(key, record)); }
-double points(const QString& record) { return limites::points(lit_nombre_champ(cle::kTaille, record)); }
+int place(const QString& key, const QString& record) { return PageLimits::place(lit_nombre_champ(key, record)); }
+int longueur(const QString& key, const QString& record) { return PageLimits::length(lit_nombre_champ(key, record)); }
+double points(const QString& record) { return PageLimits::points(lit_nombre_champ(cle::kTaille, record)); }
 
 // A colour number of a record; values beyond any integer count as black.
 QColor couleur(const QString& key, const QString& record) {
@@ -173,7 +173,7 @@ void montre_bouton(SlotBouton& slot, const QString& r, Apparence apparence) {
   } else if (aspect == u"symbole") {
     const int code = arrondi(lit_nombre_champ(cle::kBtnCodeSymbole, r));
     // The symbol takes its own size, whatever the record's width and height say.
-    btn->setSymbol(code, limites::points(lit_nombre_champ(cle::kBtnTailleSymbole, r)), couleur(cle::kBtnCouleur, r));
+    btn->setSymbol(code, PageLimits::points(lit_nombre_champ(cle::kBtnTailleSymbole, r)), couleur(cle::kBtnCouleur, r));
   }
   montre_aspect_bouton(slot, r, apparence);
   btn->raise();
@@ -187,7 +187,7 @@ void montre_aspect_bouton(SlotBouton& slot, const QString& r, Apparence apparenc
     if (apparence == Apparence::Editeur) btn->setFond(kFondZoneInvisible);
   } else if (aspect == u"cadre") {
     const int shape = lit_entier_champ(cle::kBtnFormeCadre, r);
-    const int width = limites::longueur(lit_nombre_champ(cle::kBtnEpaisseurCadre, r));
+    const int width = PageLimits::lineWidth(lit_nombre_champ(cle::kBtnEpaisseurCadre, r));
     const QRect box = btn->geometry();
     FrameShape* cadre = cadre_de(slot, false);
     cadre->setShape(shape);
@@ -207,7 +207,7 @@ void montre_aspect_bouton(SlotBouton& slot, const QString& r, Apparence apparenc
     }
   } else if (aspect == u"symbole") {
     if (actif(cle::kBtnOmbre, r) && btn->code() != 0) {
-      const double size = limites::points(lit_nombre_champ(cle::kBtnTailleSymbole, r));
+      const double size = PageLimits::points(lit_nombre_champ(cle::kBtnTailleSymbole, r));
       SymbolLabel* ombre = ombre_de(slot);
       ombre->setSymbol(btn->code(), size, couleur(cle::kBtnOmbreCouleur, r));
       const double offset = std::abs(size) / 15.0;

@@ -16,18 +16,34 @@ rm -rf "$prog/_ressources/defaut"
 # Waits until a window of that exact name is mapped; prints its id.
 wait_named() {
   local id=""
-  for _ in $(seq 100); do
+  for _ in $(seq $((E2E_WAIT * 10))); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { sleep 0.5; echo "$id"; return 0; }
+    # The window found gets the keyboard before anything is typed into it.
+    [ -n "$id" ] && { xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true; sleep 0.3; echo "$id"; return 0; }
     sleep 0.1
   done
   return 1
 }
 
-# Waits until a file exists (up to 5 s).
+# Waits until a file exists.
 wait_file() {
-  for _ in $(seq 50); do [ -e "$1" ] && return 0; sleep 0.1; done
+  for _ in $(seq $((E2E_WAIT * 10))); do [ -e "$1" ] && return 0; sleep 0.1; done
   fail "$1 was never written"
+}
+
+# True while a window of that exact name is mapped.
+named_visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+# Presses keys, one after the other, until a condition holds: a busy machine may take a key
+# before the menu or the button it is meant for is ready, so the keys are pressed again.
+keys_until() {
+  local condition=$1; shift
+  local deadline=$((SECONDS + E2E_WAIT))
+  until eval "$condition"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    for key in "$@"; do xdotool key "$key"; sleep 0.3; done
+    for _ in $(seq 50); do eval "$condition" && return 0; sleep 0.1; done
+  done
 }
 
 # Fails unless a file holds exactly these record lines (Windows-1252, CR LF).
@@ -74,8 +90,8 @@ wait_named "Editeur Scenova - Paramétrage de l'éditeur" >/dev/null || fail "Ct
 xdotool key alt+r
 for _ in $(seq 50); do [ -e "$prog/_ressources/defaut/defaut.txt" ] || break; sleep 0.1; done
 [ -e "$prog/_ressources/defaut/defaut.txt" ] && fail "\"Réinitialiser l'Editeur\" left defaut.txt"
-xdotool key alt+a
-sleep 0.5
+keys_until "! named_visible \"Editeur Scenova - Paramétrage de l'éditeur\"" alt+a ||
+  fail "Alt+A did not close the customisation dialog"
 
 # The creation entry is hidden now; put it back through Ctrl+P (Space ticks the first box again).
 xdotool key ctrl+p
@@ -84,10 +100,7 @@ xdotool key space alt+o
 wait_file "$prog/_ressources/defaut/defaut.txt"
 
 # Fichier (Alt+F) > Créer un nouveau projet (P): the project dialog opens with the title box focused.
-xdotool key alt+f
-sleep 0.3
-xdotool key p
-if ! wait_named 'Editeur Scenova - Définition du projet' >/dev/null; then
+if ! keys_until "named_visible 'Editeur Scenova - Définition du projet'" alt+f p; then
   # On a branch where the project dialog is still a stand-in that cancels, stop here.
   if [ -e "$(dirname "$0")/../../src/editor/shell/StandIns_e1.cpp" ]; then
     echo "editor_create_project: project dialog not built in yet; stopped before it"
@@ -98,10 +111,9 @@ if ! wait_named 'Editeur Scenova - Définition du projet' >/dev/null; then
   fail "the project dialog never opened"
 fi
 xdotool type --delay 50 "Ma classe été"
-xdotool key alt+c
-sleep 0.5
-xdotool key alt+o
-wait_file "$prog/Ma_classe_ete/descr.txt"
+wait_named 'Editeur Scenova - Définition du projet' >/dev/null
+keys_until '[ -d "$prog/Ma_classe_ete/document" ]' alt+c || fail "Alt+C created no folder"
+keys_until '[ -e "$prog/Ma_classe_ete/descr.txt" ]' alt+o || fail "Alt+O wrote no descr.txt"
 sleep 0.5
 for sub in image scenario son texte vignette video exe document; do
   [ -d "$prog/Ma_classe_ete/$sub" ] || fail "subfolder $sub missing"
@@ -121,7 +133,7 @@ wait_named 'SCENOVA - Editeur de liens V 3\.3 - \[Ma classe été\]' >/dev/null 
 
 # Alt+F, Q quits without writing the settings again.
 before=$(md5sum < "$prog/_ressources/defaut/defaut.txt")
-xdotool key alt+f q
+keys_until player_gone alt+f q || fail "Fichier > Quitter did not end the editor"
 wait_exit "Fichier > Quitter"
 [ "$(md5sum < "$prog/_ressources/defaut/defaut.txt")" = "$before" ] || fail "quitting rewrote defaut.txt"
 echo "editor_create_project: ok"

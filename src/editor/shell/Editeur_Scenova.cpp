@@ -17,6 +17,7 @@
 #include "editor/files/Selection_fichier_page.h"
 #include "media/Canal.h"
 #include "system/LanceDocument.h"
+#include "widgets/AccessKeyMenu.h"
 #include "widgets/Fonts.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/Twips.h"
@@ -148,7 +149,10 @@ QAction* Editeur_Scenova::ajoute_action(QMenu* menu, const char* name, const QSt
 void Editeur_Scenova::construit_menus() {
   QMenuBar* bar = menuBar();
   const auto nouveau_menu = [this](QMenuBar* into, const char* name, const QString& caption, bool enabled) {
-    QMenu* m = into ? into->addMenu(caption) : new QMenu(caption, this);
+    // Access keys act on the entry that can act: "&Enregistrer la page écran" shares its E with
+    // "Ouvrir un projet &existant", and is disabled until a page is open.
+    QMenu* m = new AccessKeyMenu(caption, this);
+    if (into) into->addMenu(m);
     m->setObjectName(QString::fromUtf8(name));
     m->menuAction()->setObjectName(QString::fromUtf8(name));
     m->menuAction()->setEnabled(enabled);

@@ -8,7 +8,7 @@
 #include "page/BoutonPage.h"
 #include "page/EtiquettePage.h"
 #include "page/ImagePage.h"
-#include "page/Limites.h"
+#include "widgets/PageLimits.h"
 #include "platform/Pictures.h"
 #include "widgets/FrameShape.h"
 
@@ -42,8 +42,8 @@ Geometrie geometrie_de(const QWidget* w) {
 
 // The control's place during a drag: fractions rounded, sizes kept within a page.
 QRect rectangle(const Geometrie& g) {
-  return QRect(limites::place(g.gauche), limites::place(g.haut), limites::longueur(g.largeur),
-               limites::longueur(g.hauteur));
+  return QRect(PageLimits::place(g.gauche), PageLimits::place(g.haut), PageLimits::length(g.largeur),
+               PageLimits::length(g.hauteur));
 }
 
 }  // namespace
@@ -141,8 +141,8 @@ void PageCanvas::montre_fond() {
     hide();
     return;
   }
-  QSize taille(limites::longueur(lit_nombre_champ(cle::kLargeur, r)),
-               limites::longueur(lit_nombre_champ(cle::kHauteur, r)));
+  QSize taille(PageLimits::length(lit_nombre_champ(cle::kLargeur, r)),
+               PageLimits::length(lit_nombre_champ(cle::kHauteur, r)));
   image_ = QImage();
   couleur_ = Qt::white;
   if (lit_champ(cle::kAspectPage, r) == u"image") {
@@ -198,8 +198,8 @@ void PageCanvas::montre_objet(Objet objet) {
       if (e.present) {
         // The sound shows as its icon at the recorded place; the record's size is not used.
         son_->setImage(image_zone_son());
-        son_->setGeometry(QRect(QPoint(limites::place(lit_nombre_champ(cle::kX, r)),
-                                       limites::place(lit_nombre_champ(cle::kY, r))),
+        son_->setGeometry(QRect(QPoint(PageLimits::place(lit_nombre_champ(cle::kX, r)),
+                                       PageLimits::place(lit_nombre_champ(cle::kY, r))),
                                 image_zone_son().size()));
         son_->setBordure(true);
         son_->show();
