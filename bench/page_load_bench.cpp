@@ -1,5 +1,6 @@
 // How long the player takes to show a page: the page-display page (1600×1200 background, title
-// with shadow, 30 KB text zone, thumbnail), a page of 500 link buttons, and following a page link.
+// with shadow, 30 KB text zone, thumbnail), a page of 500 link buttons, a page of 100,000 records,
+// and following a page link.
 #include "BenchFixture.h"
 #include "player/BoutonsLiens.h"
 #include "player/PageArea.h"
@@ -87,6 +88,27 @@ void BM_follow_page_link(benchmark::State& state) {
 BENCHMARK(BM_follow_page_link)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
+
+// A page of 100,000 records, titles and text zones in turn, loaded and painted: the loader lets
+// events run every few milliseconds, not after each record.
+void BM_page_of_100000_records(benchmark::State& state) {
+  Player p;
+  QStringList records{enreg_defaut(QStringLiteral("page"))};
+  for (int i = 0; i < 100000; ++i)
+    records.append(i % 2 == 0 ? BenchPresentation::set(
+                                    ecrit_champ(QStringLiteral("[LIGNE_TITRE]"), enreg_defaut(QStringLiteral("titre")), QString::number(i)),
+                                    {{"[OMBRE]", "1"}})
+                              : BenchPresentation::set(
+                                    ecrit_champ(QStringLiteral("[X]"), enreg_defaut(QStringLiteral("texte")), QString::number(i % 500)),
+                                    {{"[FICHIER_TEXTE]", "TEXTE_001.TXT"}}));
+  const QString path = p.presentation.folder() + "scenario/grande.dat";
+  ecrit_lignes(path, records);
+  for (auto _ : state) {
+    p.window.charge_Page(path);
+    benchmark::DoNotOptimize(p.window.grab());
+  }
+}
+BENCHMARK(BM_page_of_100000_records)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

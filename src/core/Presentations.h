@@ -14,7 +14,8 @@ QString entree_liste(const QString& titre, const QString& dossier);
 // The folder path of a list entry (its characters from the 51st on).
 QString dossier_entree(const QString& entree);
 
-// One entry per subfolder of the program folder that holds a descr.txt, in folder order.
+// One entry per subfolder of the program folder that holds a descr.txt whose record names a
+// folder by a bare name, in the order of a Windows folder listing (letter case ignored).
 QStringList liste_presentations(const QString& dossierProgramme);
 
 // The project record of a presentation folder: the first line of its descr.txt.

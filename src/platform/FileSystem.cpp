@@ -60,8 +60,11 @@ bool isDirectory(const QString& path) {
 
 bool readBytes(const QString& path, QByteArray* bytes, qint64 maxBytes) {
   QFile file(resolveCase(path));
-  if (QFileInfo(file).isDir() || !file.open(QIODevice::ReadOnly)) return false;
-  *bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
+  // Only regular files: a folder has no bytes, and a pipe or device could block or never end.
+  if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+  // What the file holds, at most the cap: the cap is a limit, not a size to reserve.
+  const qint64 size = file.size();
+  *bytes = file.read(maxBytes < 0 ? size : qMin(size, maxBytes));
   return file.error() == QFileDevice::NoError;
 }
 

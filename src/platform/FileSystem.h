@@ -19,7 +19,8 @@ bool fileExists(const QString& path);
 // True when the path names an existing folder.
 bool isDirectory(const QString& path);
 
-// Reads at most maxBytes bytes of a file (all of it for a negative limit); false when unreadable.
+// Reads a regular file, at most maxBytes bytes of it (all of it for a negative limit); memory is
+// taken for what is read, not for the limit. False when unreadable or not a regular file.
 bool readBytes(const QString& path, QByteArray* bytes, qint64 maxBytes = -1);
 
 // Writes a whole file through a temporary file renamed over the old one. On failure the old

@@ -3,15 +3,33 @@
 #include "core/Couleur.h"
 #include "core/Record.h"
 #include "widgets/FrameShape.h"
+#include "widgets/PageLimits.h"
 #include "widgets/SymbolLabel.h"
 
 #include <QWidget>
+
+#include <cmath>
 
 namespace {
 
 // A field read with the strict conversion; false when it is not a number.
 bool strict(const QString& key, const QString& record, double* value) {
   return nombre_strict(lit_champ(key, record), value);
+}
+
+int place(const char* key, const QString& record) {
+  return PageLimits::place(lit_nombre_champ(QLatin1String(key), record));
+}
+
+int longueur(const char* key, const QString& record) {
+  return PageLimits::length(lit_nombre_champ(QLatin1String(key), record));
+}
+
+// A colour number of a record: a COLORREF is 32 bits; larger values keep their low bits as the
+// earlier version did, values beyond any integer count as 0.
+QColor couleur(double value) {
+  if (!(std::abs(value) < 9.2e18)) return couleur_windows(0);
+  return couleur_windows(static_cast<qint64>(value));
 }
 
 }  // namespace
@@ -68,9 +86,8 @@ void BoutonsLiens::aff_bouton(int i) {
   if (slot.cadreOmbre) slot.cadreOmbre->hide();
   if (slot.ombre) slot.ombre->hide();
   slot.btn->clearSymbol();
-  slot.btn->setGeometry(lit_entier_champ(QStringLiteral("[BTN_X]"), r), lit_entier_champ(QStringLiteral("[BTN_Y]"), r),
-                        lit_entier_champ(QStringLiteral("[BTN_LARGEUR]"), r),
-                        lit_entier_champ(QStringLiteral("[BTN_HAUTEUR]"), r));
+  slot.btn->setGeometry(place("[BTN_X]", r), place("[BTN_Y]", r), longueur("[BTN_LARGEUR]", r),
+                        longueur("[BTN_HAUTEUR]", r));
   slot.btn->show();
   const QString aspect = lit_champ(QStringLiteral("[BTN_ASPECT]"), r);
   if (aspect == u"symbole")
@@ -89,12 +106,13 @@ void BoutonsLiens::aff_symbole(int i, const QString& r) {
   if (!strict(QStringLiteral("[BTN_CODE_SYMBOLE]"), r, &code) || !strict(QStringLiteral("[BTN_TAILLE_SYMBOLE]"), r, &size) ||
       !strict(QStringLiteral("[BTN_COULEUR]"), r, &colour))
     return;
+  size = PageLimits::points(size);
   SymbolLabel* button = slots_[i].btn;
-  button->setSymbol(arrondi(code), size, couleur_windows(static_cast<qint64>(colour)));
+  button->setSymbol(arrondi(code), size, couleur(colour));
   if (lit_nombre_champ(QStringLiteral("[BTN_OMBRE]"), r) == 0) return;
   if (!strict(QStringLiteral("[BTN_OMBRE_COULEUR]"), r, &shadowColour)) return;
   SymbolLabel* shadow = ombre(i);
-  shadow->setSymbol(arrondi(code), size, couleur_windows(static_cast<qint64>(shadowColour)));
+  shadow->setSymbol(arrondi(code), size, couleur(shadowColour));
   const double offset = size / 15.0;
   shadow->move(qRound(button->x() + offset), qRound(button->y() + offset));
   shadow->show();
@@ -102,7 +120,7 @@ void BoutonsLiens::aff_symbole(int i, const QString& r) {
 
 void BoutonsLiens::aff_cadre(int i, const QString& r) {
   const int shape = lit_entier_champ(QStringLiteral("[BTN_FORME_CADRE]"), r);
-  const int width = lit_entier_champ(QStringLiteral("[BTN_EPAISSEUR_CADRE]"), r);
+  const int width = PageLimits::lineWidth(lit_nombre_champ(QStringLiteral("[BTN_EPAISSEUR_CADRE]"), r));
   const QRect box = slots_[i].btn->geometry();
   FrameShape* frame = cadre_de(i, false);
   frame->setShape(shape);

@@ -5,6 +5,7 @@
 #include "core/Paths.h"
 #include "core/Record.h"
 #include "media/Canal.h"
+#include "widgets/PageLimits.h"
 
 #include <QWidget>
 
@@ -24,9 +25,10 @@ void volumes(const QString& alias, const QString& record) {
 
 void ferme_canal(const QString& alias) { canal_ferme(alias); }
 
-MediasPage::MediasPage(QWidget* window, QWidget* supportVideo, MusiqueFond& musique, const Dossiers& dossiers)
-    : QObject(window), supportSon_(new QWidget(window)), supportVideo_(supportVideo), musique_(musique),
-      dossiers_(dossiers) {
+MediasPage::MediasPage(QWidget* window, QWidget* supportVideo, MusiqueFond& musique, const Dossiers& dossiers,
+                       std::function<bool()> laissePasser)
+    : QObject(window), laissePasser_(std::move(laissePasser)), supportSon_(new QWidget(window)),
+      supportVideo_(supportVideo), musique_(musique), dossiers_(dossiers) {
   supportSon_->setObjectName(QStringLiteral("support_son"));
   supportSon_->hide();
   timerSon_.setInterval(1000);
@@ -35,11 +37,10 @@ MediasPage::MediasPage(QWidget* window, QWidget* supportVideo, MusiqueFond& musi
   connect(&timerVideo_, &QTimer::timeout, this, &MediasPage::tick_video);
 }
 
-bool MediasPage::laisse_passer() { return !laisse_passer_evenements || laisse_passer_evenements(); }
-
 void MediasPage::aff_son(const QString& record) {
   const QString name = lit_champ(QStringLiteral("[FICHIER_SON]"), record);
   if (name.trimmed().isEmpty()) return;
+  ++changementsSon_;
   ferme_canal(kSon);
   if (canal_ouvre(supportSon_->winId(), kSon, fichier_dans_dossier(dossiers_.son, name), kType) != u"Success") return;
   musique_.pause();
@@ -57,22 +58,27 @@ void MediasPage::tick_son() {
 void MediasPage::arret_son() {
   timerSon_.stop();
   sonEnregistre_.clear();
-  if (!laisse_passer()) return;
+  const int changements = ++changementsSon_;
+  // Events that ran may have loaded a page or started a sound: theirs is not this sound to end.
+  if (!laissePasser_() || changements != changementsSon_) return;
   ferme_canal(kSon);
   musique_.reprend();
 }
 
 void MediasPage::aff_video(const QString& record) {
-  supportVideo_->setGeometry(lit_entier_champ(QStringLiteral("[X]"), record),
-                             lit_entier_champ(QStringLiteral("[Y]"), record),
-                             lit_entier_champ(QStringLiteral("[LARGEUR]"), record),
-                             lit_entier_champ(QStringLiteral("[HAUTEUR]"), record));
+  supportVideo_->setGeometry(PageLimits::place(lit_nombre_champ(QStringLiteral("[X]"), record)),
+                             PageLimits::place(lit_nombre_champ(QStringLiteral("[Y]"), record)),
+                             PageLimits::length(lit_nombre_champ(QStringLiteral("[LARGEUR]"), record)),
+                             PageLimits::length(lit_nombre_champ(QStringLiteral("[HAUTEUR]"), record)));
+  ++changementsVideo_;
   ferme_canal(kVideo);
   const QString name = lit_champ(QStringLiteral("[FICHIER_VIDEO]"), record);
   if (canal_ouvre(supportVideo_->winId(), kVideo, fichier_dans_dossier(dossiers_.video, name), kType) != u"Success")
     return;
   supportVideo_->show();
+  supportVideo_->parentWidget()->raise();  // the frame's holder, over the page's controls
   supportVideo_->raise();
+  emit video_affichee();
   timerVideo_.start();
   canal_fenetre(supportVideo_->winId(), kVideo, 0, 0, 0, 0);
   volumes(kVideo, record);
@@ -90,7 +96,8 @@ void MediasPage::tick_video() {
 
 void MediasPage::arret_video() {
   timerVideo_.stop();
-  if (!laisse_passer()) return;
+  const int changements = ++changementsVideo_;
+  if (!laissePasser_() || changements != changementsVideo_) return;
   ferme_canal(kVideo);
   supportVideo_->hide();
   if (!sonEnregistre_.isEmpty())
@@ -102,6 +109,8 @@ void MediasPage::arret_video() {
 bool MediasPage::video_visible() const { return supportVideo_->isVisible(); }
 
 void MediasPage::ferme_canaux_page() {
+  ++changementsSon_;
+  ++changementsVideo_;
   ferme_canal(kVideo);
   supportVideo_->hide();
   ferme_canal(kSon);
@@ -109,6 +118,8 @@ void MediasPage::ferme_canaux_page() {
 }
 
 void MediasPage::silence() {
+  ++changementsSon_;
+  ++changementsVideo_;
   musique_.pause();
   ferme_canal(kVideo);
   supportVideo_->hide();

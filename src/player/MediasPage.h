@@ -16,15 +16,19 @@ class MediasPage : public QObject {
   Q_OBJECT
 
  public:
-  MediasPage(QWidget* window, QWidget* supportVideo, MusiqueFond& musique, const Dossiers& dossiers);
+  // `laissePasser` lets pending events run and answers false when the caller must give way (a
+  // newer page load began meanwhile, or the window is closing).
+  MediasPage(QWidget* window, QWidget* supportVideo, MusiqueFond& musique, const Dossiers& dossiers,
+             std::function<bool()> laissePasser);
 
   // Plays a record's sound; nothing when its file name is empty or the file cannot be opened.
   void aff_son(const QString& record);
   // Plays a record's video in the video frame.
   void aff_video(const QString& record);
-  // Ends the sound, forgets the registered one and resumes the music.
+  // Ends the sound, forgets the registered one and resumes the music. It lets pending events run
+  // first, and gives way when they started another sound or page meanwhile.
   void arret_son();
-  // Ends the video and resumes what it paused.
+  // Ends the video and resumes what it paused; gives way as arret_son does.
   void arret_video();
 
   // Registers a sound record (the page's sound or a "lien son"); the empty string forgets it.
@@ -45,11 +49,13 @@ class MediasPage : public QObject {
   void tick_son();
   void tick_video();
 
-  // Lets pending events run; false when the caller must stop (the window is closing).
-  std::function<bool()> laisse_passer_evenements;
+ signals:
+  // The video frame has just been shown (over the page): controls that must stay above it
+  // raise themselves.
+  void video_affichee();
 
  private:
-  bool laisse_passer();
+  std::function<bool()> laissePasser_;
 
   QWidget* supportSon_;
   QWidget* supportVideo_;
@@ -58,6 +64,10 @@ class MediasPage : public QObject {
   QString sonEnregistre_;
   QTimer timerSon_;
   QTimer timerVideo_;
+  // Counts what was done to each channel, so that a stop that let events run can tell whether
+  // they opened or closed the channel meanwhile.
+  int changementsSon_ = 0;
+  int changementsVideo_ = 0;
 };
 
 // Closes a channel, ignoring the result.

@@ -14,7 +14,8 @@ const QString kType = QStringLiteral("MPEGVideo");
 
 }  // namespace
 
-MusiqueFond::MusiqueFond(QWidget* window) : QObject(window), support_(new QWidget(window)) {
+MusiqueFond::MusiqueFond(QWidget* window, std::function<bool()> laissePasser)
+    : QObject(window), laissePasser_(std::move(laissePasser)), support_(new QWidget(window)) {
   support_->setObjectName(QStringLiteral("Support_MusFond"));
   support_->hide();
   timer_.setInterval(1000);
@@ -37,6 +38,7 @@ void MusiqueFond::MusFond_joue() {
     if (courante_ >= 0 && courante_ < 4) {
       const QString path = musiques_[0][courante_];
       if (fichier_existe(path)) {
+        ++changements_;
         canal_ferme(kCanal);
         if (canal_ouvre(support_->winId(), kCanal, path, kType) == u"Success") {
           tag_ = path;
@@ -65,12 +67,17 @@ void MusiqueFond::reprend() {
   if (active()) canal_reprend(kCanal);
 }
 
-void MusiqueFond::ferme() { canal_ferme(kCanal); }
+void MusiqueFond::ferme() {
+  ++changements_;
+  canal_ferme(kCanal);
+}
 
 void MusiqueFond::tick() {
   int longueur = 0;
   if (!canal_fini(kCanal, longueur)) return;
   timer_.stop();
-  if (laisse_passer_evenements && !laisse_passer_evenements()) return;
+  const int changements = changements_;
+  // Events that ran may have started another presentation, whose music plays now.
+  if (!laissePasser_() || changements != changements_) return;
   MusFond_joue();
 }

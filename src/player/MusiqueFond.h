@@ -15,7 +15,8 @@ class MusiqueFond : public QObject {
   Q_OBJECT
 
  public:
-  explicit MusiqueFond(QWidget* window);
+  // `laissePasser` lets pending events run and answers false when the window is closing.
+  MusiqueFond(QWidget* window, std::function<bool()> laissePasser);
 
   // Fills the music table from the project record.
   void MusFond_Charge(const QString& enregProjet, const QString& dossierSon);
@@ -37,16 +38,17 @@ class MusiqueFond : public QObject {
 
   // The end-of-music polling.
   QTimer& timer() { return timer_; }
-  // The tick of the polling timer.
+  // The tick of the polling timer: once the music has played to its end, lets pending events
+  // run and starts the next one, unless those events started or closed a music meanwhile.
   void tick();
 
-  // Lets pending events run; false when the caller must stop (the window is closing).
-  std::function<bool()> laisse_passer_evenements;
-
  private:
+  std::function<bool()> laissePasser_;
   QWidget* support_;
   std::array<std::array<QString, 4>, 3> musiques_;
   int courante_ = 0;
   QString tag_;
   QTimer timer_;
+  // Counts the openings and closings of the channel.
+  int changements_ = 0;
 };

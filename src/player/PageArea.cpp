@@ -7,9 +7,11 @@
 #include "core/TextFiles.h"
 #include "widgets/AccessKeyLabel.h"
 #include "widgets/Fonts.h"
+#include "widgets/PageLimits.h"
 #include "widgets/StretchedPicture.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -30,6 +32,11 @@ double position_stricte(const QString& key, const QString& record) {
 
 bool actif(const QString& key, const QString& record) { return lit_nombre_champ(key, record) != 0; }
 
+// Places, sizes and font sizes of a record, within what a page can hold.
+int place(const QString& key, const QString& record) { return PageLimits::place(lit_nombre_champ(key, record)); }
+int longueur(const QString& key, const QString& record) { return PageLimits::length(lit_nombre_champ(key, record)); }
+double points(const QString& record) { return PageLimits::points(lit_nombre_champ(QStringLiteral("[TAILLE]"), record)); }
+
 // Makes a page label: transparent, and catching clicks so that they never reach the page.
 AccessKeyLabel* nouvelle_etiquette(QWidget* parent, const char* name, bool wrap) {
   auto* label = new AccessKeyLabel(parent);
@@ -43,8 +50,8 @@ AccessKeyLabel* nouvelle_etiquette(QWidget* parent, const char* name, bool wrap)
 
 }  // namespace
 
-PageArea::PageArea(const Dossiers& dossiers, QWidget* parent)
-    : QWidget(parent), dossiers_(dossiers), color_(Qt::white) {
+PageArea::PageArea(const Dossiers& dossiers, std::function<bool()> laissePasser, QWidget* parent)
+    : QWidget(parent), dossiers_(dossiers), laissePasser_(std::move(laissePasser)), color_(Qt::white) {
   setObjectName(QStringLiteral("fond"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   vignette_ = new StretchedPicture(this);
@@ -54,9 +61,16 @@ PageArea::PageArea(const Dossiers& dossiers, QWidget* parent)
   texte_ = nouvelle_etiquette(this, "zone_texte", true);
   titreOmbre_ = nouvelle_etiquette(this, "etiq_titre_ombre", false);
   titre_ = nouvelle_etiquette(this, "etiq_titre", false);
-  supportVideo_ = new QWidget(this);
+  // The video frame becomes a native window when a video first plays (MediasPage asks for its
+  // handle). It lies alone in a holder that covers the page: a native widget made while its
+  // siblings are not yet created turns them native too, and every label of the page would then
+  // be a window of its own, slow to show and hide.
+  cadreVideo_ = new QWidget(this);
+  cadreVideo_->setObjectName(QStringLiteral("cadre_video"));
+  cadreVideo_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  cadreVideo_->setAttribute(Qt::WA_NoSystemBackground);
+  supportVideo_ = new QWidget(cadreVideo_);
   supportVideo_->setObjectName(QStringLiteral("support_video"));
-  supportVideo_->setAttribute(Qt::WA_NativeWindow);
   supportVideo_->setAttribute(Qt::WA_DontCreateNativeAncestors);
   QPalette black = supportVideo_->palette();
   black.setColor(QPalette::Window, Qt::black);
@@ -66,26 +80,30 @@ PageArea::PageArea(const Dossiers& dossiers, QWidget* parent)
   connect(vignette_, &StretchedPicture::clicked, this, &PageArea::cache_vignette);
 }
 
+// The corner that centres a page of that size in the window. Both sizes are at most a page's,
+// so the differences cannot overflow.
+static QPoint coin_centre(const QWidget* window, QSize page) {
+  return QPoint((window->width() - page.width()) / 2, (window->height() - page.height()) / 2);
+}
+
 void PageArea::centre(int largeur, int hauteur) {
-  const QWidget* window = parentWidget();
-  taillePage_ = QSize(largeur, hauteur);
-  setGeometry((window->width() - largeur) / 2, (window->height() - hauteur) / 2, largeur, hauteur);
+  taillePage_ = QSize(PageLimits::length(largeur), PageLimits::length(hauteur));
+  setGeometry(QRect(coin_centre(parentWidget(), taillePage_), taillePage_));
 }
 
 void PageArea::recentre() {
   if (taillePage_.isEmpty()) return;
-  const QWidget* window = parentWidget();
-  move((window->width() - taillePage_.width()) / 2, (window->height() - taillePage_.height()) / 2);
+  move(coin_centre(parentWidget(), taillePage_));
 }
 
 void PageArea::aff_fond(const QString& record) {
-  centre(lit_entier_champ(kLargeur, record), lit_entier_champ(kHauteur, record));
+  centre(longueur(kLargeur, record), longueur(kHauteur, record));
   const QString image = lit_champ(QStringLiteral("[FICHIER_IMAGE_FOND]"), record);
   QImage picture;
   if (!image.trimmed().isEmpty()) picture = pictures_.load(fichier_dans_dossier(dossiers_.image, image));
   color_ = couleur_champ(QStringLiteral("[COULEUR_FOND]"), record);
   image_ = picture;
-  if (!image_.isNull()) resize(image_.size());
+  if (!image_.isNull()) resize(image_.size().boundedTo(QSize(PageLimits::kMaxPixels, PageLimits::kMaxPixels)));
   show();
   update();
 }
@@ -97,15 +115,17 @@ void PageArea::affiche_photo(const QImage& image) {
   update();
 }
 
+// Titles and text zones are shown or hidden once, at the end: a label hidden and shown again
+// costs a round trip to the display server (the pointer is looked up), and pages of thousands
+// of titles would crawl.
 void PageArea::aff_titre(const QString& record) {
-  titre_->hide();
-  titreOmbre_->hide();
+  bool ombre = false;
   const QString caption = lit_champ(QStringLiteral("[LIGNE_TITRE]"), record).trimmed();
   titre_->setText(caption);
   if (!caption.isEmpty()) {
-    const int top = qRound(position_stricte(kY, record));
-    const int left = qRound(position_stricte(kX, record));
-    const double size = lit_nombre_champ(QStringLiteral("[TAILLE]"), record);
+    const int top = PageLimits::place(position_stricte(kY, record));
+    const int left = PageLimits::place(position_stricte(kX, record));
+    const double size = points(record);
     const QFont font = police(lit_champ(QStringLiteral("[POLICE]"), record), size,
                               actif(QStringLiteral("[GRAS]"), record), actif(QStringLiteral("[ITALIQUE]"), record),
                               actif(QStringLiteral("[SOULIGNE]"), record));
@@ -118,22 +138,23 @@ void PageArea::aff_titre(const QString& record) {
       titreOmbre_->setColor(couleur_champ(QStringLiteral("[OMBRE_COULEUR]"), record));
       const double offset = size / 15.0 - 1.0;
       titreOmbre_->move(qRound(left + offset), qRound(top + offset));
-      titreOmbre_->show();
+      ombre = true;
     }
   }
+  titreOmbre_->setVisible(ombre);
   titre_->show();
 }
 
 void PageArea::aff_texte(const QString& record) {
-  texteOmbre_->hide();
-  const int top = lit_entier_champ(kY, record);
-  const int left = lit_entier_champ(kX, record);
-  texte_->setGeometry(left, top, lit_entier_champ(kLargeur, record), lit_entier_champ(kHauteur, record));
+  bool ombre = false;
+  const int top = place(kY, record);
+  const int left = place(kX, record);
+  texte_->setGeometry(left, top, longueur(kLargeur, record), longueur(kHauteur, record));
   const QString file = lit_champ(QStringLiteral("[FICHIER_TEXTE]"), record).trimmed();
   if (!file.isEmpty()) {
     const QString path = fichier_dans_dossier(dossiers_.texte, file);
     const QString caption = path.isEmpty() ? QString() : lit_fichier(path);
-    const double size = lit_nombre_champ(QStringLiteral("[TAILLE]"), record);
+    const double size = points(record);
     const QFont font = police(lit_champ(QStringLiteral("[POLICE]"), record), size,
                               actif(QStringLiteral("[GRAS]"), record), actif(QStringLiteral("[ITALIQUE]"), record));
     Qt::Alignment alignment = Qt::AlignLeft;
@@ -153,9 +174,10 @@ void PageArea::aff_texte(const QString& record) {
       texteOmbre_->setColor(couleur_champ(QStringLiteral("[OMBRE_COULEUR]"), record));
       texteOmbre_->setAlignment(alignment);
       texteOmbre_->setGeometry(qRound(left + offset), qRound(top + offset), texte_->width(), texte_->height());
-      texteOmbre_->show();
+      ombre = true;
     }
   }
+  texteOmbre_->setVisible(ombre);
   texte_->show();
 }
 
@@ -163,9 +185,8 @@ bool PageArea::aff_vignette(const QString& record) {
   const QString name = lit_champ(QStringLiteral("[FICHIER_VIGNETTE]"), record);
   if (name == vignetteTag_) return true;
   vignette_->hide();
-  if (laisse_passer_evenements && !laisse_passer_evenements()) return false;
-  vignette_->setGeometry(lit_entier_champ(kX, record), lit_entier_champ(kY, record),
-                         lit_entier_champ(kLargeur, record), lit_entier_champ(kHauteur, record));
+  if (!laissePasser_()) return false;
+  vignette_->setGeometry(place(kX, record), place(kY, record), longueur(kLargeur, record), longueur(kHauteur, record));
   const QImage picture = pictures_.load(fichier_dans_dossier(dossiers_.vignette, name));
   if (picture.isNull()) {
     vignette_->setImage(QImage());
@@ -202,6 +223,11 @@ bool PageArea::texte_visible() const { return texte_->isVisible(); }
 void PageArea::cache_texte() {
   texte_->hide();
   texteOmbre_->hide();
+}
+
+void PageArea::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  cadreVideo_->setGeometry(rect());
 }
 
 void PageArea::paintEvent(QPaintEvent* event) {

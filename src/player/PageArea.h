@@ -18,7 +18,9 @@ class PageArea : public QWidget {
   Q_OBJECT
 
  public:
-  PageArea(const Dossiers& dossiers, QWidget* parent);
+  // `laissePasser` is called while a thumbnail loads: it may let pending events run, and answers
+  // false when the caller must give way (a newer page load began, or the window is closing).
+  PageArea(const Dossiers& dossiers, std::function<bool()> laissePasser, QWidget* parent);
 
   // Sizes, places and paints the page area from a page record.
   void aff_fond(const QString& record);
@@ -59,9 +61,6 @@ class PageArea : public QWidget {
   QColor couleur_fond() const { return color_; }
   bool a_une_image() const { return !image_.isNull(); }
 
-  // Called while a thumbnail loads, so that the owner can let pending events run safely.
-  std::function<bool()> laisse_passer_evenements;
-
  signals:
   // A click on the page outside every control.
   void clique();
@@ -71,11 +70,13 @@ class PageArea : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void centre(int largeur, int hauteur);
 
   const Dossiers& dossiers_;
+  std::function<bool()> laissePasser_;
   QSize taillePage_;
   PictureCache pictures_;
   QImage image_;
@@ -85,6 +86,7 @@ class PageArea : public QWidget {
   AccessKeyLabel* texte_;
   AccessKeyLabel* titreOmbre_;
   AccessKeyLabel* titre_;
+  QWidget* cadreVideo_;
   QWidget* supportVideo_;
   QString vignetteTag_;
 };

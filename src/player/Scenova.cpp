@@ -5,6 +5,7 @@
 #include "MediasPage.h"
 #include "MusiqueFond.h"
 #include "PageArea.h"
+#include "TaskBar.h"
 #include "core/Couleur.h"
 #include "core/DefaultRecords.h"
 #include "core/Paths.h"
@@ -35,6 +36,10 @@ namespace {
 const QString kCaption = QStringLiteral("Scenova V3");
 const QString kVersion = QStringLiteral("Scenova V3 - lecteur de présentations interactives");
 
+// Work a page load does between two runs of pending events, in milliseconds: clicks and timers
+// act during a long load, and a huge page is not slowed by running them after every record.
+constexpr qint64 kPasEvenementsMs = 8;
+
 // A boolean field: a number (0 false, anything else true) or the words "vrai"/"true".
 bool booleen(const QString& value) {
   const QString t = value.trimmed().toLower();
@@ -49,20 +54,26 @@ QString nom_page(const QString& path) { return extrait_nom(extrait_fichier(path)
 
 const QColor Scenova::kCouleurDesign = QColor(255, 224, 192);
 
-Scenova::Scenova(const QString& dossierProgramme, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), dossiers_(dossiers_programme(dossierProgramme)) {
+Scenova::Scenova(const QString& dossierProgramme, PlayerOptions options, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), dossiers_(dossiers_programme(dossierProgramme)),
+      choixPresentation_(std::move(options.choosePresentation)), sortieApresPeinture_(options.exitAfterFirstPaint) {
   setObjectName(QStringLiteral("Scenova"));
   setWindowTitle(kCaption);
   setAutoFillBackground(true);
   couleur_fenetre(kCouleurDesign);
   setFocusPolicy(Qt::StrongFocus);
 
-  fond_ = new PageArea(dossiers_, this);
+  fond_ = new PageArea(dossiers_, [this] { return pause_chargement(); }, this);
   fond_->hide();
   boutons_ = new BoutonsLiens(fond_);
   boutons_->set_pointeur(loadCursor(dossiers_.ressources + QStringLiteral("pointeur.cur")));
-  musique_ = new MusiqueFond(this);
-  medias_ = new MediasPage(this, fond_->support_video(), *musique_, dossiers_);
+  // The music goes on across pages: only the window closing stops its polling.
+  musique_ = new MusiqueFond(this, [this] {
+    QCoreApplication::processEvents();
+    return !fermee_;
+  });
+  medias_ = new MediasPage(this, fond_->support_video(), *musique_, dossiers_,
+                           [this] { return laisse_passer_evenements(); });
 
   version_ = new QLabel(kVersion, this);
   version_->setObjectName(QStringLiteral("etiq_version"));
@@ -71,14 +82,14 @@ Scenova::Scenova(const QString& dossierProgramme, QWidget* parent)
   version_->adjustSize();
   construit_navigation();
 
-  const auto keepGoing = [this] { return laisse_passer_evenements(-1); };
-  musique_->laisse_passer_evenements = keepGoing;
-  medias_->laisse_passer_evenements = keepGoing;
   connect(boutons_, &BoutonsLiens::clique, this, &Scenova::clic_bouton);
+  // The video frame is a native window over the page: the navigation buttons stay above it.
+  connect(medias_, &MediasPage::video_affichee, navigation_, &QWidget::raise);
   connect(fond_, &PageArea::clique, this, [this] {
     if (!medias_->son_enregistre().isEmpty()) medias_->arret_son();
   });
-  sortieApresPeinture_ = qEnvironmentVariableIsSet("SCENOVA_EXIT_AFTER_FIRST_PAINT");
+  // A full-screen player has no business in the task bar.
+  keepOutOfTaskBar(this);
   if (sortieApresPeinture_) connect(fond_, &PageArea::peint, this, &Scenova::premiere_peinture);
 }
 
@@ -108,6 +119,9 @@ void Scenova::construit_navigation() {
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, d.action);
   }
+  // A native window, so that it can be raised above the native video frame.
+  navigation_->setAttribute(Qt::WA_DontCreateNativeAncestors);
+  navigation_->setAttribute(Qt::WA_NativeWindow);
   navigation_->hide();
 }
 
@@ -148,7 +162,12 @@ QString Scenova::fn_choix() {
     return {};
   }
   if (listeFichiers_.size() == 1) return lit_enreg_projet(dossier_entree(listeFichiers_.first()));
-  if (choisit_presentation) return choisit_presentation(listeFichiers_);
+  return choisit_presentation();
+}
+
+QString Scenova::choisit_presentation() {
+  montre_page_avant_dialogue();
+  if (choixPresentation_) return choixPresentation_(listeFichiers_);
   return ChoixRepertoire::choisit(listeFichiers_, dossiers_, this);
 }
 
@@ -161,7 +180,7 @@ void Scenova::demarre() {
   navigation_->setVisible(booleen(lit_champ(QStringLiteral("[BOUTONS_NAVIGATION]"), enregProjet_)));
   montre_plein_ecran(lit_nombre_champ(QStringLiteral("[BARRE_TACHES]"), enregProjet_) != 0);
   place_controles();
-  if (!laisse_passer_evenements(-1)) return;
+  if (!laisse_passer_evenements()) return;
   historique_.vide();
   charge_Page(page_depart(dossiers_));
 }
@@ -176,10 +195,16 @@ void Scenova::charge_Page(const QString& path) {
   }
   historique_.ajoute(nom_page(path));
   initialise_page();
-  const int chargement = ++chargement_;
+  ++chargement_;
+  // The first pause of a load always lets events run, then one every few milliseconds.
+  depuisEvenements_.invalidate();
   // The page is painted once, whole, when it is loaded: events that run meanwhile paint nothing.
   fond_->setUpdatesEnabled(false);
-  const auto repeint = qScopeGuard([this] { fond_->setUpdatesEnabled(true); });
+  enChargement_ = true;
+  const auto repeint = qScopeGuard([this] {
+    enChargement_ = false;
+    fond_->setUpdatesEnabled(true);
+  });
   const QStringList lines = lit_lignes(path);
   const QString kType = QStringLiteral("[TYPE]");
   for (const QString& line : lines) {
@@ -207,7 +232,7 @@ void Scenova::charge_Page(const QString& path) {
         boutons_->aff_bouton(i);
       }
     }
-    if (pause && !laisse_passer_evenements(chargement)) return;
+    if (pause && !pause_chargement()) return;
   }
   pageChargee_ = true;
   if (sortieApresPeinture_) fond_->update();
@@ -220,9 +245,29 @@ void Scenova::initialise_page() {
   boutons_->decharge();
 }
 
-bool Scenova::laisse_passer_evenements(int chargement) {
+// Lets pending events run; false when the caller must give way: the window is closing, or a
+// newer page load began (or Escape ended the running one) meanwhile.
+bool Scenova::laisse_passer_evenements() {
+  const int chargement = chargement_;
   QCoreApplication::processEvents();
-  return !fermee_ && (chargement < 0 || chargement == chargement_);
+  depuisEvenements_.start();
+  return !fermee_ && chargement == chargement_;
+}
+
+// A pause in a page load: events run once some milliseconds of work have passed since they last
+// ran. A dialog opened meanwhile may have shown the page: the rest of it is again painted whole.
+bool Scenova::pause_chargement() {
+  if (depuisEvenements_.isValid() && depuisEvenements_.elapsed() < kPasEvenementsMs) return !fermee_;
+  if (!laisse_passer_evenements()) return false;
+  if (enChargement_) fond_->setUpdatesEnabled(false);
+  return true;
+}
+
+// A dialog opens over a painted page, even when it is asked for while a page loads (a load
+// paints nothing until it ends).
+void Scenova::montre_page_avant_dialogue() {
+  fond_->setUpdatesEnabled(true);
+  fond_->update();
 }
 
 void Scenova::clic_bouton(int i) {
@@ -260,6 +305,7 @@ void Scenova::clic_bouton(int i) {
     medias_->enregistre_son(r);
     medias_->aff_son(r);
   } else if (type == u"lien application") {
+    montre_page_avant_dialogue();
     MessageBoxes questions(this);
     lancer_application(r, dossiers_, [this] { silence(); }, questions);
   } else if (type == u"lien web") {
@@ -284,6 +330,9 @@ void Scenova::precedent() {
 }
 
 void Scenova::echap() {
+  // A page still loading ends here: the chooser shows over the splash picture, not over a page
+  // that would go on loading under it.
+  ++chargement_;
   if (listeFichiers_.size() > 1) {
     musique_->ferme();
     ferme_canal(QStringLiteral("canal_video"));
@@ -293,8 +342,7 @@ void Scenova::echap() {
     navigation_->hide();
     couleur_fenetre(kCouleurDesign);
     charge_photo_fond();
-    const QString choix = choisit_presentation ? choisit_presentation(listeFichiers_)
-                                               : ChoixRepertoire::choisit(listeFichiers_, dossiers_, this);
+    const QString choix = choisit_presentation();
     if (!choix.isEmpty()) {
       enregProjet_ = choix;
       demarre();
@@ -349,6 +397,7 @@ void Scenova::montre_plein_ecran(bool barreTaches) {
 }
 
 void Scenova::message_erreur(const QString& text) {
+  montre_page_avant_dialogue();
   QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
   box.exec();
 }

@@ -3,6 +3,9 @@
 #include "Historique.h"
 #include "core/Dossiers.h"
 
+#include <functional>
+
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QWidget>
 
@@ -13,6 +16,14 @@ class PageArea;
 class QLabel;
 class QPushButton;
 
+// What the program's start hands the player's window.
+struct PlayerOptions {
+  // Ends the program once the first page has been painted (start-up measurements).
+  bool exitAfterFirstPaint = false;
+  // Chooses a presentation in place of the chooser dialog (tests); the dialog when empty.
+  std::function<QString(const QStringList&)> choosePresentation;
+};
+
 // The player's main window: it shows one presentation full screen, page by page, and follows
 // its links. Each responsibility has its own class; this window holds the state and wires them.
 class Scenova : public QWidget {
@@ -22,7 +33,7 @@ class Scenova : public QWidget {
   // The design colour of the window, RGB 255, 224, 192.
   static const QColor kCouleurDesign;
 
-  explicit Scenova(const QString& dossierProgramme, QWidget* parent = nullptr);
+  explicit Scenova(const QString& dossierProgramme, PlayerOptions options = {}, QWidget* parent = nullptr);
   ~Scenova() override;
 
   // The start of the program: driver check, folders, splash picture, choice and first page.
@@ -45,9 +56,6 @@ class Scenova : public QWidget {
   void accueil();
   void precedent();
   void echap();
-
-  // Chooses a presentation: replaces the chooser dialog (tests use it).
-  std::function<QString(const QStringList&)> choisit_presentation;
 
   // State, for tests.
   const Dossiers& dossiers() const { return dossiers_; }
@@ -76,7 +84,10 @@ class Scenova : public QWidget {
   void montre_plein_ecran(bool barreTaches);
   void message_erreur(const QString& text);
   void silence();
-  bool laisse_passer_evenements(int chargement);
+  QString choisit_presentation();
+  bool laisse_passer_evenements();
+  bool pause_chargement();
+  void montre_page_avant_dialogue();
   void premiere_peinture();
 
   Dossiers dossiers_;
@@ -90,8 +101,13 @@ class Scenova : public QWidget {
   MediasPage* medias_;
   QWidget* navigation_ = nullptr;
   QLabel* version_;
+  // Counts page loads (and what ends them): a load that let events run gives way when it changed.
   int chargement_ = 0;
+  // Time since pending events last ran during a load.
+  QElapsedTimer depuisEvenements_;
+  bool enChargement_ = false;
   bool fermee_ = false;
+  std::function<QString(const QStringList&)> choixPresentation_;
   bool sortieApresPeinture_ = false;
   bool pageChargee_ = false;
 };

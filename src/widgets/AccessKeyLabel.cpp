@@ -174,7 +174,9 @@ int AccessKeyLabel::lineCount() const {
 
 QSize AccessKeyLabel::textSize() const {
   ensureLayout();
-  return QSize(int(std::ceil(textSize_.width())), int(std::ceil(textSize_.height())));
+  // A widget is never larger than QWIDGETSIZE_MAX; the bound also keeps the conversion defined.
+  const auto whole = [](qreal v) { return int(qBound<qreal>(0, std::ceil(v), QWIDGETSIZE_MAX)); };
+  return QSize(whole(textSize_.width()), whole(textSize_.height()));
 }
 
 QSize AccessKeyLabel::sizeHint() const { return wordWrap_ ? size() : textSize(); }

@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include "PageLimits.h"
+
 #include <QtMath>
 
 namespace {
@@ -35,7 +37,7 @@ QString famille_installee(const QString& family) {
 
 QFont police(const QString& family, double points, bool bold, bool italic, bool underline) {
   QFont font(famille_installee(family));
-  font.setPixelSize(qMax(1, qRound(qAbs(points) * kPixelsParPoint)));
+  font.setPixelSize(qMax(1, qRound(qAbs(PageLimits::points(points)) * kPixelsParPoint)));
   font.setBold(bold);
   font.setItalic(italic);
   font.setUnderline(underline);

@@ -13,6 +13,7 @@ inline constexpr double kPixelsParPoint = 96.0 / 72.0;
 // "Courier", ...); an empty name stands for Arial.
 QString famille_installee(const QString& family);
 
-// A font of that family and size in points, with pixel metrics fixed as on Windows.
+// A font of that family and size in points, with pixel metrics fixed as on Windows; a size beyond
+// what can be drawn is brought back to PageLimits::kMaxPoints.
 QFont police(const QString& family, double points, bool bold = false, bool italic = false,
              bool underline = false);

@@ -1,5 +1,7 @@
 #include "FrameShape.h"
 
+#include "PageLimits.h"
+
 #include <QPainter>
 
 FrameShape::FrameShape(QWidget* parent) : QWidget(parent) {
@@ -12,7 +14,7 @@ void FrameShape::setShape(int shape) {
 }
 
 void FrameShape::setLineWidth(int pixels) {
-  lineWidth_ = qMax(1, pixels);
+  lineWidth_ = qBound(1, pixels, PageLimits::kMaxPixels);
   update();
 }
 

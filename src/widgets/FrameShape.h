@@ -17,7 +17,7 @@ class FrameShape : public QWidget {
 
   // Sets the outline kind (0-5; other values draw a rectangle).
   void setShape(int shape);
-  // Sets the line width in pixels (at least 1).
+  // Sets the line width in pixels (at least 1, at most PageLimits::kMaxPixels).
   void setLineWidth(int pixels);
   // Sets the line colour.
   void setLineColor(const QColor& color);

@@ -6,7 +6,9 @@
 #include "ClickZone.h"
 
 // A picture stretched to the widget's own size (smoothly), over whatever lies behind it where
-// the picture is transparent; a left click emits clicked().
+// the picture is transparent; a left click emits clicked(). A box that fits on the screen keeps
+// a scaled copy of the picture; a larger one stretches it while painting, so that memory never
+// grows with the size of the box.
 class StretchedPicture : public ClickZone {
   Q_OBJECT
 
@@ -25,6 +27,7 @@ class StretchedPicture : public ClickZone {
 
  private:
   const QPixmap& scaled();
+  bool keepsScaledCopy() const;
 
   QImage image_;
   QPixmap scaled_;

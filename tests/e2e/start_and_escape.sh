@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A presentation alone beside the player starts at once, fills the screen without a border,
 # shows its start page centred on the presentation's background colour, and Escape ends it.
+# Under a window manager it also stays out of the task bar.
 source "$(dirname "$0")/lib.sh"
 start_display 1024x768
 # Run once without and once with a window manager: both times the window covers the screen.
@@ -22,6 +23,10 @@ expect_pixel "$shot" 0 0 "0,0,128" "window background at the top-left corner"
 expect_pixel "$shot" 1023 767 "0,0,128" "window background at the bottom-right corner"
 expect_pixel "$shot" 192 144 "192,192,255" "page's top-left corner"
 expect_pixel "$shot" 191 143 "0,0,128" "just outside the page"
+# Under a window manager the full-screen player stays out of the task bar, and still takes keys.
+if [ "${1:-}" = "--with-window-manager" ]; then
+  xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the window is listed in the task bar"
+fi
 xdotool key Escape
 wait_exit "Escape with one presentation"
 echo "start_and_escape: ok"

@@ -36,7 +36,7 @@ class Links : public PlayerTest {
     page("p", "depart.dat", QStringList{enreg_defaut(QStringLiteral("page"))} + records);
     ASSERT_TRUE(start());
   }
-  void click(int i) { player_->clic_bouton(i); }
+  void click(int i) { clickOn(b().btn(i)); }
   BoutonsLiens& b() { return player_->boutons(); }
 
   QStringList started_;
@@ -104,8 +104,8 @@ TEST_F(Links, InvisibleZonesAndTooltips) {
 TEST_F(Links, PageLinkFollowsAndAMissingTargetDoesNothing) {
   page("p", "suite.dat", {enreg_defaut(QStringLiteral("page")), record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "Suite"}})});
   startOn({record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "absente.dat"}}),
-           record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "../p/scenario/suite.dat"}}),
-           record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "SUITE.DAT"}})});
+           record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "../p/scenario/suite.dat"}, {"[BTN_X]", "100"}}),
+           record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "SUITE.DAT"}, {"[BTN_X]", "200"}})});
   click(0);
   click(1);
   EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart"));
@@ -145,23 +145,55 @@ TEST_F(Links, PictureLinkShowsItsPictureOnceAndAgainAfterAClick) {
   click(0);  // already shown: the picture stays, the sound plays again
   EXPECT_TRUE(image->isVisible());
   EXPECT_TRUE(commands().join(u'\n').contains(QStringLiteral("play canal_son")));
-  player_->fond()->cache_vignette();
+  clickOn(image);  // a click on the picture hides it
+  EXPECT_FALSE(image->isVisible());
   click(0);
   EXPECT_TRUE(image->isVisible());
 }
 
-TEST_F(Links, ApplicationWebAndDocumentLinksLeaveThroughTheSystem) {
+TEST_F(Links, WebAndDocumentLinksHandTheirTargetToTheLauncher) {
   dir_.write("p/document/notice.pdf", "%PDF");
+  dir_.write("_ressources/documentation/accueil.htm", "<html></html>");
   startOn({record(QStringLiteral("lien document"), {{"[FICHIER_DOCUMENT]", "notice.pdf"}, {"[PLEIN_ECRAN]", "1"}}),
-           record(QStringLiteral("lien web"), {{"[LIGNE_ADRESSE]", "https://exemple.fr/a b"}, {"[PLEIN_ECRAN]", "0"}, {"[ARRET_SON]", "1"}})});
+           record(QStringLiteral("lien web"), {{"[LIGNE_ADRESSE]", "https://exemple.fr/a b"}, {"[PLEIN_ECRAN]", "0"}, {"[ARRET_SON]", "1"},
+                                               {"[BTN_X]", "200"}})});
   click(0);
   ASSERT_EQ(started_.size(), 1);
   EXPECT_EQ(started_[0], QStringLiteral("/usr/bin/lecteur ") + dir_.path() + "p/document/notice.pdf 3");
   commands();
   click(1);
+  ASSERT_EQ(started_.size(), 2);
+  EXPECT_EQ(started_[1], QStringLiteral("/usr/bin/lecteur https://exemple.fr/a b 1"));  // one argument, as written
   const QStringList sent = commands();
   EXPECT_TRUE(sent.contains(QStringLiteral("Close canal_video")));
   EXPECT_TRUE(sent.contains(QStringLiteral("Close canal_son")));
+}
+
+// A click on an application link while a page loads: its question opens over the page loaded so
+// far, painted, and the load goes on once it is answered.
+TEST_F(Links, ApplicationQuestionDuringALoadShowsOverAPaintedPage) {
+  // The link comes first: the page record is the first after which events run.
+  QStringList lente{record(QStringLiteral("lien application"), {{"[FICHIER_APPLICATION]", "jeu.exe"}, {"[MESSAGE_CONFIRMATION]", "Lancer le jeu ?"}}),
+                    record(QStringLiteral("page"), {{"[COULEUR_FOND]", "65280"}})};
+  for (int i = 0; i < 200; ++i) lente.append(record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "lent " + QString::number(i)}}));
+  page("p", "lente.dat", lente);
+  startOn({});
+  bool painted = false;
+  QColor corner;
+  QString question;
+  onNextDialog([&](QWidget* box) {
+    question = static_cast<QMessageBox*>(box)->text();
+    painted = player_->fond()->updatesEnabled();
+    corner = player_->grab().toImage().pixelColor(player_->fond()->mapTo(player_.get(), QPoint(600, 400)));
+  });
+  clickOnLater(b().btn(0));
+  player_->charge_Page(player_->dossiers().scenario + "lente.dat");
+  EXPECT_EQ(question, QStringLiteral("Lancer le jeu ?"));
+  EXPECT_TRUE(painted);
+  EXPECT_EQ(corner, QColor(0, 255, 0));
+  EXPECT_TRUE(started_.isEmpty());  // cancelled
+  EXPECT_EQ(player_->fond()->etiq_titre()->text(), QStringLiteral("lent 199"));
+  EXPECT_TRUE(player_->fond()->updatesEnabled());
 }
 
 TEST_F(Links, EndLinkClosesTheWindow) {

@@ -3,8 +3,12 @@
 #include "player/BoutonsLiens.h"
 #include "player/MediasPage.h"
 #include "player/MusiqueFond.h"
+#include "core/Presentations.h"
 #include "player/PageArea.h"
+#include "widgets/AccessKeyLabel.h"
+#include "widgets/SymbolLabel.h"
 
+#include <QKeyEvent>
 #include <QRegularExpression>
 
 namespace {
@@ -37,6 +41,13 @@ class MediaRules : public PlayerTest {
     (player_->medias().*tick)();
     position_ = 0;
   }
+  // The commands sent after the last one that contains `part`.
+  static QStringList after(const QStringList& commands, const QString& part) {
+    for (qsizetype i = commands.size() - 1; i >= 0; --i)
+      if (commands[i].contains(part)) return commands.mid(i + 1);
+    ADD_FAILURE() << "no command contains " << part.toStdString();
+    return {};
+  }
   const QString son_ = record(QStringLiteral("son"), {{"[FICHIER_SON]", "bip.wav"}, {"[VOLUME_G]", "80"}, {"[VOLUME_D]", "20"}});
 };
 
@@ -62,12 +73,85 @@ TEST_F(MediaRules, MusicStartsWithItsVolumesAndAPageSoundPausesIt) {
 
 TEST_F(MediaRules, ClickOnThePageEndsTheRegisteredSound) {
   withMusic({0});
-  startOn({son_});
+  startOn({son_, record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "Titre"}, {"[X]", "300"}, {"[Y]", "300"}})});
+  PageArea* fond = player_->fond();
   commands();
-  emit player_->fond()->clique();
-  EXPECT_TRUE(commands().contains(QStringLiteral("Resume canal_musfond")));
-  emit player_->fond()->clique();  // nothing registered any more
+  clickOn(fond->etiq_titre());  // a click on a title is not a click on the page
   EXPECT_TRUE(commands().isEmpty());
+  clickOn(fond, QPoint(600, 20));
+  EXPECT_TRUE(commands().contains(QStringLiteral("Resume canal_musfond")));
+  clickOn(fond, QPoint(600, 20));  // nothing registered any more
+  EXPECT_TRUE(commands().isEmpty());
+}
+
+// A sound that ends lets pending events run before it closes its channel: a click that started
+// another sound meanwhile, on this page or on a new one, keeps that sound playing and registered.
+TEST_F(MediaRules, EndOfASoundGivesWayToASoundStartedMeanwhile) {
+  const struct {
+    const char* link;
+    const char* history;
+  } cases[] = {{"lien page", "|depart|autre"}, {"lien son", "|depart"}};
+  for (const auto& c : cases) {
+    TempDir fresh;
+    std::swap(dir_, fresh);
+    withMusic({0});
+    page("p", "autre.dat", {enreg_defaut(QStringLiteral("page")), record(QStringLiteral("son"), {{"[FICHIER_SON]", "ok.wav"}})});
+    startOn({son_, record(QString::fromUtf8(c.link), {{"[FICHIER_PAGE]", "autre.dat"}, {"[FICHIER_SON]", "ok.wav"}})});
+    clickOnLater(player_->boutons().btn(0));
+    commands();
+    endOf(&MediasPage::tick_son);
+    const QStringList sent = commands();
+    EXPECT_EQ(player_->historique().texte(), QString::fromUtf8(c.history)) << c.link;
+    EXPECT_TRUE(player_->medias().son_enregistre().contains(QStringLiteral("ok.wav"))) << c.link;
+    EXPECT_TRUE(player_->medias().timer_son().isActive()) << c.link;
+    const QStringList afterOpen = after(sent, QStringLiteral("ok.wav"));
+    EXPECT_FALSE(afterOpen.contains(QStringLiteral("Close canal_son"))) << c.link;
+    EXPECT_FALSE(afterOpen.contains(QStringLiteral("Resume canal_musfond"))) << c.link;
+    player_.reset();
+    std::swap(dir_, fresh);
+  }
+}
+
+TEST_F(MediaRules, EndOfAVideoGivesWayToAPageLoadedMeanwhile) {
+  withMusic({});
+  page("p", "autre.dat", {enreg_defaut(QStringLiteral("page")), record(QStringLiteral("vidéo"), {{"[FICHIER_VIDEO]", "film.mp4"}})});
+  startOn({record(QStringLiteral("lien vidéo"), {{"[FICHIER_VIDEO]", "film.mp4"}, {"[BTN_X]", "400"}}),
+           record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "autre.dat"}, {"[BTN_X]", "500"}})});
+  clickOn(player_->boutons().btn(0));
+  ASSERT_TRUE(player_->fond()->support_video()->isVisible());
+  clickOnLater(player_->boutons().btn(1));
+  commands();
+  endOf(&MediasPage::tick_video);
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart|autre"));
+  EXPECT_TRUE(player_->fond()->support_video()->isVisible());
+  EXPECT_TRUE(player_->medias().timer_video().isActive());
+  EXPECT_FALSE(after(commands(), QStringLiteral("film.mp4")).contains(QStringLiteral("Close canal_video")));
+}
+
+// Escape while the music's end lets events run: the presentation chosen then starts its own first
+// music, which the ended music does not replace.
+TEST_F(MediaRules, EndOfTheMusicGivesWayToAPresentationStartedMeanwhile) {
+  withMusic({0});
+  presentation("q", "Q", {{"[FICHIER_MUSIQUE_0]", "q0.wav"}, {"[FICHIER_MUSIQUE_1]", "q1.wav"}});
+  dir_.write("q/son/q0.wav", "RIFF");
+  dir_.write("q/son/q1.wav", "RIFF");
+  page("p", "depart.dat", {enreg_defaut(QStringLiteral("page"))});
+  page("q", "depart.dat", {enreg_defaut(QStringLiteral("page"))});
+  QString next = QStringLiteral("p/");
+  ASSERT_TRUE(start([&](const QStringList& entries) {
+    for (const QString& e : entries)
+      if (e.endsWith(next)) return lit_enreg_projet(e.mid(50));
+    return QString();
+  }));
+  next = QStringLiteral("q/");
+  QCoreApplication::postEvent(player_.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  commands();
+  position_ = length_;
+  player_->musique().tick();
+  position_ = 0;
+  EXPECT_TRUE(player_->musique().tag().endsWith(QStringLiteral("q0.wav"))) << player_->musique().tag().toStdString();
+  EXPECT_TRUE(after(commands(), QStringLiteral("q0.wav")).filter(QStringLiteral("canal_musfond parent")).isEmpty());
+  EXPECT_TRUE(player_->musique().timer().isActive());
 }
 
 TEST_F(MediaRules, SilentVideoPausesNothingAndAVideoWithSoundPausesBoth) {
@@ -79,7 +163,7 @@ TEST_F(MediaRules, SilentVideoPausesNothingAndAVideoWithSoundPausesBoth) {
   EXPECT_EQ(count(sent, QStringLiteral("Pause canal_son")), 0);
   EXPECT_TRUE(player_->fond()->support_video()->isVisible());
   EXPECT_EQ(player_->fond()->support_video()->geometry(), QRect(0, 0, 320, 240));
-  player_->clic_bouton(0);  // replaces the silent video with one that has sound
+  clickOn(player_->boutons().btn(0));  // replaces the silent video with one that has sound
   sent = commands();
   EXPECT_TRUE(sent.contains(QStringLiteral("Close canal_video")));
   EXPECT_TRUE(sent.contains(QStringLiteral("Pause canal_musfond")));
@@ -95,15 +179,15 @@ TEST_F(MediaRules, SilentVideoPausesNothingAndAVideoWithSoundPausesBoth) {
 TEST_F(MediaRules, SoundLinkThatFailsStaysRegisteredUntilThePageIsClicked) {
   withMusic({});
   startOn({record(QStringLiteral("lien son"), {{"[FICHIER_SON]", "absent.wav"}}),
-           record(QStringLiteral("lien son"), {{"[FICHIER_SON]", "ok.wav"}})});
-  player_->clic_bouton(0);
+           record(QStringLiteral("lien son"), {{"[FICHIER_SON]", "ok.wav"}, {"[BTN_X]", "200"}})});
+  clickOn(player_->boutons().btn(0));
   EXPECT_FALSE(player_->medias().son_enregistre().isEmpty());
   commands();
-  player_->clic_bouton(1);
+  clickOn(player_->boutons().btn(1));
   EXPECT_TRUE(commands().isEmpty());
-  emit player_->fond()->clique();
+  clickOn(player_->fond(), QPoint(600, 20));
   commands();
-  player_->clic_bouton(1);
+  clickOn(player_->boutons().btn(1));
   EXPECT_TRUE(any(commands(), QStringLiteral("ok.wav")));
 }
 

@@ -107,4 +107,32 @@ TEST_F(Navigation, EscapeWithSeveralReturnsToTheChoice) {
   EXPECT_TRUE(player_->fermee());
 }
 
+// Escape while a page loads: the load ends, and the chooser opens over the painted splash picture.
+TEST_F(Navigation, EscapeDuringALoadOpensTheChooserOverTheSplashPicture) {
+  presentation("q", "Autre");
+  QImage splash(200, 100, QImage::Format_RGB32);
+  splash.fill(Qt::yellow);
+  splash.save(dir_.path() + "fond.jpg");
+  QStringList lente{enreg_defaut(QStringLiteral("page"))};
+  for (int i = 0; i < 200; ++i) lente.append(record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "lent " + QString::number(i)}}));
+  page("p", "lente.dat", lente);
+  int asked = 0;
+  bool painted = false;
+  QColor middle;
+  ASSERT_TRUE(start([&](const QStringList& entries) {
+    if (++asked == 1) return lit_enreg_projet(dossier_entree(entries[0]));
+    PageArea* fond = player_->fond();
+    painted = fond->isVisible() && fond->updatesEnabled() && fond->a_une_image();
+    middle = player_->grab().toImage().pixelColor(player_->rect().center());
+    return QString();
+  }));
+  QCoreApplication::postEvent(player_.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  go("lente");
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(painted);
+  EXPECT_EQ(middle, QColor(Qt::yellow));
+  EXPECT_TRUE(player_->fermee());
+  EXPECT_NE(shown(), QStringLiteral("lent 199"));  // the load went no further
+}
+
 }  // namespace

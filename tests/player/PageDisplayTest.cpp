@@ -2,11 +2,14 @@
 
 #include "player/BoutonsLiens.h"
 #include "player/PageArea.h"
+#include "widgets/FrameShape.h"
 #include "widgets/AccessKeyLabel.h"
 #include "widgets/StretchedPicture.h"
 #include "widgets/SymbolLabel.h"
 
 #include <QLabel>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -179,6 +182,67 @@ TEST_F(PageDisplay, DamagedPageFilesNeverCrash) {
   player_->charge_Page(scenario + "grande.dat");
   EXPECT_EQ(player_->boutons().nb_boutons(), 99);
   EXPECT_EQ(player_->fond()->etiq_titre()->text(), QStringLiteral("99999"));
+}
+
+// Huge or negative numbers in records are brought back to what a page can hold before any
+// arithmetic: each line once made the sanitizer build abort on a signed overflow.
+TEST_F(PageDisplay, NumbersBeyondAPageAreBroughtWithinIt) {
+  presentation("p");
+  text("p", "ACCUEIL.TXT", QStringLiteral("Bonjour"));
+  picture("p", "vignette", "chat.jpg", QSize(8, 6), Qt::blue);
+  page("p", "depart.dat", {kPageBleue});
+  ASSERT_TRUE(start());
+  PageArea* fond = player_->fond();
+  const struct {
+    const char* line;
+    std::function<QRect()> widget;
+    QRect expected;
+  } cases[] = {
+      {"[TYPE]lien sortie|[BTN_X]0|[BTN_Y]340|[BTN_LARGEUR]50|[BTN_HAUTEUR]5013158600|",
+       [&] { return player_->boutons().btn(0)->geometry(); }, QRect(0, 340, 50, 32767)},
+      {"[TYPE]texte|[FICHIER_TEXTE]ACCUEIL.TXT|[X]50|[Y]118|[LARGEUR]99999999999|[HAUTEUR]395|[TAILLE]13|[OMBRE]1|",
+       [&] { return fond->zone_texte()->geometry(); }, QRect(50, 118, 32767, 395)},
+      {"[TYPE]vignette|[FICHIER_VIGNETTE]chat.jpg|[X]505|[Y]300|[LARGEUR]160|[HAUTEUR]99999999999|[RAPPORT]1.333|",
+       [&] { return fond->vignette_image()->geometry(); }, QRect(505, 300, 160, 32767)},
+      {"[TYPE]page|[LARGEUR]800|[HAUTEUR]-99999999999|", [&] { return fond->geometry(); },
+       QRect((player_->width() - 800) / 2, player_->height() / 2, 800, 0)},
+      {"[TYPE]lien texte|[BTN_ASPECT]cadre|[BTN_X]0|[BTN_Y]0|[BTN_LARGEUR]50|[BTN_HAUTEUR]50|[BTN_FORME_CADRE]1|"
+       "[BTN_EPAISSEUR_CADRE]99999999999|[BTN_OMBRE]1|",
+       [&] { return player_->boutons().cadre_ombre(0)->geometry(); }, QRect(32767, 32767, 50, 50)},
+      {"[TYPE]titre|[LIGNE_TITRE]Titre|[X]-99999999999|[Y]99999999999|[TAILLE]99999999999|[OMBRE]1|",
+       [&] { return QRect(fond->etiq_titre()->pos(), QSize(1, 1)); }, QRect(-32767, 32767, 1, 1)},
+  };
+  for (const auto& c : cases) {
+    const QString line = QString::fromUtf8(c.line);
+    page("p", "t.dat", {kPageBleue, line});
+    player_->charge_Page(player_->dossiers().scenario + "t.dat");
+    player_->grab();  // painting goes through the same numbers
+    EXPECT_EQ(c.widget(), c.expected) << c.line;
+  }
+  EXPECT_EQ(fond->etiq_titre()->font().pixelSize(), qRound(1000 * 96.0 / 72.0));
+}
+
+// A picture box far larger than the screen is never scaled whole: a 30000 × 30000 box would take
+// gigabytes. The part on the screen shows the picture.
+TEST_F(PageDisplay, HugeThumbnailShowsWithoutAHugeAllocation) {
+  const auto peakKilobytes = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+  };
+  presentation("p");
+  picture("p", "vignette", "chat.png", QSize(640, 480), Qt::blue);
+  page("p", "depart.dat", {record(QStringLiteral("page"), {{"[LARGEUR]", "1024"}, {"[HAUTEUR]", "768"}}),
+                           record(QStringLiteral("vignette"), {{"[FICHIER_VIGNETTE]", "chat.png"}, {"[X]", "0"}, {"[Y]", "0"},
+                                                               {"[LARGEUR]", "30000"}, {"[HAUTEUR]", "30000"}})});
+  const long before = peakKilobytes();
+  ASSERT_TRUE(start());
+  const QImage shown = player_->grab().toImage();
+  EXPECT_TRUE(player_->fond()->vignette_image()->isVisible());
+  EXPECT_EQ(player_->fond()->vignette_image()->size(), QSize(30000, 30000));
+  for (const QPoint inPage : {QPoint(150, 100), QPoint(850, 700)})
+    EXPECT_EQ(shown.pixelColor(player_->fond()->mapTo(player_.get(), inPage)), QColor(Qt::blue));
+  EXPECT_LT(peakKilobytes() - before, 512 * 1024);  // far below the 3.6 GB of a whole scaled copy
 }
 
 TEST_F(PageDisplay, MissingPageOtherThanTheStartChangesNothing) {

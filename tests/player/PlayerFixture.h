@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -28,10 +29,12 @@ inline QString record(const QString& kind, std::initializer_list<std::pair<const
 class PlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    scope_ = std::make_unique<QObject>();
     commands_.clear();
     mci_.emplace([this](const QString& command, QString* reply) { return repond(command, reply); });
   }
   void TearDown() override {
+    scope_.reset();  // the test's helper timers end with it
     player_.reset();
     mci_.reset();
   }
@@ -67,23 +70,49 @@ class PlayerTest : public ::testing::Test {
 
   // Makes the player and runs its start-up; false when it ended at once.
   bool start(std::function<QString(const QStringList&)> chooser = nullptr) {
-    player_ = std::make_unique<Scenova>(dir_.path());
+    PlayerOptions options;
+    options.choosePresentation = std::move(chooser);
+    player_ = std::make_unique<Scenova>(dir_.path(), std::move(options));
     player_->resize(1024, 768);
-    player_->choisit_presentation = std::move(chooser);
     return player_->demarrage();
+  }
+
+  // A left click through the window at a point of a widget (its centre by default), so that the
+  // window's own hit-testing picks the widget that receives it.
+  void clickOn(QWidget* widget, QPoint at = QPoint(-1, -1)) {
+    if (at == QPoint(-1, -1)) at = widget->rect().center();
+    QTest::mouseClick(player_->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(player_.get(), at));
+  }
+  // The same click, run by the event loop the next time it runs pending events.
+  void clickOnLater(QWidget* widget, QPoint at = QPoint(-1, -1)) {
+    QTimer::singleShot(0, player_.get(), [this, widget, at] { clickOn(widget, at); });
+  }
+
+  // Runs `look` on the next modal dialog that opens during the test (once it is shown), then
+  // closes it with `answer`.
+  void onNextDialog(std::function<void(QWidget*)> look, int answer = QMessageBox::Cancel) {
+    auto* timer = new QTimer(scope_.get());
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, look = std::move(look), answer] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      look(modal);
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) box->done(answer);
+      else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(answer);
+      timer->deleteLater();
+    });
+    timer->start();
   }
 
   // The media commands sent since the last call.
   QStringList commands() { return std::exchange(commands_, {}); }
 
-  // Closes every message box that opens within the next seconds, pressing its default button.
-  static void answer_message_boxes() {
-    auto* timer = new QTimer(qApp);
+  // Closes every message box that opens during the test, pressing its default button.
+  void answer_message_boxes() {
+    auto* timer = new QTimer(scope_.get());
     timer->setInterval(20);
-    int left = 200;
-    QObject::connect(timer, &QTimer::timeout, [timer, left]() mutable {
+    QObject::connect(timer, &QTimer::timeout, [] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::Ok);
-      if (--left == 0) timer->deleteLater();
     });
     timer->start();
   }
@@ -99,6 +128,8 @@ class PlayerTest : public ::testing::Test {
   }
 
   TempDir dir_;
+  // Owns the helper timers of one test.
+  std::unique_ptr<QObject> scope_;
   std::unique_ptr<Scenova> player_;
   QStringList commands_;
   int position_ = 0;

@@ -29,6 +29,43 @@ TEST_F(Startup, SeveralPresentationsAreOfferedAndTheChosenOneStarts) {
   EXPECT_EQ(player_->palette().color(QPalette::Window), QColor(255, 0, 0));
 }
 
+// Presentations are offered in the order of a Windows folder listing: letter case ignored, and
+// letters compared as capitals (so "_" comes after "Z").
+TEST_F(Startup, PresentationsAreOfferedInWindowsFolderOrder) {
+  for (const char* folder : {"b", "_c", "A", "a2", "Zoo"}) presentation(QString::fromUtf8(folder), QString::fromUtf8(folder));
+  QStringList offered;
+  start([&](const QStringList& entries) {
+    offered = entries;
+    return QString();
+  });
+  QStringList titles;
+  for (const QString& e : offered) titles.append(e.left(kLargeurTitre).trimmed());
+  EXPECT_EQ(titles, QStringList({"A", "a2", "b", "Zoo", "_c"}));
+}
+
+// The record's folder is a bare name of the program folder: any other names no presentation,
+// which is then not offered (and so never opened).
+TEST_F(Startup, PresentationWhoseRecordNamesAPathIsNotOffered) {
+  presentation("bonne", "Bonne");
+  const char* bad[] = {"../ailleurs", "..", "sous/dossier", "sous\\dossier", "/tmp", "C:\\Windows", "", " ", "."};
+  int n = 0;
+  for (const char* value : bad) {
+    const QString folder = QStringLiteral("mauvaise%1").arg(n++);
+    presentation(folder, folder);
+    const QString descr = dir_.path() + folder + "/descr.txt";
+    ecrit_lignes(descr, {ecrit_champ(QStringLiteral("[DOSSIER_PRESENTATION]"), lit_premiere_ligne(descr), QString::fromUtf8(value))});
+  }
+  presentation("autre", "Autre");
+  QStringList offered;
+  start([&](const QStringList& entries) {
+    offered = entries;
+    return QString();
+  });
+  ASSERT_EQ(offered.size(), 2) << offered.join(u'\n').toStdString();
+  EXPECT_TRUE(offered[0].startsWith(QStringLiteral("Autre ")));
+  EXPECT_TRUE(offered[1].startsWith(QStringLiteral("Bonne ")));
+}
+
 TEST_F(Startup, CancelledChoiceEndsTheProgram) {
   presentation("a");
   presentation("b");

@@ -32,6 +32,25 @@ TEST_F(StretchedPictureTest, FillsItsBox) {
   }
 }
 
+// A box far larger than the screen (a damaged record may ask for 30000 × 30000) draws the
+// picture stretched where it is painted, as a small box does.
+TEST_F(StretchedPictureTest, BoxLargerThanTheScreenIsStretchedWhilePainting) {
+  picture.setImage(halves(10, 4));
+  picture.resize(30000, 30000);
+  // Points well inside each half: across the middle the smooth stretch blends the two colours.
+  for (const QPoint at : {QPoint(0, 0), QPoint(9000, 20000), QPoint(20000, 100), QPoint(29900, 29900)}) {
+    QImage part(100, 100, QImage::Format_ARGB32);
+    part.fill(Qt::green);
+    QPainter painter(&part);
+    picture.render(&painter, QPoint(), QRegion(QRect(at, QSize(100, 100))));
+    painter.end();
+    EXPECT_EQ(countNot(part, Qt::green), 100 * 100) << at.x() << "," << at.y();
+    const QColor expected = at.x() < 15000 ? QColor(Qt::red) : QColor(Qt::blue);
+    EXPECT_EQ(part.pixelColor(0, 0), expected) << at.x();
+    EXPECT_EQ(part.pixelColor(99, 99), expected) << at.x();
+  }
+}
+
 TEST_F(StretchedPictureTest, NoPictureDrawsNothing) {
   picture.resize(50, 50);
   EXPECT_EQ(countNot(render(picture, Qt::green), Qt::green), 0);
