@@ -76,6 +76,10 @@ class Scenova : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The window draws nothing that shows its focus: gaining or losing it repaints nothing (the
+  // default repaints the whole page).
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
 
  private:
   void construit_navigation();
