@@ -21,6 +21,8 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/Twips.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -75,11 +77,11 @@ Scenova::Scenova(const QString& dossierProgramme, PlayerOptions options, QWidget
   medias_ = new MediasPage(this, fond_->support_video(), *musique_, dossiers_,
                            [this] { return laisse_passer_evenements(); });
 
-  version_ = new QLabel(kVersion, this);
+  // The version line is dressed (text, font, colour) only when it is shown: a start without a
+  // choice never shows it.
+  version_ = new QLabel(this);
   version_->setObjectName(QStringLiteral("etiq_version"));
-  version_->setFont(police(QStringLiteral("MS Serif"), 9.75));
-  version_->setStyleSheet(QStringLiteral("color: #FF8000; background: transparent;"));
-  version_->adjustSize();
+  version_->hide();
   construit_navigation();
 
   connect(boutons_, &BoutonsLiens::clique, this, &Scenova::clic_bouton);
@@ -127,16 +129,37 @@ void Scenova::construit_navigation() {
 
 bool Scenova::demarrage() {
   checkMciDrivers();
-  montre_plein_ecran(false);
-  QCoreApplication::processEvents();
-  if (fermee_) return false;
-  charge_photo_fond();
+  remplit_liste();
+  if (listeFichiers_.size() == 1) {
+    // Nothing to choose: the window is shown once, with its first page painted (demarre), and
+    // the splash picture is loaded only if something must show over it before that page.
+    place_plein_ecran(false);
+    photoDifferee_ = true;
+  } else {
+    montre_version();
+    montre_plein_ecran(false);
+    QCoreApplication::processEvents();
+    if (fermee_) return false;
+    charge_photo_fond();
+  }
   place_controles();
   enregProjet_ = fn_choix();
   if (enregProjet_.isEmpty()) return false;
   version_->hide();
   demarre();
   return !fermee_;
+}
+
+void Scenova::montre_version() {
+  if (version_->text().isEmpty()) {
+    version_->setText(kVersion);
+    version_->setFont(police(QStringLiteral("MS Serif"), 9.75));
+    QPalette p = version_->palette();
+    p.setColor(QPalette::WindowText, QColor(0xFF, 0x80, 0x00));
+    version_->setPalette(p);
+    version_->adjustSize();
+  }
+  version_->show();
 }
 
 void Scenova::charge_photo_fond() {
@@ -152,11 +175,14 @@ void Scenova::place_controles() {
   navigation_->raise();
 }
 
+void Scenova::remplit_liste() {
+  if (listeRemplie_) return;
+  listeFichiers_ = liste_presentations(dossiers_.programme);
+  listeRemplie_ = true;
+}
+
 QString Scenova::fn_choix() {
-  if (!listeRemplie_) {
-    listeFichiers_ = liste_presentations(dossiers_.programme);
-    listeRemplie_ = true;
-  }
+  remplit_liste();
   if (listeFichiers_.isEmpty()) {
     message_erreur(QStringLiteral("Pas de présentation disponible dans ") + dossiers_.programme + QStringLiteral(" !"));
     return {};
@@ -178,11 +204,25 @@ void Scenova::demarre() {
   musique_->MusFond_joue();
   couleur_fenetre(couleur_champ(QStringLiteral("[COULEUR_ARRIERE_PLAN]"), enregProjet_));
   navigation_->setVisible(booleen(lit_champ(QStringLiteral("[BOUTONS_NAVIGATION]"), enregProjet_)));
-  montre_plein_ecran(lit_nombre_champ(QStringLiteral("[BARRE_TACHES]"), enregProjet_) != 0);
+  // A window not shown yet (the first start) is shown once its first page is loaded, so that the
+  // first thing painted is that page.
+  const bool barreTaches = lit_nombre_champ(QStringLiteral("[BARRE_TACHES]"), enregProjet_) != 0;
+  if (isVisible()) {
+    montre_plein_ecran(barreTaches);
+  } else {
+    place_plein_ecran(barreTaches);
+    montreeDifferee_ = true;
+  }
   place_controles();
   if (!laisse_passer_evenements()) return;
   historique_.vide();
   charge_Page(page_depart(dossiers_));
+  // The window shown now settles (its state and size from the window system) before anything
+  // else acts on it.
+  if (montreeDifferee_) {
+    montre_si_differee();
+    QCoreApplication::processEvents();
+  }
 }
 
 void Scenova::charge_Page(const QString& path) {
@@ -267,6 +307,7 @@ bool Scenova::pause_chargement() {
 // A dialog opens over a painted page, even when it is asked for while a page loads (a load
 // paints nothing until it ends).
 void Scenova::montre_page_avant_dialogue() {
+  montre_si_differee();
   fond_->setUpdatesEnabled(true);
   fond_->update();
 }
@@ -384,6 +425,23 @@ void Scenova::couleur_fenetre(const QColor& color) {
 }
 
 void Scenova::montre_plein_ecran(bool barreTaches) {
+  place_plein_ecran(barreTaches);
+  show();
+  activateWindow();
+  setFocus();
+}
+
+// Shows the window whose showing waited for its first page, unless it closed meanwhile. Shown
+// before any page was loaded (a dialog), it shows the splash picture as an early show would have.
+void Scenova::montre_si_differee() {
+  if (std::exchange(photoDifferee_, false) && historique_.texte().isEmpty()) charge_photo_fond();
+  if (!std::exchange(montreeDifferee_, false) || fermee_) return;
+  show();
+  activateWindow();
+  setFocus();
+}
+
+void Scenova::place_plein_ecran(bool barreTaches) {
   QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
   if (!barreTaches) {
@@ -393,9 +451,6 @@ void Scenova::montre_plein_ecran(bool barreTaches) {
     setWindowState(Qt::WindowNoState);
     setGeometry(area.x(), area.y(), area.width(), area.height() - pixels(400));
   }
-  show();
-  activateWindow();
-  setFocus();
 }
 
 void Scenova::message_erreur(const QString& text) {

@@ -76,12 +76,20 @@ class Scenova : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The window draws nothing that shows its focus: gaining or losing it repaints nothing (the
+  // default repaints the whole page).
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
 
  private:
   void construit_navigation();
   void place_controles();
   void couleur_fenetre(const QColor& color);
   void montre_plein_ecran(bool barreTaches);
+  void place_plein_ecran(bool barreTaches);
+  void montre_si_differee();
+  void remplit_liste();
+  void montre_version();
   void message_erreur(const QString& text);
   void silence();
   QString choisit_presentation();
@@ -110,4 +118,7 @@ class Scenova : public QWidget {
   std::function<QString(const QStringList&)> choixPresentation_;
   bool sortieApresPeinture_ = false;
   bool pageChargee_ = false;
+  // The first start shows the window with its first page; the splash picture waits with it.
+  bool montreeDifferee_ = false;
+  bool photoDifferee_ = false;
 };

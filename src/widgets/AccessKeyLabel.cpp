@@ -104,8 +104,9 @@ void AccessKeyLabel::resizeEvent(QResizeEvent* event) {
 
 // Lays the text out again when it, its font, its mode or (in word wrap) the width changed; a
 // hidden widget gets no resize event, so the width is compared here.
-void AccessKeyLabel::ensureLayout() const {
-  if (layoutValid_ && !(wordWrap_ && width() != laidOutWidth_)) return;
+void AccessKeyLabel::ensureLayout(bool whole) const {
+  const bool enough = laidOutHeight_ < 0 || (!whole && laidOutHeight_ >= height());
+  if (layoutValid_ && enough && !(wordWrap_ && width() != laidOutWidth_)) return;
   layout_.clearLayout();
   layout_.setText(shown_);
   layout_.setFont(font_);
@@ -118,15 +119,16 @@ void AccessKeyLabel::ensureLayout() const {
     formats.append(range);
   }
   layout_.setFormats(formats);
+  laidOutHeight_ = -1;
   if (wordWrap_)
-    layoutWrapped();
+    layoutWrapped(whole);
   else
     layoutAutoSized();
   layoutValid_ = true;
 }
 
 // Lays the text out in lines of that width, one line pitch apart; the widest line by their height.
-QSizeF AccessKeyLabel::layoutLines(qreal lineWidth) const {
+QSizeF AccessKeyLabel::layoutLines(qreal lineWidth, qreal maxHeight) const {
   const qreal pitch = linePitch(font_);
   qreal y = 0;
   qreal widest = 0;
@@ -136,18 +138,22 @@ QSizeF AccessKeyLabel::layoutLines(qreal lineWidth) const {
     line.setPosition(QPointF(0, y));
     y += pitch;
     widest = qMax(widest, line.naturalTextWidth());
+    if (y >= maxHeight) break;
   }
   layout_.endLayout();
   return QSizeF(widest, y);
 }
 
 // Lines wrapped within the widget's width, aligned by the layout itself.
-void AccessKeyLabel::layoutWrapped() const {
+void AccessKeyLabel::layoutWrapped(bool whole) const {
   QTextOption option(alignment_);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout_.setTextOption(option);
   laidOutWidth_ = width();
-  textSize_ = layoutLines(qMax(1, width()));
+  // Lines below the height are never drawn: a long text is laid out whole only when asked for
+  // its size or its line count.
+  if (!whole) laidOutHeight_ = qMax(0, height());
+  textSize_ = layoutLines(qMax(1, width()), whole ? kUnboundedWidth : laidOutHeight_);
 }
 
 // One line per text line, then each moved across the widest line by the alignment.
@@ -155,7 +161,7 @@ void AccessKeyLabel::layoutAutoSized() const {
   QTextOption option(Qt::AlignLeft);
   option.setWrapMode(QTextOption::NoWrap);
   layout_.setTextOption(option);
-  const QSizeF laidOut = layoutLines(kUnboundedWidth);
+  const QSizeF laidOut = layoutLines(kUnboundedWidth, kUnboundedWidth);
   const qreal widest = laidOut.width();
   const qreal y = layout_.lineCount() == 0 ? linePitch(font_) : laidOut.height();
   for (int i = 0; i < layout_.lineCount(); ++i) {
@@ -182,7 +188,7 @@ QSize AccessKeyLabel::textSize() const {
 QSize AccessKeyLabel::sizeHint() const { return wordWrap_ ? size() : textSize(); }
 
 void AccessKeyLabel::paintEvent(QPaintEvent* event) {
-  ensureLayout();
+  ensureLayout(false);
   QPainter painter(this);
   painter.setClipRect(rect());
   painter.setPen(color_);

@@ -66,9 +66,10 @@ class AccessKeyLabel : public QWidget {
  private:
   void parseText();
   void changed();
-  void ensureLayout() const;
-  QSizeF layoutLines(qreal lineWidth) const;
-  void layoutWrapped() const;
+  // Lays the text out; a painting needs the wrapped lines only down to the height.
+  void ensureLayout(bool whole = true) const;
+  QSizeF layoutLines(qreal lineWidth, qreal maxHeight) const;
+  void layoutWrapped(bool whole) const;
   void layoutAutoSized() const;
 
   QString text_;
@@ -83,5 +84,7 @@ class AccessKeyLabel : public QWidget {
   mutable QTextLayout layout_;
   mutable bool layoutValid_ = false;
   mutable int laidOutWidth_ = -1;
+  // The height the lines were laid out to, or -1 when the whole text is.
+  mutable int laidOutHeight_ = -1;
   mutable QSizeF textSize_;
 };

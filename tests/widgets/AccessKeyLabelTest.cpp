@@ -175,4 +175,22 @@ TEST_F(AccessKeyLabelTest, LaysOutALongTextCutAtTheHeight) {
   EXPECT_EQ(render(label).size(), QSize(400, 300));
 }
 
+// A painting lays out the lines it shows: the same label made taller draws its lower lines, and
+// its line count and size still cover the whole text.
+TEST_F(AccessKeyLabelTest, LongTextPaintedThenMadeTallerDrawsItsLowerLinesAndCountsThemAll) {
+  QString text;
+  for (int i = 0; i < 3200; ++i) text += (i % 12 == 11) ? QStringLiteral("fin.\r\n") : QStringLiteral("mot ");
+  label.setWordWrap(true);
+  label.resize(400, 100);
+  label.setText(text);
+  render(label);
+  label.resize(400, 300);
+  const QImage taller = render(label);
+  EXPECT_TRUE(inkBox(taller.copy(0, 200, 400, 100), Qt::white).isValid());
+  EXPECT_GT(label.lineCount(), 100);
+  EXPECT_GT(label.textSize().height(), 1000);
+  render(label);
+  EXPECT_GT(label.lineCount(), 100);
+}
+
 }  // namespace
