@@ -15,6 +15,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 const QString kX = QStringLiteral("[X]");
@@ -115,10 +117,33 @@ void PageArea::affiche_photo(const QImage& image) {
   update();
 }
 
+// A title record replaces the title shown before it; it reaches the labels when the page is
+// painted, a title label is looked at, or the load ends.
+void PageArea::aff_titre(const QString& record) {
+  titreEnAttente_ = record;
+  titreAttend_ = true;
+}
+
+void PageArea::pose_titre() const {
+  if (!titreAttend_) return;
+  titreAttend_ = false;
+  const_cast<PageArea*>(this)->pose_titre(std::exchange(titreEnAttente_, QString()));
+}
+
+AccessKeyLabel* PageArea::etiq_titre() const {
+  pose_titre();
+  return titre_;
+}
+
+AccessKeyLabel* PageArea::etiq_titre_ombre() const {
+  pose_titre();
+  return titreOmbre_;
+}
+
 // Titles and text zones are shown or hidden once, at the end: a label hidden and shown again
 // costs a round trip to the display server (the pointer is looked up), and pages of thousands
 // of titles would crawl.
-void PageArea::aff_titre(const QString& record) {
+void PageArea::pose_titre(const QString& record) {
   bool ombre = false;
   const QString caption = lit_champ(QStringLiteral("[LIGNE_TITRE]"), record).trimmed();
   titre_->setText(caption);
@@ -205,10 +230,15 @@ bool PageArea::aff_vignette(const QString& record) {
   return true;
 }
 
-void PageArea::oublie_textes() { textes_.clear(); }
+void PageArea::oublie_textes() {
+  pose_titre();
+  textes_.clear();
+}
 
 void PageArea::efface() {
-  oublie_textes();
+  titreAttend_ = false;
+  titreEnAttente_.clear();
+  textes_.clear();
   cache_vignette();
   vignette_->setImage(QImage());
   for (AccessKeyLabel* label : {titre_, titreOmbre_, texte_, texteOmbre_}) {
@@ -240,6 +270,7 @@ void PageArea::resizeEvent(QResizeEvent* event) {
 }
 
 void PageArea::paintEvent(QPaintEvent* event) {
+  pose_titre();
   QPainter painter(this);
   if (image_.isNull() || !image_.rect().contains(event->rect())) painter.fillRect(event->rect(), color_);
   if (!image_.isNull()) painter.drawImage(event->rect().topLeft(), image_, event->rect());
@@ -247,6 +278,7 @@ void PageArea::paintEvent(QPaintEvent* event) {
 }
 
 void PageArea::mousePressEvent(QMouseEvent* event) {
+  pose_titre();
   if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr) emit clique();
   event->accept();
 }

@@ -35,7 +35,7 @@ class PageArea : public QWidget {
 
   // Empties the thumbnail, title and text zone and removes the background picture.
   void efface();
-  // Forgets the texts read for the page loaded last (a page load ends).
+  // A page load ends: shows its last title and forgets the texts read for it.
   void oublie_textes();
   // Centres the page again after the window changed size.
   void recentre();
@@ -54,8 +54,9 @@ class PageArea : public QWidget {
   // The frame in which videos play (a native window).
   QWidget* support_video() const { return supportVideo_; }
 
-  AccessKeyLabel* etiq_titre() const { return titre_; }
-  AccessKeyLabel* etiq_titre_ombre() const { return titreOmbre_; }
+  // The title labels, with the last title record shown.
+  AccessKeyLabel* etiq_titre() const;
+  AccessKeyLabel* etiq_titre_ombre() const;
   AccessKeyLabel* zone_texte() const { return texte_; }
   AccessKeyLabel* zone_texte_ombre() const { return texteOmbre_; }
   StretchedPicture* vignette_image() const { return vignette_; }
@@ -77,6 +78,8 @@ class PageArea : public QWidget {
 
  private:
   void centre(int largeur, int hauteur);
+  void pose_titre() const;
+  void pose_titre(const QString& record);
 
   const Dossiers& dossiers_;
   std::function<bool()> laissePasser_;
@@ -96,4 +99,9 @@ class PageArea : public QWidget {
   QWidget* cadreVideo_;
   QWidget* supportVideo_;
   QString vignetteTag_;
+  // The title record not yet shown: a page of many titles shows only its last one, so the
+  // labels (laid out anew for each text and font) take it only when the title is looked at,
+  // painted or the load ends.
+  mutable QString titreEnAttente_;
+  mutable bool titreAttend_ = false;
 };
