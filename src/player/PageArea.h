@@ -57,8 +57,9 @@ class PageArea : public QWidget {
   // The title labels, with the last title record shown.
   AccessKeyLabel* etiq_titre() const;
   AccessKeyLabel* etiq_titre_ombre() const;
-  AccessKeyLabel* zone_texte() const { return texte_; }
-  AccessKeyLabel* zone_texte_ombre() const { return texteOmbre_; }
+  // The text-zone labels, with the last text record shown.
+  AccessKeyLabel* zone_texte() const;
+  AccessKeyLabel* zone_texte_ombre() const;
   StretchedPicture* vignette_image() const { return vignette_; }
   // The file name of the shown thumbnail, or the empty string.
   QString vignette_tag() const { return vignetteTag_; }
@@ -78,8 +79,9 @@ class PageArea : public QWidget {
 
  private:
   void centre(int largeur, int hauteur);
-  void pose_titre() const;
+  void pose_en_attente() const;
   void pose_titre(const QString& record);
+  void pose_texte(const QString& record);
 
   const Dossiers& dossiers_;
   std::function<bool()> laissePasser_;
@@ -99,9 +101,11 @@ class PageArea : public QWidget {
   QWidget* cadreVideo_;
   QWidget* supportVideo_;
   QString vignetteTag_;
-  // The title record not yet shown: a page of many titles shows only its last one, so the
-  // labels (laid out anew for each text and font) take it only when the title is looked at,
-  // painted or the load ends.
+  // The title and text records not yet shown: a page of many titles or texts shows only the
+  // last of each, so the labels (laid out anew for each text and font) take them only when they
+  // are looked at, the page is painted or clicked, or the load ends.
   mutable QString titreEnAttente_;
+  mutable QString texteEnAttente_;
   mutable bool titreAttend_ = false;
+  mutable bool texteAttend_ = false;
 };
