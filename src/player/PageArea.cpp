@@ -15,6 +15,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 const QString kX = QStringLiteral("[X]");
@@ -115,10 +117,54 @@ void PageArea::affiche_photo(const QImage& image) {
   update();
 }
 
+// A title or text record replaces the one shown before it; it reaches the labels when the page
+// is painted or clicked, a label is looked at, or the load ends.
+void PageArea::aff_titre(const QString& record) {
+  titreEnAttente_ = record;
+  titreAttend_ = true;
+}
+
+void PageArea::aff_texte(const QString& record) {
+  texteEnAttente_ = record;
+  texteAttend_ = true;
+}
+
+void PageArea::pose_en_attente() const {
+  auto* self = const_cast<PageArea*>(this);
+  if (titreAttend_) {
+    titreAttend_ = false;
+    self->pose_titre(std::exchange(titreEnAttente_, QString()));
+  }
+  if (texteAttend_) {
+    texteAttend_ = false;
+    self->pose_texte(std::exchange(texteEnAttente_, QString()));
+  }
+}
+
+AccessKeyLabel* PageArea::etiq_titre() const {
+  pose_en_attente();
+  return titre_;
+}
+
+AccessKeyLabel* PageArea::etiq_titre_ombre() const {
+  pose_en_attente();
+  return titreOmbre_;
+}
+
+AccessKeyLabel* PageArea::zone_texte() const {
+  pose_en_attente();
+  return texte_;
+}
+
+AccessKeyLabel* PageArea::zone_texte_ombre() const {
+  pose_en_attente();
+  return texteOmbre_;
+}
+
 // Titles and text zones are shown or hidden once, at the end: a label hidden and shown again
 // costs a round trip to the display server (the pointer is looked up), and pages of thousands
 // of titles would crawl.
-void PageArea::aff_titre(const QString& record) {
+void PageArea::pose_titre(const QString& record) {
   bool ombre = false;
   const QString caption = lit_champ(QStringLiteral("[LIGNE_TITRE]"), record).trimmed();
   titre_->setText(caption);
@@ -145,7 +191,7 @@ void PageArea::aff_titre(const QString& record) {
   titre_->show();
 }
 
-void PageArea::aff_texte(const QString& record) {
+void PageArea::pose_texte(const QString& record) {
   bool ombre = false;
   const int top = place(kY, record);
   const int left = place(kX, record);
@@ -205,10 +251,16 @@ bool PageArea::aff_vignette(const QString& record) {
   return true;
 }
 
-void PageArea::oublie_textes() { textes_.clear(); }
+void PageArea::oublie_textes() {
+  pose_en_attente();
+  textes_.clear();
+}
 
 void PageArea::efface() {
-  oublie_textes();
+  titreAttend_ = texteAttend_ = false;
+  titreEnAttente_.clear();
+  texteEnAttente_.clear();
+  textes_.clear();
   cache_vignette();
   vignette_->setImage(QImage());
   for (AccessKeyLabel* label : {titre_, titreOmbre_, texte_, texteOmbre_}) {
@@ -227,9 +279,10 @@ void PageArea::cache_vignette() {
   vignetteTag_.clear();
 }
 
-bool PageArea::texte_visible() const { return texte_->isVisible(); }
+bool PageArea::texte_visible() const { return zone_texte()->isVisible(); }
 
 void PageArea::cache_texte() {
+  pose_en_attente();
   texte_->hide();
   texteOmbre_->hide();
 }
@@ -240,6 +293,7 @@ void PageArea::resizeEvent(QResizeEvent* event) {
 }
 
 void PageArea::paintEvent(QPaintEvent* event) {
+  pose_en_attente();
   QPainter painter(this);
   if (image_.isNull() || !image_.rect().contains(event->rect())) painter.fillRect(event->rect(), color_);
   if (!image_.isNull()) painter.drawImage(event->rect().topLeft(), image_, event->rect());
@@ -247,6 +301,7 @@ void PageArea::paintEvent(QPaintEvent* event) {
 }
 
 void PageArea::mousePressEvent(QMouseEvent* event) {
+  pose_en_attente();
   if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr) emit clique();
   event->accept();
 }

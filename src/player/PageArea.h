@@ -35,7 +35,7 @@ class PageArea : public QWidget {
 
   // Empties the thumbnail, title and text zone and removes the background picture.
   void efface();
-  // Forgets the texts read for the page loaded last (a page load ends).
+  // A page load ends: shows its last title and forgets the texts read for it.
   void oublie_textes();
   // Centres the page again after the window changed size.
   void recentre();
@@ -54,10 +54,12 @@ class PageArea : public QWidget {
   // The frame in which videos play (a native window).
   QWidget* support_video() const { return supportVideo_; }
 
-  AccessKeyLabel* etiq_titre() const { return titre_; }
-  AccessKeyLabel* etiq_titre_ombre() const { return titreOmbre_; }
-  AccessKeyLabel* zone_texte() const { return texte_; }
-  AccessKeyLabel* zone_texte_ombre() const { return texteOmbre_; }
+  // The title labels, with the last title record shown.
+  AccessKeyLabel* etiq_titre() const;
+  AccessKeyLabel* etiq_titre_ombre() const;
+  // The text-zone labels, with the last text record shown.
+  AccessKeyLabel* zone_texte() const;
+  AccessKeyLabel* zone_texte_ombre() const;
   StretchedPicture* vignette_image() const { return vignette_; }
   // The file name of the shown thumbnail, or the empty string.
   QString vignette_tag() const { return vignetteTag_; }
@@ -77,6 +79,9 @@ class PageArea : public QWidget {
 
  private:
   void centre(int largeur, int hauteur);
+  void pose_en_attente() const;
+  void pose_titre(const QString& record);
+  void pose_texte(const QString& record);
 
   const Dossiers& dossiers_;
   std::function<bool()> laissePasser_;
@@ -96,4 +101,11 @@ class PageArea : public QWidget {
   QWidget* cadreVideo_;
   QWidget* supportVideo_;
   QString vignetteTag_;
+  // The title and text records not yet shown: a page of many titles or texts shows only the
+  // last of each, so the labels (laid out anew for each text and font) take them only when they
+  // are looked at, the page is painted or clicked, or the load ends.
+  mutable QString titreEnAttente_;
+  mutable QString texteEnAttente_;
+  mutable bool titreAttend_ = false;
+  mutable bool texteAttend_ = false;
 };

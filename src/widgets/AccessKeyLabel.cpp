@@ -28,13 +28,16 @@ AccessKeyLabel::AccessKeyLabel(QWidget* parent) : QWidget(parent) {
 }
 
 void AccessKeyLabel::setText(const QString& text) {
-  if (text == text_) return;
+  // A page shows one text file in many records: the same shared string is handed again and
+  // again, and comparing its characters each time would cost as much as the rest of the record.
+  if ((text.constData() == text_.constData() && text.size() == text_.size()) || text == text_) return;
   text_ = text;
   parseText();
   changed();
 }
 
 void AccessKeyLabel::setFont(const QFont& font) {
+  if (font == font_ && font.resolveMask() == font_.resolveMask()) return;
   font_ = font;
   changed();
 }

@@ -88,6 +88,32 @@ TEST_F(AccessKeyLabelTest, AutoSizeFollowsTheFont) {
   EXPECT_GT(label.height(), small.height());
 }
 
+// A font that differs from the current one in a single attribute is taken and drawn; handing
+// the same shared text again leaves the label as it is.
+TEST_F(AccessKeyLabelTest, EveryFontAttributeIsTakenAndTheSameTextKeepsTheLabel) {
+  label.setText("Titre");
+  const QImage plain = render(label);
+  const struct {
+    const char* what;
+    QFont font;
+  } cases[] = {
+      {"bold", police("Arial", 12, true)},
+      {"italic", police("Arial", 12, false, true)},
+      {"underline", police("Arial", 12, false, false, true)},
+      {"size", police("Arial", 13)},
+  };
+  for (const auto& c : cases) {
+    label.setFont(police("Arial", 12));
+    label.setFont(c.font);
+    EXPECT_EQ(label.font(), c.font) << c.what;
+    EXPECT_NE(render(label), plain) << c.what;
+  }
+  label.setFont(police("Arial", 12));
+  const QString shared = label.text();
+  label.setText(shared);
+  EXPECT_EQ(render(label), plain);
+}
+
 TEST_F(AccessKeyLabelTest, DrawsOnlyTheTextOverWhatIsBehind) {
   label.setColor(Qt::blue);
   label.setText("Texte");
