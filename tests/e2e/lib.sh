@@ -12,6 +12,8 @@ cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  # The display is free again only once its server has gone: the next test may take its number.
+  [ -n "$XVFB_PID" ] && wait "$XVFB_PID" 2>/dev/null || true
   rm -rf "$E2E_TMP"
 }
 trap cleanup EXIT
@@ -38,6 +40,11 @@ poll() {
 }
 
 display_ready() { xdpyinfo >/dev/null 2>&1; }
+# The display answers, and it is ours: its lock names our server (an older one still closing
+# would answer for a moment, then leave the display without a server).
+our_display_ready() {
+  [ "$(tr -d ' \n' < "/tmp/.X${DISPLAY#:}-lock" 2>/dev/null)" = "$XVFB_PID" ] && display_ready
+}
 gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # Starts Xvfb on a free display at the given screen size (default 1024x768).
@@ -49,7 +56,7 @@ start_display() {
     XVFB_PID=$!
     export DISPLAY=":$n"
     # A display taken meanwhile makes Xvfb end at once: then the next one is tried.
-    poll --unless "gone $XVFB_PID" display_ready && return 0
+    poll --unless "gone $XVFB_PID" our_display_ready && return 0
     kill "$XVFB_PID" 2>/dev/null || true
   done
   fail "no X display could be started"

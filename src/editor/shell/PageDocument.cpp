@@ -50,6 +50,10 @@ PageDocument::PageDocument(QObject* parent) : QObject(parent) {
   connect(&pile_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifieChanged(!clean); });
 }
 
+// The undo stack is emptied after this body, as a member: a document being destroyed says
+// nothing more to the views that listen to it.
+PageDocument::~PageDocument() { pile_.disconnect(this); }
+
 bool PageDocument::cible_du_type(const QString& type, Cible* cible) {
   static const QList<std::pair<QString, Objet>> kinds = {
       {genre::kPage, Objet::Page},         {genre::kTitre, Objet::Titre}, {genre::kTexte, Objet::Texte},

@@ -39,6 +39,7 @@ class PageDocument : public QObject {
   };
 
   explicit PageDocument(QObject* parent = nullptr);
+  ~PageDocument() override;
 
   // The single-object target of a [TYPE] ("titre", …, "vidéo"); the page for "page"; a button
   // (without slot) for a link kind; false for any other kind.

@@ -23,14 +23,15 @@ QString lien(const QString& tip) { return rec(genre::kLienSortie, QStringLiteral
 // What the document said, in order: "page", "objet N", "bouton N", "reset", "modifie N".
 struct Journal {
   std::vector<std::string> lignes;
+  QObject contexte;  // the connections end with the journal
   explicit Journal(PageDocument& doc) {
-    QObject::connect(&doc, &PageDocument::pageChanged, [this] { lignes.push_back("page"); });
-    QObject::connect(&doc, &PageDocument::objetChanged,
+    QObject::connect(&doc, &PageDocument::pageChanged, &contexte, [this] { lignes.push_back("page"); });
+    QObject::connect(&doc, &PageDocument::objetChanged, &contexte,
                      [this](Objet o) { lignes.push_back("objet " + std::to_string(static_cast<int>(o))); });
-    QObject::connect(&doc, &PageDocument::boutonChanged,
+    QObject::connect(&doc, &PageDocument::boutonChanged, &contexte,
                      [this](int n) { lignes.push_back("bouton " + std::to_string(n)); });
-    QObject::connect(&doc, &PageDocument::documentReset, [this] { lignes.push_back("reset"); });
-    QObject::connect(&doc, &PageDocument::modifieChanged,
+    QObject::connect(&doc, &PageDocument::documentReset, &contexte, [this] { lignes.push_back("reset"); });
+    QObject::connect(&doc, &PageDocument::modifieChanged, &contexte,
                      [this](bool m) { lignes.push_back("modifie " + std::to_string(m)); });
   }
   std::vector<std::string> prend() { return std::exchange(lignes, {}); }
