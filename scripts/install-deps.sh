@@ -11,7 +11,7 @@ packages=(
   fonts-liberation fonts-symbola libwmf-dev libwmf-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils sox time openbox ccache
-  clang libclang-rt-14-dev llvm-14
+  libxcb1-dev clang libclang-rt-14-dev llvm-14
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -19,6 +19,10 @@ struct Dossiers {
   QString document;
 };
 
+// The subfolders of a presentation, in the order the editor creates them.
+inline constexpr const char* kSousDossiers[] = {"image", "scenario", "son",  "texte",
+                                                "vignette", "video", "exe", "document"};
+
 // The program, resources and defaults folders for a program folder.
 Dossiers dossiers_programme(const QString& programFolder);
 

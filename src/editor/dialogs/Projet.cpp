@@ -2,8 +2,10 @@
 
 #include "Choix_couleur.h"
 #include "core/Couleur.h"
+#include "core/Dossiers.h"
 #include "core/Paths.h"
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "editor/EditorContext.h"
 #include "editor/files/Selection_fichier_son.h"
@@ -28,18 +30,9 @@
 
 namespace {
 
-const QString kTitre = QStringLiteral("[TITRE_PRESENTATION]");
-const QString kDossier = QStringLiteral("[DOSSIER_PRESENTATION]");
-const QString kCouleur = QStringLiteral("[COULEUR_ARRIERE_PLAN]");
-const QString kBarre = QStringLiteral("[BARRE_TACHES]");
-const QString kBoutons = QStringLiteral("[BOUTONS_NAVIGATION]");
-
 // Characters a title or folder box may take: typing stops at 50 (a longer text that came from a
 // record is kept whole), and a character the record files cannot hold is refused with a note.
 constexpr int kLongueurSaisie = 50;
-
-// The subfolders of a presentation, in the order they are created.
-const char* const kSousDossiers[] = {"image", "scenario", "son", "texte", "vignette", "video", "exe", "document"};
 
 QString cle_indice(const char* cle, int i) { return QStringLiteral("[%1_%2]").arg(QLatin1String(cle)).arg(i); }
 
@@ -180,7 +173,7 @@ Projet::Projet(const QString& echange, EditorContext& contexte, const ChoixSon& 
       enreg_(echange) {
   // The close box hands the request back, except for a new project: its default record names no
   // folder, so taking it back would attach the editor to nothing.
-  if (!lit_champ(kDossier, echange).trimmed().isEmpty()) reponse_ = echange;
+  if (!lit_champ(cle::kDossierPresentation, echange).trimmed().isEmpty()) reponse_ = echange;
   construit();
   // An existing project's folder is fixed, and its record stays as it came.
   if (!reponse_.isEmpty()) montre_dossier_pret();
@@ -336,19 +329,19 @@ QWidget* Projet::construit_parametres() {
 
   cocheBarre_ = new QCheckBox(QStringLiteral("La barre des tâches de Windows restera apparente"), supportParametres_);
   cocheBarre_->setObjectName(QStringLiteral("Coche_barre"));
-  connect(cocheBarre_, &QCheckBox::clicked, this, [this](bool etat) { coche(kBarre, etat); });
+  connect(cocheBarre_, &QCheckBox::clicked, this, [this](bool etat) { coche(cle::kBarreTaches, etat); });
   grille->addWidget(cocheBarre_, 7, 0, 1, 4);
   cocheBoutons_ =
       new QCheckBox(QStringLiteral("Les boutons de navigation seront visibles au lancement"), supportParametres_);
   cocheBoutons_->setObjectName(QStringLiteral("Coche_boutons"));
-  connect(cocheBoutons_, &QCheckBox::clicked, this, [this](bool etat) { coche(kBoutons, etat); });
+  connect(cocheBoutons_, &QCheckBox::clicked, this, [this](bool etat) { coche(cle::kBoutonsNavigation, etat); });
   grille->addWidget(cocheBoutons_, 8, 0, 1, 4);
   return supportParametres_;
 }
 
 void Projet::affiche_projet() {
-  SaisieValidator::montre(saisieTitre_, lit_champ(kTitre, enreg_).trimmed());
-  SaisieValidator::montre(saisieDossier_, lit_champ(kDossier, enreg_).trimmed());
+  SaisieValidator::montre(saisieTitre_, lit_champ(cle::kTitrePresentation, enreg_).trimmed());
+  SaisieValidator::montre(saisieDossier_, lit_champ(cle::kDossierPresentation, enreg_).trimmed());
   for (int i = 0; i < 4; ++i) {
     volumeGauche_[i]->setText(lit_champ(cle_indice("VOLUME_G", i), enreg_));
     volumeDroit_[i]->setText(lit_champ(cle_indice("VOLUME_D", i), enreg_));
@@ -357,10 +350,10 @@ void Projet::affiche_projet() {
     saisieMusique_[i]->setToolTip(musique);
   }
   QPalette p = apercuCouleur_->palette();
-  p.setColor(QPalette::Window, couleur_champ(kCouleur, enreg_));
+  p.setColor(QPalette::Window, couleur_champ(cle::kCouleurArrierePlan, enreg_));
   apercuCouleur_->setPalette(p);
-  cocheBarre_->setChecked(lit_nombre_champ(kBarre, enreg_) != 0);
-  cocheBoutons_->setChecked(lit_nombre_champ(kBoutons, enreg_) != 0);
+  cocheBarre_->setChecked(lit_nombre_champ(cle::kBarreTaches, enreg_) != 0);
+  cocheBoutons_->setChecked(lit_nombre_champ(cle::kBoutonsNavigation, enreg_) != 0);
 }
 
 void Projet::titre_modifie(const QString& texte) {
@@ -368,9 +361,9 @@ void Projet::titre_modifie(const QString& texte) {
   if (btnCreerDossier_->isEnabled()) {
     const QString nom = folderNameFromTitle(texte);
     SaisieValidator::montre(saisieDossier_, nom);
-    enreg_ = ecrit_champ(kDossier, enreg_, nom.trimmed());
+    enreg_ = ecrit_champ(cle::kDossierPresentation, enreg_, nom.trimmed());
   }
-  enreg_ = ecrit_champ(kTitre, enreg_, texte.trimmed());
+  enreg_ = ecrit_champ(cle::kTitrePresentation, enreg_, texte.trimmed());
 }
 
 void Projet::cree_dossier() {
@@ -394,7 +387,7 @@ void Projet::cree_dossier() {
   if (FileSystem::isDirectory(chemin)) {
     const QString descr = avec_separateur(chemin) + QStringLiteral("descr.txt");
     if (fichier_existe(descr)) {
-      const QString titre = lit_champ(kTitre, lit_premiere_ligne(descr)).trimmed();
+      const QString titre = lit_champ(cle::kTitrePresentation, lit_premiere_ligne(descr)).trimmed();
       erreur(QStringLiteral("Le dossier « %1 » contient déjà la présentation « %2 ».\n"
                             "Choisissez un autre nom de dossier pour ne pas la remplacer.")
                  .arg(QFileInfo(chemin).fileName(), titre.isEmpty() ? QStringLiteral("sans titre") : titre));
@@ -431,7 +424,7 @@ bool Projet::cree_sous_dossiers(const QString& dossier) {
 }
 
 void Projet::dossier_pret(const QString& nom) {
-  enreg_ = ecrit_champ(kDossier, enreg_, nom);
+  enreg_ = ecrit_champ(cle::kDossierPresentation, enreg_, nom);
   SaisieValidator::montre(saisieDossier_, nom);
   montre_dossier_pret();
 }
@@ -446,7 +439,7 @@ void Projet::montre_dossier_pret() {
 }
 
 void Projet::choisit_musique(int i) {
-  const QString dossier = lit_champ(kDossier, enreg_).trimmed();
+  const QString dossier = lit_champ(cle::kDossierPresentation, enreg_).trimmed();
   const QChar sep = QDir::separator();
   QString requete = QStringLiteral("[FILTRE]*.wav;*.mp3;*.mid|") + QStringLiteral("[DOSSIER_SOURCE]") +
                     lit_champ(QStringLiteral("[SOURCE_SON]"), contexte_.parametres) + u'|' +
@@ -468,9 +461,9 @@ void Projet::choisit_musique(int i) {
 }
 
 void Projet::choisit_couleur() {
-  const QString couleur = Choix_couleur::demande(lit_champ(kCouleur, enreg_), contexte_, {}, this);
+  const QString couleur = Choix_couleur::demande(lit_champ(cle::kCouleurArrierePlan, enreg_), contexte_, {}, this);
   if (couleur.isEmpty()) return;
-  enreg_ = ecrit_champ(kCouleur, enreg_, couleur);
+  enreg_ = ecrit_champ(cle::kCouleurArrierePlan, enreg_, couleur);
   affiche_projet();
 }
 

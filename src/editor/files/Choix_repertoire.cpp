@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 #include "core/Presentations.h"
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "platform/FileSystem.h"
 #include "platform/TextEncoding.h"
 #include "widgets/Fonts.h"
@@ -16,8 +17,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QString kDossier = QStringLiteral("[DOSSIER_PRESENTATION]");
 
 // Longest first line read from a description file.
 constexpr qint64 kLigneMax = 1024 * 1024;
@@ -102,11 +101,11 @@ void Choix_repertoire::valide() {
   // A presentation folder renamed or copied by hand still names its old folder: the project
   // opened must be the one chosen, never the one whose name the record kept.
   const QString nomDossier = QFileInfo(QDir::cleanPath(dossier)).fileName();
-  const QString nomEnreg = lit_champ(kDossier, enreg);
+  const QString nomEnreg = lit_champ(cle::kDossierPresentation, enreg);
   const QString cheminEnreg = FileSystem::resolveCase(dossierProgramme_ + nomEnreg);
   if (nomEnreg.trimmed().isEmpty() ||
       QFileInfo(cheminEnreg).canonicalFilePath() != QFileInfo(dossier).canonicalFilePath()) {
-    enreg = ecrit_champ(kDossier, enreg, nomDossier);
+    enreg = ecrit_champ(cle::kDossierPresentation, enreg, nomDossier);
   }
   reponse_ = enreg;
   accept();

@@ -4,21 +4,16 @@
 #include "Global.h"
 #include "core/Couleur.h"
 #include "core/DefaultRecords.h"
+#include "core/Dossiers.h"
 #include "core/Paths.h"
 #include "core/Presentations.h"
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 
 #include <QDir>
 
 namespace {
-
-const QString kCleDossier = QStringLiteral("[DOSSIER_PRESENTATION]");
-const QString kCleTitre = QStringLiteral("[TITRE_PRESENTATION]");
-const QString kCleCouleur = QStringLiteral("[COULEUR_ARRIERE_PLAN]");
-
-// The subfolders of a presentation, in the order they are created.
-const char* const kSousDossiers[] = {"image", "scenario", "son", "texte", "vignette", "video", "exe", "document"};
 
 QString fichier_descr(const QString& dossierPresentation) { return dossierPresentation + QStringLiteral("descr.txt"); }
 
@@ -27,7 +22,7 @@ QString fichier_descr(const QString& dossierPresentation) { return dossierPresen
 ProjectCommands::ProjectCommands(Editeur_Scenova& fenetre) : fenetre_(fenetre) {}
 
 QString ProjectCommands::probleme_dossier(const QString& enregProjet) {
-  const QString dossier = lit_champ(kCleDossier, enregProjet);
+  const QString dossier = lit_champ(cle::kDossierPresentation, enregProjet);
   if (dossier.trimmed().isEmpty())
     return QStringLiteral("La description de cette présentation (descr.txt) ne nomme pas son dossier : "
                           "elle ne peut pas être ouverte.");
@@ -45,7 +40,7 @@ void ProjectCommands::nouveau() {
   for (;;) {
     const QString reponse = fenetre_.dialogues.projet(demande);
     // The close box of a new project hands back a record without folder: a cancel too.
-    if (reponse.isEmpty() || lit_champ(kCleDossier, reponse).trimmed().isEmpty()) return;
+    if (reponse.isEmpty() || lit_champ(cle::kDossierPresentation, reponse).trimmed().isEmpty()) return;
     const QString probleme = probleme_dossier(reponse);
     Dossiers dossiers = actuels;
     ouvre_dossier_presentation(dossiers, reponse);
@@ -53,11 +48,11 @@ void ProjectCommands::nouveau() {
       fenetre_.message(QMessageBox::Critical, probleme);
     } else if (fichier_existe(fichier_descr(dossiers.presentation))) {
       // Never write over another presentation's description: the author picks another folder.
-      const QString autre = lit_champ(kCleTitre, lit_enreg_projet(dossiers.presentation)).trimmed();
+      const QString autre = lit_champ(cle::kTitrePresentation, lit_enreg_projet(dossiers.presentation)).trimmed();
       fenetre_.message(QMessageBox::Critical,
                        QStringLiteral("Le dossier « %1 » contient déjà la présentation « %2 ».\n"
                                       "Elle ne sera pas remplacée : choisissez un autre nom de dossier.")
-                           .arg(lit_champ(kCleDossier, reponse).trimmed(), autre));
+                           .arg(lit_champ(cle::kDossierPresentation, reponse).trimmed(), autre));
     } else {
       if (!ecrit_descr(dossiers.presentation, reponse)) return;
       ferme_projet();
@@ -66,7 +61,7 @@ void ProjectCommands::nouveau() {
       return;
     }
     // Offer the dialog again with what the author typed, the folder left to choose.
-    demande = ecrit_champ(kCleDossier, reponse, QStringLiteral(" "));
+    demande = ecrit_champ(cle::kDossierPresentation, reponse, QStringLiteral(" "));
   }
 }
 
@@ -89,11 +84,11 @@ void ProjectCommands::modifier() {
   QString reponse = fenetre_.dialogues.projet(fenetre_.enreg_projet());
   if (reponse.isEmpty()) return;
   // The folder of an existing project never changes.
-  reponse = ecrit_champ(kCleDossier, reponse, lit_champ(kCleDossier, fenetre_.enreg_projet()));
+  reponse = ecrit_champ(cle::kDossierPresentation, reponse, lit_champ(cle::kDossierPresentation, fenetre_.enreg_projet()));
   fenetre_.set_enreg_projet(reponse);
   ecrit_descr(fenetre_.contexte().dossiers.presentation, reponse);
-  fenetre_.set_titre_projet(lit_champ(kCleTitre, reponse));
-  fenetre_.couleur_fond(couleur_champ(kCleCouleur, reponse));
+  fenetre_.set_titre_projet(lit_champ(cle::kTitrePresentation, reponse));
+  fenetre_.couleur_fond(couleur_champ(cle::kCouleurArrierePlan, reponse));
   fenetre_.ecrit_parametres();
   fenetre_.maj_menus();
 }
@@ -102,8 +97,8 @@ void ProjectCommands::ouvre_projet() {
   Dossiers& dossiers = fenetre_.contexte().dossiers;
   const QString& record = fenetre_.enreg_projet();
   ouvre_dossier_presentation(dossiers, record);
-  fenetre_.set_titre_projet(lit_champ(kCleTitre, record));
-  fenetre_.couleur_fond(couleur_champ(kCleCouleur, record));
+  fenetre_.set_titre_projet(lit_champ(cle::kTitrePresentation, record));
+  fenetre_.couleur_fond(couleur_champ(cle::kCouleurArrierePlan, record));
   fenetre_.ajoute_recent(dossiers.presentation);
   fenetre_.montre_recents();
   fenetre_.ouvre_page_depart();

@@ -20,7 +20,7 @@ using namespace DialogDriver;
 
 namespace {
 
-const QString kSousDossiers[] = {"image", "scenario", "son", "texte", "vignette", "video", "exe", "document"};
+const QString kSousDossiersAttendus[] = {"image", "scenario", "son", "texte", "vignette", "video", "exe", "document"};
 
 QLineEdit* saisie(QWidget* d, const char* name) { return d->findChild<QLineEdit*>(QString::fromUtf8(name)); }
 QPushButton* bouton(QWidget* d, const char* name) { return d->findChild<QPushButton*>(QString::fromUtf8(name)); }
@@ -214,7 +214,7 @@ TEST_F(ProjetTest, CreateMakesTheFolderTreeAndEnablesTheParameters) {
   });
   EXPECT_EQ(lit_champ("[TITRE_PRESENTATION]", answer), "Ma classe été 2");
   EXPECT_EQ(lit_champ("[DOSSIER_PRESENTATION]", answer), "Ma_classe_ete");
-  for (const QString& sous : kSousDossiers) EXPECT_TRUE(dossier("Ma_classe_ete/" + sous)) << sous.toStdString();
+  for (const QString& sous : kSousDossiersAttendus) EXPECT_TRUE(dossier("Ma_classe_ete/" + sous)) << sous.toStdString();
 }
 
 TEST_F(ProjetTest, AFolderNameEditedByHandIsTheOneCreated) {
