@@ -164,6 +164,12 @@ void proprietes::construit(const QList<Ligne>& lignes) {
     saisie->setText(lignes[i].valeur);
     saisie->setCursorPosition(0);
     saisie->setReadOnly(!modifiable);
+    // The description names the folder it lies in: another name would point the presentation at
+    // another folder's pages.
+    if (projet_ && lignes[i].cle == cle::kDossierPresentation) {
+      saisie->setReadOnly(true);
+      saisie->setToolTip(QStringLiteral("Le dossier d'une présentation existante ne peut pas changer."));
+    }
     saisie->setValidator(new ValeurValidator(saisie, [this, saisie](const QString& raison) {
       QApplication::beep();
       QToolTip::showText(saisie->mapToGlobal(QPoint(0, saisie->height())), raison, saisie);

@@ -29,7 +29,8 @@ class proprietes : public QDialog {
   // "&Mettre à jour", or the empty string on "&Fermer", Escape or the close box. "&Mettre à jour"
   // is offered only when [MODIFIER_PROPRIETES_OBJETS] of contexte.parametres is not 0. A project
   // record (no [TYPE], a [DOSSIER_PRESENTATION]) is also written to descr.txt of the open
-  // presentation before the window closes; when that fails the window says so and stays open.
+  // presentation before the window closes (its folder name stays as it is); when that fails the
+  // window says so and stays open.
   static QString demande(const QString& enreg, EditorContext& contexte, QWidget* parent = nullptr);
 
   proprietes(const QString& enreg, EditorContext& contexte, QWidget* parent = nullptr);

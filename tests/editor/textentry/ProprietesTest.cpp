@@ -175,6 +175,9 @@ TEST_F(ProprietesTest, ProjectRecordIsWrittenToItsDescription) {
   projet = ecrit_champ("[DOSSIER_PRESENTATION]", projet, "classe");
   programme.write("classe/descr.txt", projet.toLatin1() + "\r\n");
   auto d = ouvre(projet);
+  // The folder it describes is not the author's to rename.
+  EXPECT_TRUE(valeur(d.get(), 6)->isReadOnly());
+  EXPECT_FALSE(valeur(d.get(), 5)->isReadOnly());
   tape(d.get(), 5, "La classe verte");  // [TITRE_PRESENTATION]
   bouton(d.get(), "btn_ok")->click();
   const QString attendu = ecrit_champ("[TITRE_PRESENTATION]", projet, "La classe verte");
