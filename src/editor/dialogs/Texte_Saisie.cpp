@@ -170,6 +170,9 @@ const char* const kBulles[6] = {"Nouveau texte",        "Ouvrir un fichier texte
 // is refused, and so is a name the record files or a Windows computer cannot hold.
 QString refus_nom(const QString& nom) {
   if (nom.startsWith(u'.')) return QStringLiteral("Le nom du fichier ne peut pas commencer par un point.");
+  // What Windows and the file systems of USB keys and of this computer all accept.
+  if (nom.size() > 255 || nom.toUtf8().size() > 255)
+    return QStringLiteral("Le nom du fichier est trop long (255 caractères au plus).");
   return FileCopy::invalidNameReason(nom);
 }
 

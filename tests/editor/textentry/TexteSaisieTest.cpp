@@ -187,19 +187,27 @@ TEST_F(TexteSaisieTest, TextWithCharactersBeyondWindows1252IsSavedAsUtf8WithBom)
 
 TEST_F(TexteSaisieTest, AFileThatCannotBeWrittenIsReportedAndTheTextKept) {
   const QString saisi = QStringLiteral("Un texte qu'il ne faut pas perdre.");
+  enum Obstacle { Aucun, DossierEstUnFichier, FichierEstUnDossier };
   const struct {
     const char* cas;
     QString nom;
-    bool dossierEstUnFichier;
+    Obstacle obstacle;
+    const char* message;
   } cas[] = {
-      {"nom trop long pour le système de fichiers", QString(300, u'a'), false},
-      {"dossier des textes illisible", QStringLiteral("notes"), true},
-      {"nom que la présentation ne peut pas enregistrer", QStringLiteral("a\u03A9b"), false},
+      {"nom trop long", QString(300, u'a'), Aucun, "trop long"},
+      {"nom que la présentation ne peut pas enregistrer", QStringLiteral("a\u03A9b"), Aucun, "ne peut pas enregistrer"},
+      {"dossier des textes remplacé par un fichier", QStringLiteral("notes"), DossierEstUnFichier,
+       "Le texte n'a pas pu être enregistré"},
+      {"un dossier porte le nom du fichier", QStringLiteral("notes"), FichierEstUnDossier,
+       "Le texte n'a pas pu être enregistré"},
   };
   for (const auto& c : cas) {
-    if (c.dossierEstUnFichier) {
+    if (c.obstacle == DossierEstUnFichier) {
       QDir(contexte.dossiers.texte).removeRecursively();
       programme.write("classe/texte", "pas un dossier");
+    } else if (c.obstacle == FichierEstUnDossier) {
+      QFile::remove(contexte.dossiers.texte + "notes.TXT");
+      programme.mkdir("classe/texte/notes.TXT");
     }
     auto d = ouvre(kZone);
     nom(d.get())->setText(c.nom);
@@ -208,17 +216,17 @@ TEST_F(TexteSaisieTest, AFileThatCannotBeWrittenIsReportedAndTheTextKept) {
     answerMessage([&](const QString& t) { vu = t; });
     click(d.get(), "btn_Enregistrer");
     ASSERT_TRUE(waitFor([&] { return !vu.isEmpty(); })) << c.cas;
-    EXPECT_TRUE(vu.contains(QStringLiteral("enregistr"))) << vu.toStdString();
+    EXPECT_TRUE(vu.contains(QString::fromUtf8(c.message))) << vu.toStdString();
     EXPECT_TRUE(d->isVisible()) << c.cas;
     EXPECT_EQ(texte(d.get())->toPlainText(), saisi) << c.cas;
     EXPECT_TRUE(d->reponse().isEmpty());
-    if (c.dossierEstUnFichier) {
-      // Once the folder is back, the same text goes to disk.
-      QFile::remove(contexte.dossiers.texte.chopped(1));
-      click(d.get(), "btn_Enregistrer");
-      EXPECT_FALSE(d->isVisible());
-      EXPECT_EQ(lu("notes.TXT"), saisi.toLatin1() + "\r\n");
-    }
+    // Once the obstacle is gone, the same text goes to disk.
+    if (c.obstacle == DossierEstUnFichier) QFile::remove(contexte.dossiers.texte.chopped(1));
+    else if (c.obstacle == FichierEstUnDossier) QDir(contexte.dossiers.texte + "notes.TXT").removeRecursively();
+    else continue;
+    click(d.get(), "btn_Enregistrer");
+    EXPECT_FALSE(d->isVisible()) << c.cas;
+    EXPECT_EQ(lu("notes.TXT"), saisi.toLatin1() + "\r\n") << c.cas;
   }
 }
 
