@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
