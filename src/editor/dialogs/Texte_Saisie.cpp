@@ -1,0 +1,507 @@
+#include "Texte_Saisie.h"
+
+#include "core/Record.h"
+#include "core/RecordKeys.h"
+#include "core/TextFiles.h"
+#include "editor/EditorContext.h"
+#include "editor/files/FileCopy.h"
+#include "editor/files/Selection_fichier_texte.h"
+#include "platform/FileSystem.h"
+#include "platform/TextEncoding.h"
+#include "platform/Windows1252.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QToolTip>
+#include <QValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitre = QStringLiteral("Editeur Scenova - Saisie/Modification de texte");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Largest text file the window edits: far beyond any text a page shows, small enough to type in.
+constexpr qint64 kTailleMax = 64 * 1024 * 1024;
+
+// Characters that a file name may not hold: they end a record field, separate folders, or are
+// refused by a Windows computer or a USB key.
+const QString kInterdits = QStringLiteral("|<>:\"/\\?*");
+
+// Why a character cannot be typed into the name box, in French; empty when it can.
+QString refus_caractere(QChar c) {
+  if (c.unicode() < 0x20 || c.unicode() == 0x7F) return QStringLiteral("Un nom de fichier ne peut pas contenir de caractère de commande.");
+  if (kInterdits.contains(c))
+    return QStringLiteral("Un nom de fichier ne peut pas contenir le caractère « %1 ».").arg(c);
+  if (c.isSurrogate() || !Windows1252::canEncode(QString(c)))
+    return QStringLiteral("Le caractère « %1 » ne peut pas être enregistré dans la présentation.").arg(c);
+  return {};
+}
+
+int nb_refuses(const QString& text) {
+  int n = 0;
+  for (const QChar c : text)
+    if (!c.isLowSurrogate() && !refus_caractere(c).isEmpty()) ++n;
+  return n;
+}
+
+// Stops at typing (or pasting) a character the name box cannot take; a name that came from the
+// record is shown as it is and can still be corrected.
+class NomValidator : public QValidator {
+ public:
+  NomValidator(QLineEdit* edit, std::function<void(const QString&)> refus)
+      : QValidator(edit), refus_(std::move(refus)) {
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { avant_ = text; });
+  }
+
+  State validate(QString& input, int&) const override {
+    if (nb_refuses(input) <= nb_refuses(avant_)) return Acceptable;
+    for (const QChar c : input) {
+      const QString raison = refus_caractere(c);
+      if (!raison.isEmpty() && !avant_.contains(c)) {
+        refus_(raison);
+        break;
+      }
+    }
+    return Invalid;
+  }
+
+ private:
+  mutable QString avant_;
+  std::function<void(const QString&)> refus_;
+};
+
+// The pictures of the six buttons, drawn so that they need no file.
+QIcon icone(int bouton) {
+  QPixmap pixmap(24, 24);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPen trait(QColor(40, 40, 40), 1.2);
+  auto feuille = [&](QRectF r) {
+    QPainterPath path;
+    path.moveTo(r.topLeft());
+    path.lineTo(r.right() - 5, r.top());
+    path.lineTo(r.right(), r.top() + 5);
+    path.lineTo(r.bottomRight());
+    path.lineTo(r.bottomLeft());
+    path.closeSubpath();
+    p.setPen(trait);
+    p.setBrush(Qt::white);
+    p.drawPath(path);
+    p.drawLine(QPointF(r.right() - 5, r.top()), QPointF(r.right() - 5, r.top() + 5));
+    p.drawLine(QPointF(r.right() - 5, r.top() + 5), QPointF(r.right(), r.top() + 5));
+  };
+  auto lignes = [&](QRectF r) {
+    p.setPen(QPen(QColor(90, 110, 160), 1));
+    for (qreal y = r.top() + 8; y < r.bottom() - 2; y += 3) p.drawLine(QPointF(r.left() + 3, y), QPointF(r.right() - 3, y));
+  };
+  switch (bouton) {
+    case Texte_Saisie::Nouveau:
+      feuille(QRectF(5.5, 2.5, 13, 19));
+      break;
+    case Texte_Saisie::Ouvrir:
+      p.setPen(trait);
+      p.setBrush(QColor(230, 190, 70));
+      p.drawRect(QRectF(2.5, 6.5, 17, 13));
+      p.setBrush(QColor(250, 215, 100));
+      p.drawPolygon(QPolygonF({QPointF(5.5, 10.5), QPointF(22.5, 10.5), QPointF(19.5, 19.5), QPointF(2.5, 19.5)}));
+      break;
+    case Texte_Saisie::Enregistrer:
+      p.setPen(trait);
+      p.setBrush(QColor(60, 90, 170));
+      p.drawRect(QRectF(3.5, 3.5, 17, 17));
+      p.setBrush(Qt::white);
+      p.drawRect(QRectF(6.5, 3.5, 11, 7));
+      p.setBrush(QColor(200, 200, 200));
+      p.drawRect(QRectF(7.5, 14.5, 9, 6));
+      break;
+    case Texte_Saisie::Couper:
+      p.setPen(QPen(QColor(40, 40, 40), 1.6));
+      p.drawLine(QPointF(8, 2), QPointF(15, 15));
+      p.drawLine(QPointF(16, 2), QPointF(9, 15));
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(QColor(180, 30, 30), 1.8));
+      p.drawEllipse(QPointF(7.5, 18), 3.5, 3.5);
+      p.drawEllipse(QPointF(16.5, 18), 3.5, 3.5);
+      break;
+    case Texte_Saisie::Copier:
+      feuille(QRectF(2.5, 2.5, 11, 14));
+      lignes(QRectF(2.5, 2.5, 11, 14));
+      feuille(QRectF(9.5, 7.5, 11, 14));
+      lignes(QRectF(9.5, 7.5, 11, 14));
+      break;
+    case Texte_Saisie::Coller:
+      p.setPen(trait);
+      p.setBrush(QColor(170, 120, 60));
+      p.drawRoundedRect(QRectF(3.5, 3.5, 15, 18), 2, 2);
+      p.setBrush(QColor(200, 200, 200));
+      p.drawRect(QRectF(7.5, 1.5, 7, 4));
+      feuille(QRectF(10.5, 9.5, 11, 13));
+      lignes(QRectF(10.5, 9.5, 11, 13));
+      break;
+  }
+  return QIcon(pixmap);
+}
+
+const char* const kBulles[6] = {"Nouveau texte",        "Ouvrir un fichier texte", "Enregistrer le texte",
+                                "Couper",               "Copier",                  "Coller"};
+
+// A file name read from a record or typed: one that names a folder or leaves the texts folder
+// is refused, and so is a name the record files or a Windows computer cannot hold.
+QString refus_nom(const QString& nom) {
+  if (nom.startsWith(u'.')) return QStringLiteral("Le nom du fichier ne peut pas commencer par un point.");
+  // What Windows and the file systems of USB keys and of this computer all accept.
+  if (nom.size() > 255 || nom.toUtf8().size() > 255)
+    return QStringLiteral("Le nom du fichier est trop long (255 caractères au plus).");
+  return FileCopy::invalidNameReason(nom);
+}
+
+QPushButton* bouton(const QString& name, const QString& text, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  button->setFixedSize(pixels(1215), pixels(375));
+  return button;
+}
+
+}  // namespace
+
+QString Texte_Saisie::demande(const QString& enreg, EditorContext& contexte, QWidget* parent) {
+  Texte_Saisie dialog(enreg, contexte, {}, parent);
+  dialog.exec();
+  return dialog.reponse();
+}
+
+QString Texte_Saisie::nom_avec_extension(const QString& saisie) {
+  QString nom = saisie.trimmed();
+  if (nom.isEmpty()) return nom;
+  if (!nom.right(4).endsWith(QStringLiteral(".TXT"), Qt::CaseInsensitive)) nom += QStringLiteral(".TXT");
+  return nom;
+}
+
+bool Texte_Saisie::lit_texte(const QString& path, QString* texte, QString* erreur) {
+  QByteArray bytes;
+  // One byte past the limit tells a file at the limit from a larger one.
+  if (!FileSystem::readBytes(path, &bytes, kTailleMax + 1)) {
+    *erreur = QStringLiteral("Le fichier « %1 » ne peut pas être lu.").arg(QDir::toNativeSeparators(path));
+    return false;
+  }
+  if (bytes.size() > kTailleMax) {
+    *erreur = QStringLiteral("Le fichier « %1 » est trop grand (plus de %2 Mo) pour être modifié ici.")
+                  .arg(QDir::toNativeSeparators(path))
+                  .arg(kTailleMax / (1024 * 1024));
+    return false;
+  }
+  // Saving adds one line end after the last line; the lines alone are the text.
+  *texte = TextEncoding::splitLines(TextEncoding::decode(bytes)).join(kCrLf);
+  return true;
+}
+
+Texte_Saisie::Texte_Saisie(const QString& enreg, EditorContext& contexte, const ChoixTexte& choixTexte,
+                           QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      contexte_(contexte),
+      choixTexte_(choixTexte ? choixTexte : ChoixTexte(&Selection_fichier_texte::demande)),
+      enreg_(enreg) {
+  construit();
+
+  QString probleme;
+  const QString nom = lit_champ(cle::kFichierTexte, enreg_).trimmed();
+  if (nom.isEmpty()) {
+    propose_nom_libre();
+  } else {
+    saisieNomfic_->setText(nom);
+    const QString path = contexte_.dossiers.texte + nom;
+    // Only a bare name is read: a name with a folder in it would read outside the texts folder.
+    QString texte;
+    if (refus_nom(nom).isEmpty() && !contexte_.dossiers.texte.isEmpty() && fichier_existe(path)) {
+      if (lit_texte(path, &texte, &probleme)) {
+        montre_texte(texte, false);
+      } else {
+        // Its name stays free: saving under it would replace a text this window could not show.
+        propose_nom_libre();
+      }
+    }
+  }
+  saisieTxt_->setFocus();
+  if (!probleme.isEmpty()) {
+    QMetaObject::invokeMethod(
+        this, [this, probleme] { erreur(probleme + QStringLiteral("\nUn nouveau nom de fichier est proposé.")); },
+        Qt::QueuedConnection);
+  }
+}
+
+void Texte_Saisie::construit() {
+  setObjectName(QStringLiteral("Texte_Saisie"));
+  setWindowTitle(kTitre);
+  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
+  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
+  resize(pixels(7395), pixels(6300));
+
+  auto* colonne = new QVBoxLayout(this);
+  colonne->setContentsMargins(pixels(120), pixels(90), pixels(120), pixels(120));
+  colonne->setSpacing(pixels(90));
+
+  auto* ligne = new QHBoxLayout;
+  ligne->setSpacing(pixels(30));
+  const QKeySequence raccourcis[3] = {QKeySequence::New, QKeySequence::Open, QKeySequence::Save};
+  for (int i = 0; i < 6; ++i) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QStringLiteral("btn_texte(%1)").arg(i));
+    b->setIcon(icone(i));
+    b->setIconSize(QSize(24, 24));
+    b->setAutoRaise(true);  // a border marks the button under the mouse
+    b->setToolTip(QString::fromUtf8(kBulles[i]));
+    b->setAccessibleName(QString::fromUtf8(kBulles[i]));
+    b->setFocusPolicy(Qt::TabFocus);
+    b->installEventFilter(this);
+    connect(b, &QToolButton::clicked, this, [this, i] { agit(i); });  // keyboard
+    btnTexte_[i] = b;
+    ligne->addWidget(b);
+    if (i < 3) {
+      auto* raccourci = new QShortcut(raccourcis[i], this);
+      connect(raccourci, &QShortcut::activated, this, [this, i] { agit(i); });
+    }
+    if (i == 2) ligne->addSpacing(pixels(240));
+  }
+  ligne->addSpacing(pixels(240));
+  auto* etiqNom = new QLabel(QStringLiteral("&Nom du fichier :"), this);
+  etiqNom->setObjectName(QStringLiteral("etiq_nomfic"));
+  ligne->addWidget(etiqNom);
+  saisieNomfic_ = new QLineEdit(this);
+  saisieNomfic_->setObjectName(QStringLiteral("Saisie_nomfic"));
+  saisieNomfic_->setValidator(new NomValidator(saisieNomfic_, [this](const QString& raison) {
+    signale_bip();
+    QToolTip::showText(saisieNomfic_->mapToGlobal(QPoint(0, saisieNomfic_->height())), raison, saisieNomfic_);
+  }));
+  etiqNom->setBuddy(saisieNomfic_);
+  ligne->addWidget(saisieNomfic_, 1);
+  colonne->addLayout(ligne);
+
+  auto* etiqTexte = new QLabel(QStringLiteral("&Texte :"), this);
+  etiqTexte->setObjectName(QStringLiteral("etiq_texte"));
+  colonne->addWidget(etiqTexte);
+  saisieTxt_ = new QPlainTextEdit(this);
+  saisieTxt_->setObjectName(QStringLiteral("Saisie_txt"));
+  saisieTxt_->setFont(police(QStringLiteral("Arial"), 10));
+  saisieTxt_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  saisieTxt_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  saisieTxt_->setTabChangesFocus(true);
+  etiqTexte->setBuddy(saisieTxt_);
+  colonne->addWidget(saisieTxt_, 1);
+
+  auto* boutons = new QHBoxLayout;
+  boutons->addStretch(1);
+  auto* annuler = bouton(QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), this);
+  connect(annuler, &QPushButton::clicked, this, &Texte_Saisie::reject);
+  boutons->addWidget(annuler);
+  auto* ok = bouton(QStringLiteral("btn_Enregistrer"), QStringLiteral("&Ok"), this);
+  connect(ok, &QPushButton::clicked, this, &Texte_Saisie::valide);
+  boutons->addWidget(ok);
+  colonne->addLayout(boutons);
+
+  setTabOrder(saisieTxt_, saisieNomfic_);
+}
+
+bool Texte_Saisie::eventFilter(QObject* watched, QEvent* event) {
+  for (int i = 0; i < 6; ++i) {
+    if (watched != btnTexte_[i]) continue;
+    // The buttons act as soon as any mouse button goes down on them; the action runs once the
+    // press is handled, so that a chooser it opens gets the mouse as a fresh window.
+    if (event->type() == QEvent::MouseButtonPress) {
+      QMetaObject::invokeMethod(this, [this, i] { agit(i); }, Qt::QueuedConnection);
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseButtonRelease) return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void Texte_Saisie::agit(int bouton) {
+  switch (bouton) {
+    case Nouveau: nouveau(); break;
+    case Ouvrir: ouvre(); break;
+    case Enregistrer: enregistre_texte(); break;
+    case Couper: coupe(); break;
+    case Copier: copie(); break;
+    case Coller: colle(); break;
+    default: break;
+  }
+}
+
+void Texte_Saisie::montre_texte(const QString& texte, bool annulable) {
+  QString lignes = texte;
+  lignes.replace(kCrLf, QStringLiteral("\n"));
+  if (annulable) {
+    // The text it replaces comes back with the text box's own undo (Ctrl+Z).
+    QTextCursor curseur(saisieTxt_->document());
+    curseur.select(QTextCursor::Document);
+    curseur.insertText(lignes);
+    saisieTxt_->moveCursor(QTextCursor::Start);
+  } else {
+    saisieTxt_->setPlainText(lignes);
+  }
+  saisieTxt_->document()->setModified(false);
+}
+
+void Texte_Saisie::propose_nom_libre() {
+  saisieNomfic_->setText(contexte_.dossiers.texte.isEmpty() ? QStringLiteral("TEXTE_001.TXT")
+                                                           : nom_fichier_texte_libre(contexte_.dossiers.texte));
+}
+
+QString Texte_Saisie::texte() const {
+  // The raw text keeps what the plain-text form would change (non-breaking spaces).
+  QString texte = saisieTxt_->document()->toRawText();
+  QString resultat;
+  resultat.reserve(texte.size() + texte.size() / 32);
+  for (const QChar c : texte) {
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) resultat += kCrLf;
+    else resultat += c;
+  }
+  return resultat;
+}
+
+void Texte_Saisie::nouveau() {
+  montre_texte(QString(), true);
+  propose_nom_libre();
+  saisieTxt_->setFocus();
+}
+
+void Texte_Saisie::ouvre() {
+  const QString& dossier = contexte_.dossiers.texte;
+  QString requete = QStringLiteral("[FILTRE]*.TXT|[DOSSIER_SOURCE]") + lit_champ(cle::kSourceTexte, contexte_.parametres) +
+                    QStringLiteral("|[DOSSIER_DESTINATION]") + dossier + QStringLiteral("|[RENOMME]0|[FICHIER]0|");
+  const QString nom = saisieNomfic_->text().trimmed();
+  if (!nom.isEmpty()) requete = ecrit_champ(QStringLiteral("[FICHIER]"), requete, dossier + nom);
+
+  const QString reponse = choixTexte_(requete, this);
+  if (reponse.isEmpty()) return;
+  const QString fichier = lit_champ(QStringLiteral("[FICHIER]"), reponse);
+  saisieNomfic_->setText(fichier);
+  const QString path = dossier + fichier.trimmed();
+  if (!dossier.isEmpty() && refus_nom(fichier.trimmed()).isEmpty() && fichier_existe(path)) {
+    QString texte, probleme;
+    if (lit_texte(path, &texte, &probleme)) montre_texte(texte, true);
+    else erreur(probleme);
+  }
+  contexte_.parametres =
+      ecrit_champ(cle::kSourceTexte, contexte_.parametres, lit_champ(QStringLiteral("[DOSSIER_SOURCE]"), reponse));
+  saisieTxt_->setFocus();
+}
+
+void Texte_Saisie::coupe() {
+  QApplication::clipboard()->clear();
+  if (!saisieTxt_->textCursor().hasSelection()) {
+    signale_bip();
+    return;
+  }
+  saisieTxt_->cut();
+}
+
+void Texte_Saisie::copie() {
+  QApplication::clipboard()->clear();
+  if (!saisieTxt_->textCursor().hasSelection()) {
+    signale_bip();
+    return;
+  }
+  saisieTxt_->copy();
+}
+
+void Texte_Saisie::colle() {
+  const QString texte = QApplication::clipboard()->text();
+  // An empty clipboard would only delete the selection.
+  if (texte.isEmpty()) {
+    signale_bip();
+    return;
+  }
+  saisieTxt_->insertPlainText(texte);
+}
+
+bool Texte_Saisie::enregistre_texte() {
+  const QString saisie = saisieNomfic_->text().trimmed();
+  if (saisieNomfic_->text() != saisie) saisieNomfic_->setText(saisie);
+  if (saisie.isEmpty()) return false;
+
+  const QString nom = nom_avec_extension(saisie);
+  const QString raison = refus_nom(nom);
+  if (!raison.isEmpty()) {
+    erreur(raison + QStringLiteral("\nChoisissez un autre nom de fichier."));
+    saisieNomfic_->setFocus();
+    return false;
+  }
+  const QString& dossier = contexte_.dossiers.texte;
+  if (dossier.isEmpty()) {
+    erreur(QStringLiteral("Aucune présentation n'est ouverte : le texte ne peut pas être enregistré."));
+    return false;
+  }
+  if (saisieNomfic_->text() != nom) saisieNomfic_->setText(nom);
+
+  // A presentation copied without its texts folder gets one.
+  if (!FileSystem::isDirectory(dossier)) QDir().mkpath(FileSystem::nativePath(dossier));
+  QString probleme;
+  if (!ecrit_texte(dossier + nom, texte() + kCrLf, &probleme)) {
+    erreur(QStringLiteral("Le texte n'a pas pu être enregistré.\n") + probleme);
+    return false;
+  }
+  saisieTxt_->document()->setModified(false);
+  return true;
+}
+
+void Texte_Saisie::valide() {
+  if (!enregistre_texte()) return;
+  enreg_ = ecrit_champ(cle::kFichierTexte, enreg_, saisieNomfic_->text());
+  reponse_ = enreg_;
+  accept();
+}
+
+void Texte_Saisie::reject() {
+  if (saisieTxt_->document()->isModified()) {
+    QMessageBox box(QMessageBox::Question, kTitre,
+                    QStringLiteral("Le texte a été modifié et n'a pas été enregistré.\n"
+                                   "Voulez-vous fermer la fenêtre sans l'enregistrer ?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) return;
+  }
+  reponse_.clear();
+  QDialog::reject();
+}
+
+void Texte_Saisie::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Centred on the screen the editor is on.
+  QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+void Texte_Saisie::signale_bip() {
+  QApplication::beep();
+  emit bip();
+}
+
+void Texte_Saisie::erreur(const QString& texte) {
+  QMessageBox box(QMessageBox::Critical, kTitre, texte, QMessageBox::Ok, this);
+  box.exec();
+}
