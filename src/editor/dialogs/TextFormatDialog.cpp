@@ -69,7 +69,7 @@ QString TextFormatDialog::caractere_refuse(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
     if (c.isHighSurrogate() && i + 1 < text.size()) return text.mid(i, 2);
-    if (c == u'|' || c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::LineSeparator ||
+    if (c == u'|' || c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
         c == QChar::ParagraphSeparator || !Windows1252::canEncode(QString(c)))
       return QString(c);
   }
@@ -81,7 +81,7 @@ QString TextFormatDialog::conseil_refus(const QString& c) {
   if (c == u"\t") nom = QStringLiteral("la tabulation");
   else if (c == u"\r" || c == u"\n" || c == QString(QChar::LineSeparator) || c == QString(QChar::ParagraphSeparator))
     nom = QStringLiteral("le retour à la ligne");
-  else if (c.size() == 1 && (c.at(0).unicode() < 0x20 || c.at(0).unicode() == 0x7F))
+  else if (c.size() == 1 && c.at(0).category() == QChar::Other_Control)
     nom = QStringLiteral("un caractère de commande");
   return QStringLiteral("Le caractère %1 ne peut pas être enregistré dans la présentation.").arg(nom);
 }

@@ -308,7 +308,8 @@ TEST_F(FormatTest, CharactersARecordCannotHoldAreRefusedWhereTyped) {
     EXPECT_EQ(lit_champ(cle::kLigneTitre, reponse), c.ligne);
   }
   // A pasted line break or "|" is refused whole.
-  for (const QString& colle : {QStringLiteral("deux\nlignes"), QStringLiteral("a|b"), QStringLiteral("tab\tici")}) {
+  for (const QString& colle : {QStringLiteral("deux\nlignes"), QStringLiteral("a|b"), QStringLiteral("tab\tici"),
+                              QStringLiteral("fin\r\n"), QStringLiteral("c1\u0085")}) {
     titre(kTitre, [&](QWidget* d) {
       saisieTitre(d)->end(false);
       saisieTitre(d)->insert(colle);
