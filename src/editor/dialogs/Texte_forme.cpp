@@ -67,7 +67,10 @@ void Texte_forme::construit() {
   saisieNomfic_->setObjectName(QStringLiteral("saisie_nomfic"));
   saisieNomfic_->setTextFormat(Qt::PlainText);
   saisieNomfic_->setFrameShape(QFrame::Box);
+  // A long name is cut at the label's width (the whole name in its tooltip): the window keeps
+  // its size.
   saisieNomfic_->setMinimumWidth(pixels(1800));
+  saisieNomfic_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   saisieNomfic_->setIndent(pixels(45));
   ligneFichier->addWidget(saisieNomfic_, 1);
   btnParcourir_ = new QPushButton(QStringLiteral("<- &Parcourir"), this);
@@ -152,7 +155,7 @@ void Texte_forme::construit() {
 }
 
 void Texte_forme::initialise_texte() {
-  saisieNomfic_->setText(lit_champ(cle::kFichierTexte, enreg_).trimmed());
+  montre_nom(lit_champ(cle::kFichierTexte, enreg_));
   initialise_commun();
   // The stored size as it is, whether the list has it or not (an entry of the same text is the
   // current one, without being chosen).
@@ -162,6 +165,11 @@ void Texte_forme::initialise_texte() {
   // An alignment the buttons lack shows as the left one, as the canvas draws it.
   const int alignement = lit_entier_champ(cle::kAlignement, enreg_);
   optionAlignement_[alignement >= 0 && alignement <= 2 ? alignement : 0]->setChecked(true);
+}
+
+void Texte_forme::montre_nom(const QString& nom) {
+  saisieNomfic_->setText(nom.trimmed());
+  saisieNomfic_->setToolTip(nom.trimmed());
 }
 
 QString Texte_forme::requete_parcourir() const {
@@ -176,7 +184,7 @@ void Texte_forme::parcourir() {
   const QString reponse = selectionTexte_(requete_parcourir());
   if (reponse.isEmpty()) return;
   const QString nom = lit_champ(kFichier, reponse);
-  saisieNomfic_->setText(nom.trimmed());
+  montre_nom(nom);
   ecrit(cle::kFichierTexte, nom);
   contexte_.parametres = ecrit_champ(cle::kSourceTexte, contexte_.parametres, lit_champ(kDossierSource, reponse));
 }
@@ -187,7 +195,7 @@ void Texte_forme::editer() {
   if (reponse.isEmpty()) return;
   enreg_ = reponse;
   montre();
-  saisieNomfic_->setText(lit_champ(cle::kFichierTexte, enreg_).trimmed());
+  montre_nom(lit_champ(cle::kFichierTexte, enreg_));
 }
 
 QString Texte_forme::demande(const QString& enreg, EditorContext& contexte, const Apercu& apercu, QWidget* parent) {

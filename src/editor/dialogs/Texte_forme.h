@@ -40,6 +40,7 @@ class Texte_forme : public TextFormatDialog {
   void initialise_texte();
   void parcourir();
   void editer();
+  void montre_nom(const QString& nom);
 
   RecordDialog selectionTexte_;
   RecordDialog saisieTexte_;

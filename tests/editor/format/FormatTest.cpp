@@ -561,12 +561,14 @@ TEST_F(FormatTest, BadRecordsOpenAndThePageLabelsShowSomethingSane) {
                       titre(avec(kTitre, {{"[LIGNE_TITRE]", tresLongue}}), [](QWidget* d) { click(d, "Btn_Ok"); })),
             tresLongue);
 
-  // A text zone with a size of 0, an alignment and a colour that are no numbers.
+  // A text zone with a size of 0, an alignment and a colour that are no numbers, and a file name
+  // of 10,000 characters: the window keeps its size.
   const QString zone = avec(kTexte, {{"[TAILLE]", QStringLiteral("0")}, {"[ALIGNEMENT]", QStringLiteral("9")},
-                                     {"[COULEUR]", QStringLiteral("bleu")}});
+                                     {"[COULEUR]", QStringLiteral("bleu")}, {"[FICHIER_TEXTE]", longue}});
   EXPECT_EQ(texte(zone,
                   [&](QWidget* d) {
                     EXPECT_TRUE(control<QToolButton>(d, QStringLiteral("Option_alignement(0)"))->isChecked());
+                    EXPECT_LT(d->width(), 1000);
                     click(d, "Btn_Ok");
                   }),
             zone);
