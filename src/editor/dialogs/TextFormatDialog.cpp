@@ -77,13 +77,12 @@ QString TextFormatDialog::caractere_refuse(const QString& text) {
 }
 
 QString TextFormatDialog::conseil_refus(const QString& c) {
-  QString nom = QStringLiteral("« %1 »").arg(c);
-  if (c == u"\t") nom = QStringLiteral("la tabulation");
-  else if (c == u"\r" || c == u"\n" || c == QString(QChar::LineSeparator) || c == QString(QChar::ParagraphSeparator))
-    nom = QStringLiteral("le retour à la ligne");
-  else if (c.size() == 1 && c.at(0).category() == QChar::Other_Control)
-    nom = QStringLiteral("un caractère de commande");
-  return QStringLiteral("Le caractère %1 ne peut pas être enregistré dans la présentation.").arg(nom);
+  if (c == u"\t") return QStringLiteral("Une tabulation ne peut pas être enregistrée dans la présentation.");
+  if (c == u"\r" || c == u"\n" || c == QString(QChar::LineSeparator) || c == QString(QChar::ParagraphSeparator))
+    return QStringLiteral("Un retour à la ligne ne peut pas être enregistré dans la présentation.");
+  if (c.size() == 1 && c.at(0).category() == QChar::Other_Control)
+    return QStringLiteral("Un caractère de commande ne peut pas être enregistré dans la présentation.");
+  return QStringLiteral("Le caractère « %1 » ne peut pas être enregistré dans la présentation.").arg(c);
 }
 
 TextFormatDialog::TextFormatDialog(const QString& enreg, EditorContext& contexte, const Apercu& apercu,

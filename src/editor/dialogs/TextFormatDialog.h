@@ -38,7 +38,9 @@ class TextFormatDialog : public QDialog {
   // The French hint shown when that character is typed.
   static QString conseil_refus(const QString& caractere);
 
+  // "&Annuler", Escape and the close box: the record as it came, shown again; answers "".
   void reject() override;
+  // Any closing keeps the window's place in the settings.
   void done(int result) override;
 
  protected:

@@ -320,6 +320,29 @@ TEST_F(FormatTest, CharactersARecordCannotHoldAreRefusedWhereTyped) {
   }
 }
 
+TEST(TitreFormeRefus, CharactersTheRecordFilesCannotStore) {
+  // Each case: a text, and the character of it refused ("" when none).
+  const struct {
+    QString texte;
+    QString refuse;
+  } cases[] = {
+      {QStringLiteral("Les saisons d'été, œuvre à 12 € — « bis »"), QString()},
+      {QStringLiteral("a|b"), QStringLiteral("|")},
+      {QStringLiteral("deux\nlignes"), QStringLiteral("\n")},
+      {QStringLiteral("fin\r"), QStringLiteral("\r")},
+      {QStringLiteral("tab\t"), QStringLiteral("\t")},
+      {QStringLiteral("x\u0085"), QStringLiteral("\u0085")},
+      {QStringLiteral("x\u2028y"), QStringLiteral("\u2028")},
+      {QStringLiteral("Ωmega"), QStringLiteral("Ω")},
+      {QString::fromUtf8("\xF0\x9F\x8C\xB2 sapin"), QString::fromUtf8("\xF0\x9F\x8C\xB2")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextFormatDialog::caractere_refuse(c.texte), c.refuse) << c.texte.toStdString();
+  EXPECT_EQ(TextFormatDialog::conseil_refus(QStringLiteral("\n")),
+            QStringLiteral("Un retour à la ligne ne peut pas être enregistré dans la présentation."));
+  EXPECT_EQ(TextFormatDialog::conseil_refus(QStringLiteral("|")),
+            QStringLiteral("Le caractère « | » ne peut pas être enregistré dans la présentation."));
+}
+
 // --- Confirm and cancel --------------------------------------------------------------------------
 
 TEST_F(FormatTest, ConfirmedTitleWritesTheModelWithAnEmptyLine) {
