@@ -1,0 +1,295 @@
+#include "TextFormatDialog.h"
+
+#include "Choix_couleur.h"
+#include "core/Couleur.h"
+#include "core/Record.h"
+#include "core/RecordKeys.h"
+#include "core/TextFiles.h"
+#include "editor/EditorContext.h"
+#include "platform/Windows1252.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+// A window coordinate kept in twips, in pixels; absurd values fall back to 0.
+int pixels_position(const QString& text) {
+  const double twips = lit_nombre(text);
+  if (!(std::fabs(twips) < 1e8)) return 0;
+  return static_cast<int>(std::lround(twips / 15.0));
+}
+
+// The side of a picture button, in pixels.
+constexpr int kCoteBouton = 24;
+
+// A letter drawn in the middle of a button picture.
+void lettre(QPainter& p, const QRect& r, const QString& text, const QFont& font, const QColor& color) {
+  p.setFont(font);
+  p.setPen(color);
+  p.drawText(r, Qt::AlignCenter, text);
+}
+
+QFont police_icone(bool bold = false, bool italic = false, bool underline = false) {
+  QFont font = police(QStringLiteral("Times New Roman"), 12, bold, italic, underline);
+  return font;
+}
+
+// Three or four lines of text aligned one way, as the alignment buttons show.
+void lignes(QPainter& p, Qt::Alignment alignment) {
+  p.setPen(QPen(Qt::black, 2));
+  const int longueurs[] = {16, 10, 16, 8};
+  for (int i = 0; i < 4; ++i) {
+    const int y = 5 + i * 4;
+    const int l = longueurs[i];
+    int x = 4;
+    if (alignment & Qt::AlignRight) x = 20 - l;
+    else if (alignment & Qt::AlignHCenter) x = 12 - l / 2;
+    p.drawLine(x, y, x + l, y);
+  }
+}
+
+}  // namespace
+
+const std::array<QString, 3> TextFormatDialog::kPolices = {QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
+                                                            QStringLiteral("Courier New")};
+
+QString TextFormatDialog::caractere_refuse(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size()) return text.mid(i, 2);
+    if (c == u'|' || c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+        c == QChar::ParagraphSeparator || !Windows1252::canEncode(QString(c)))
+      return QString(c);
+  }
+  return {};
+}
+
+QString TextFormatDialog::conseil_refus(const QString& c) {
+  if (c == u"\t") return QStringLiteral("Une tabulation ne peut pas être enregistrée dans la présentation.");
+  if (c == u"\r" || c == u"\n" || c == QString(QChar::LineSeparator) || c == QString(QChar::ParagraphSeparator))
+    return QStringLiteral("Un retour à la ligne ne peut pas être enregistré dans la présentation.");
+  if (c.size() == 1 && c.at(0).category() == QChar::Other_Control)
+    return QStringLiteral("Un caractère de commande ne peut pas être enregistré dans la présentation.");
+  return QStringLiteral("Le caractère « %1 » ne peut pas être enregistré dans la présentation.").arg(c);
+}
+
+TextFormatDialog::TextFormatDialog(const QString& enreg, EditorContext& contexte, const Apercu& apercu,
+                                   const QString& cleHaut, const QString& cleGauche, const QString& modele,
+                                   QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      contexte_(contexte),
+      apercu_(apercu),
+      enreg_(enreg),
+      original_(enreg),
+      cleHaut_(cleHaut),
+      cleGauche_(cleGauche),
+      modele_(modele) {
+  if (parent) setWindowIcon(parent->window()->windowIcon());
+  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
+  place_fenetre();
+}
+
+void TextFormatDialog::ecrit(const QString& key, const QString& value) {
+  enreg_ = ecrit_champ(key, enreg_, value);
+  montre();
+}
+
+void TextFormatDialog::montre() {
+  if (apercu_) apercu_(enreg_);
+}
+
+QToolButton* TextFormatDialog::bouton_image(const QString& name, Dessin dessin, const QString& tooltip, Qt::Key key,
+                                            bool checkable) {
+  QPixmap image(kCoteBouton, kCoteBouton);
+  image.fill(Qt::transparent);
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect r = image.rect();
+    switch (dessin) {
+      case Dessin::Gras: lettre(p, r, QStringLiteral("G"), police_icone(true), Qt::black); break;
+      case Dessin::Italique: lettre(p, r, QStringLiteral("I"), police_icone(true, true), Qt::black); break;
+      case Dessin::Souligne: lettre(p, r, QStringLiteral("S"), police_icone(true, false, true), Qt::black); break;
+      case Dessin::Couleur:
+        lettre(p, r.adjusted(0, -4, 0, -4), QStringLiteral("A"), police_icone(true), Qt::black);
+        p.fillRect(4, 17, 16, 4, QColor(0xC0, 0, 0));
+        break;
+      case Dessin::Ombre:
+        lettre(p, r.translated(2, 2), QStringLiteral("A"), police_icone(true), QColor(0x80, 0x80, 0x80));
+        lettre(p, r, QStringLiteral("A"), police_icone(true), Qt::black);
+        break;
+      case Dessin::CouleurOmbre:
+        lettre(p, r.adjusted(2, -2, 2, -2), QStringLiteral("A"), police_icone(true), QColor(0x80, 0x80, 0x80));
+        lettre(p, r.adjusted(0, -4, 0, -4), QStringLiteral("A"), police_icone(true), Qt::black);
+        p.fillRect(4, 17, 16, 4, QColor(0xC0, 0, 0xC0));
+        break;
+      case Dessin::Gauche: lignes(p, Qt::AlignLeft); break;
+      case Dessin::Droite: lignes(p, Qt::AlignRight); break;
+      case Dessin::Centre: lignes(p, Qt::AlignHCenter); break;
+    }
+  }
+  auto* button = new QToolButton(this);
+  button->setObjectName(name);
+  button->setIcon(QIcon(image));
+  button->setIconSize(image.size());
+  button->setFixedSize(kCoteBouton + 4, kCoteBouton + 4);
+  button->setCheckable(checkable);
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->setShortcut(QKeySequence(Qt::ALT | key));
+  const QString touche = QKeySequence(key).toString(QKeySequence::NativeText);
+  button->setToolTip(QStringLiteral("%1 (Alt+%2)").arg(tooltip, touche));
+  button->setAccessibleName(tooltip);
+  return button;
+}
+
+void TextFormatDialog::construit_commun() {
+  // The font buttons show their name in their own face.
+  const QString legendes[3] = {QStringLiteral("A&rial"), QStringLiteral("Ti&mes New Roman"),
+                               QStringLiteral("Courier &New")};
+  groupePolice_ = new QButtonGroup(this);
+  for (int i = 0; i < 3; ++i) {
+    optionPolice_[i] = new QRadioButton(legendes[i], this);
+    optionPolice_[i]->setObjectName(QStringLiteral("option_police(%1)").arg(i));
+    optionPolice_[i]->setFont(police(kPolices[i], 9));
+    groupePolice_->addButton(optionPolice_[i], i);
+  }
+  // A click writes the face even on the button already chosen: a record naming another font
+  // takes the one clicked.
+  connect(groupePolice_, &QButtonGroup::idClicked, this, [this](int i) { ecrit(cle::kPolice, kPolices[i]); });
+
+  cocheGras_ = bouton_image(QStringLiteral("coche_gras"), Dessin::Gras, QStringLiteral("Gras"), Qt::Key_G, true);
+  connect(cocheGras_, &QToolButton::clicked, this, [this](bool on) { ecrit(cle::kGras, texte_nombre(on ? 1 : 0)); });
+  cocheItalique_ =
+      bouton_image(QStringLiteral("coche_italique"), Dessin::Italique, QStringLiteral("Italique"), Qt::Key_I, true);
+  connect(cocheItalique_, &QToolButton::clicked, this,
+          [this](bool on) { ecrit(cle::kItalique, texte_nombre(on ? 1 : 0)); });
+  btnCouleur_ = bouton_image(QStringLiteral("btn_couleur"), Dessin::Couleur, QStringLiteral("Couleur du texte"),
+                             Qt::Key_U, false);
+  connect(btnCouleur_, &QToolButton::clicked, this,
+          [this] { choisit_couleur(cle::kCouleur, lit_champ(cle::kCouleur, enreg_)); });
+  cocheOmbre_ = bouton_image(QStringLiteral("coche_ombre"), Dessin::Ombre, QStringLiteral("Ombre"), Qt::Key_B, true);
+  connect(cocheOmbre_, &QToolButton::clicked, this, [this](bool on) {
+    btnOmbre_->setEnabled(on);
+    ecrit(cle::kOmbre, texte_nombre(on ? 1 : 0));
+  });
+  btnOmbre_ = bouton_image(QStringLiteral("btn_ombre"), Dessin::CouleurOmbre, QStringLiteral("Couleur de l'ombre"),
+                           Qt::Key_E, false);
+  connect(btnOmbre_, &QToolButton::clicked, this, [this] {
+    // The chooser starts from the colour the shadow is drawn in.
+    choisit_couleur(cle::kOmbreCouleur,
+                    texte_nombre(static_cast<double>(colorref(couleur_champ(cle::kOmbreCouleur, enreg_)))));
+  });
+
+  auto* annuler = new QPushButton(QStringLiteral("&Annuler"), this);
+  annuler->setObjectName(QStringLiteral("btn_annuler"));
+  annuler->setAutoDefault(false);
+  connect(annuler, &QPushButton::clicked, this, &TextFormatDialog::reject);
+  btnAnnuler_ = annuler;
+  auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+  ok->setObjectName(QStringLiteral("Btn_Ok"));
+  ok->setToolTip(QStringLiteral("Fermer"));
+  ok->setAutoDefault(false);
+  ok->setDefault(true);
+  btnOk_ = ok;
+  for (QPushButton* b : {annuler, ok}) b->setFixedSize(pixels(1000), pixels(345));
+}
+
+void TextFormatDialog::initialise_commun() {
+  // The face is compared exactly; a font none of the buttons names keeps Arial shown, and the
+  // record keeps its font until a button is clicked.
+  const QString face = lit_champ(cle::kPolice, enreg_);
+  optionPolice_[0]->setChecked(true);
+  for (int i = 0; i < 3; ++i)
+    if (face == kPolices[i]) {
+      optionPolice_[i]->setChecked(true);
+      break;
+    }
+  cocheGras_->setChecked(lit_entier_champ(cle::kGras, enreg_) != 0);
+  cocheItalique_->setChecked(lit_entier_champ(cle::kItalique, enreg_) != 0);
+  cocheOmbre_->setChecked(lit_entier_champ(cle::kOmbre, enreg_) != 0);
+  btnOmbre_->setEnabled(cocheOmbre_->isChecked());
+}
+
+void TextFormatDialog::choisit_taille(int taille) { ecrit(cle::kTaille, texte_nombre(taille)); }
+
+void TextFormatDialog::choisit_couleur(const QString& key, const QString& depart) {
+  // Each colour tried is shown on the canvas at once, outside the record.
+  const Choix_couleur::CibleCouleur cible = [this, key](const QColor& c) {
+    if (apercu_) apercu_(ecrit_champ(key, enreg_, texte_nombre(static_cast<double>(colorref(c)))));
+  };
+  const QString couleur = Choix_couleur::demande(depart, contexte_, cible, this);
+  if (!couleur.isEmpty()) enreg_ = ecrit_champ(key, enreg_, couleur);
+  // Also after a cancel: the canvas shows the record again, not the last colour tried.
+  montre();
+}
+
+void TextFormatDialog::confirme(const QString& enregModele) {
+  // The model is a convenience for the next object: a write that fails is told, and the record
+  // is kept all the same.
+  if (!contexte_.dossiers.defaut.isEmpty()) {
+    QString erreur;
+    if (!ecrit_modele(contexte_.dossiers.defaut, modele_, enregModele, &erreur)) {
+      QMessageBox box(QMessageBox::Warning, windowTitle(),
+                      QStringLiteral("Le modèle %1.TXT n'a pas pu être enregistré.\n%2").arg(modele_, erreur),
+                      QMessageBox::Ok, this);
+      box.exec();
+    }
+  }
+  reponse_ = enreg_;
+  accept();
+}
+
+void TextFormatDialog::reject() {
+  // "&Annuler", Escape and the close box: the record as it came, shown again.
+  enreg_ = original_;
+  reponse_.clear();
+  montre();
+  QDialog::reject();
+}
+
+void TextFormatDialog::done(int result) {
+  retient_position();
+  QDialog::done(result);
+}
+
+void TextFormatDialog::place_fenetre() {
+  // The top is kept under the X key and the left under the Y key.
+  move(pixels_position(lit_champ(cleGauche_, contexte_.parametres)),
+       pixels_position(lit_champ(cleHaut_, contexte_.parametres)));
+}
+
+void TextFormatDialog::retient_position() {
+  if (positionRetenue_) return;
+  positionRetenue_ = true;
+  const QPoint place = pos();
+  contexte_.parametres = ecrit_champ(cleHaut_, contexte_.parametres, texte_nombre(place.y() * 15.0, 7));
+  contexte_.parametres = ecrit_champ(cleGauche_, contexte_.parametres, texte_nombre(place.x() * 15.0, 7));
+}
+
+void TextFormatDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // A place saved on a screen that is no longer there, or a larger one, must not hide the window.
+  const QRect frame = frameGeometry();
+  QScreen* screen = QGuiApplication::screenAt(frame.center());
+  if (!screen) screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  if (area.contains(frame)) return;
+  QPoint place = frame.topLeft();
+  place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
+  place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+  move(place);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "DialogSeams.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QAbstractButton;
+class QButtonGroup;
+class QRadioButton;
+class QToolButton;
+struct EditorContext;
+
+// What the title and text-zone format dialogs share. Both edit an object record live: every
+// change is written into the record at once and shown on the canvas through the preview, so the
+// page is the preview. "&Ok" keeps the record and stores it as the model of the next object of
+// its kind; "&Annuler", Escape and the close box put back the record as it came and show it
+// again. The window opens where the author last closed it (the X key of the settings holds the
+// top, the Y key the left, both in twips).
+class TextFormatDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The three font buttons, in index order: each writes its face name into [POLICE].
+  static const std::array<QString, 3> kPolices;
+
+  // The record as the dialog holds it now.
+  QString enregistrement() const { return enreg_; }
+  // The dialog's answer once it has closed: the confirmed record, or "" when cancelled.
+  QString reponse() const { return reponse_; }
+
+  // The first character of a text that the record files cannot store ("|" ends a field, line
+  // breaks and other control characters end or break a record, the files are 8-bit), as the
+  // user would see it; empty when none.
+  static QString caractere_refuse(const QString& text);
+  // The French hint shown when that character is typed.
+  static QString conseil_refus(const QString& caractere);
+
+  // "&Annuler", Escape and the close box: the record as it came, shown again; answers "".
+  void reject() override;
+  // Any closing keeps the window's place in the settings.
+  void done(int result) override;
+
+ protected:
+  // The record, the settings keys of the window's top and left, and the model kind written on
+  // confirmation ("TITRE", "TEXTE").
+  TextFormatDialog(const QString& enreg, EditorContext& contexte, const Apercu& apercu, const QString& cleHaut,
+                   const QString& cleGauche, const QString& modele, QWidget* parent);
+
+  // Writes a field into the record and shows the record on the canvas.
+  void ecrit(const QString& key, const QString& value);
+  // Shows the record on the canvas as it stands.
+  void montre();
+
+  // Builds the controls both dialogs have; the subclass lays them out.
+  void construit_commun();
+  // Sets the font buttons, the bold, italic and shadow boxes from the record.
+  void initialise_commun();
+  // The size list's value written as number text.
+  void choisit_taille(int taille);
+  // The pictures of the picture buttons.
+  enum class Dessin { Gras, Italique, Souligne, Couleur, Ombre, CouleurOmbre, Gauche, Droite, Centre };
+  // A picture button: a check box (checkable) or a push button, with Alt + key as access key.
+  QToolButton* bouton_image(const QString& name, Dessin dessin, const QString& tooltip, Qt::Key key,
+                            bool checkable);
+  // Confirms: writes the model record, answers the record and closes.
+  void confirme(const QString& enregModele);
+
+  void showEvent(QShowEvent* event) override;
+
+  EditorContext& contexte_;
+  Apercu apercu_;
+  QString enreg_;
+  const QString original_;  // the undo copy, as the record came
+
+  std::array<QRadioButton*, 3> optionPolice_{};
+  QButtonGroup* groupePolice_ = nullptr;
+  QToolButton* cocheGras_ = nullptr;
+  QToolButton* cocheItalique_ = nullptr;
+  QToolButton* cocheOmbre_ = nullptr;
+  QToolButton* btnCouleur_ = nullptr;
+  QToolButton* btnOmbre_ = nullptr;
+  QAbstractButton* btnOk_ = nullptr;
+  QAbstractButton* btnAnnuler_ = nullptr;
+
+ private:
+  void choisit_couleur(const QString& key, const QString& depart);
+  void place_fenetre();
+  void retient_position();
+
+  QString reponse_;
+  QString cleHaut_;
+  QString cleGauche_;
+  QString modele_;
+  bool positionRetenue_ = false;
+};
