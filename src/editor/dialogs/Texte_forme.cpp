@@ -3,6 +3,7 @@
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "editor/EditorContext.h"
+#include "Texte_Saisie.h"
 #include "editor/files/Selection_fichier_texte.h"
 #include "widgets/Twips.h"
 
@@ -16,11 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-// The text entry dialog is built beside this one; "&Créer/Editer" opens it once it is there.
-#if __has_include("Texte_Saisie.h")
-#include "Texte_Saisie.h"
-#define SCENOVA_TEXTE_SAISIE 1
-#endif
 
 namespace {
 
@@ -35,11 +31,7 @@ Texte_forme::Texte_forme(const QString& enreg, EditorContext& contexte, const Ap
     : TextFormatDialog(enreg, contexte, apercu, cle::kFenTexteX, cle::kFenTexteY, QStringLiteral("TEXTE"), parent) {
   selectionTexte_ = [this](const QString& requete) { return Selection_fichier_texte::demande(requete, this); };
   construit();
-#ifdef SCENOVA_TEXTE_SAISIE
   setSaisieTexte([this](const QString& r) { return Texte_Saisie::demande(r, contexte_, this); });
-#else
-  setSaisieTexte({});
-#endif
   initialise_texte();
   listeTailles_->setFocus();
 }
