@@ -140,7 +140,8 @@ class Hachures : public QWidget {
 
 // The picture of a shape button: the outline drawn by the page's own frame shape.
 QIcon icone_forme(int forme) {
-  const QSize taille(pixels(kCoteForme) - 12, pixels(kCoteForme) - 16);
+  // Wider than tall, so that a rectangle differs from a square and an oval from a circle.
+  const QSize taille(pixels(kCoteForme) - 9, pixels(kCoteForme) - 19);
   QPixmap pixmap(taille);
   pixmap.fill(Qt::transparent);
   FrameShape shape;
