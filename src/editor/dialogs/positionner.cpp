@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -133,6 +134,7 @@ void positionner::construit(const QSize& taillePage, const QColor& couleurPage, 
   fond_->setObjectName(QStringLiteral("fond"));
   fond_->setFixedSize(taillePage.expandedTo(QSize(1, 1)));
   defilement_->setWidget(fond_);
+  defilement_->viewport()->installEventFilter(this);
 
   zoneTexteOmbre_ = cree_etiquette(fond_, QStringLiteral("zone_texte_ombre"), true, true);
   zoneTexte_ = cree_etiquette(fond_, QStringLiteral("zone_texte"), true, false);
@@ -197,13 +199,28 @@ void positionner::construit(const QSize& taillePage, const QColor& couleurPage, 
   if (QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
     visible = visible.boundedTo(screen->availableGeometry().size() - QSize(pixels(70), pixels(600)));
   visible = visible.expandedTo(support_->size());
+  // A page that fits shows whole, without scroll bars; one bar may take the room that makes the
+  // other one needed.
+  const int barre = defilement_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, defilement_);
+  bool horizontale = fond_->width() > visible.width();
+  bool verticale = fond_->height() > visible.height();
+  if (horizontale && !verticale) verticale = fond_->height() > visible.height() - barre;
+  if (verticale && !horizontale) horizontale = fond_->width() > visible.width() - barre;
+  defilement_->setHorizontalScrollBarPolicy(horizontale ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  defilement_->setVerticalScrollBarPolicy(verticale ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   setFixedSize(visible);
 }
 
 void positionner::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   defilement_->setGeometry(rect());
-  support_->move(width() - support_->width(), height() - support_->height());
+  place_support();
+}
+
+void positionner::place_support() {
+  // In the bottom-right corner of what shows of the page, clear of the scroll bars.
+  const QRect vue = defilement_->viewport()->geometry().translated(defilement_->pos());
+  support_->move(vue.right() + 1 - support_->width(), vue.bottom() + 1 - support_->height());
 }
 
 // --- The object ------------------------------------------------------------------------------
@@ -290,6 +307,10 @@ void positionner::modifier() {
 
 bool positionner::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type t = event->type();
+  if (watched == defilement_->viewport()) {
+    if (t == QEvent::Resize) place_support();
+    return QDialog::eventFilter(watched, event);
+  }
   if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease &&
       t != QEvent::MouseButtonDblClick)
     return QDialog::eventFilter(watched, event);

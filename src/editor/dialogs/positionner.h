@@ -56,6 +56,7 @@ class positionner : public QDialog {
   class Fond;
 
   void construit(const QSize& taillePage, const QColor& couleurPage, const QImage& imagePage);
+  void place_support();
   void initialise_position();
   void montre_zone_texte();
   void montre_vignette();

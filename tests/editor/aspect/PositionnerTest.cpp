@@ -12,6 +12,8 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 #include <memory>
@@ -353,4 +355,22 @@ TEST_F(PositionnerTest, ThePageTakesThePictureSizeOrTheCanvasSize) {
   });
   positionner::demande(vignette(), contexte, Qt::white, QImage(), {});
   EXPECT_EQ(vu, QSize(640, 480));
+}
+
+TEST_F(PositionnerTest, APageLargerThanTheScreenScrollsAndKeepsTheButtonsInView) {
+  dialog = std::make_unique<positionner>(vignette({{"[X]", "2500"}, {"[Y]", "2600"}}), contexte, QSize(3000, 3000),
+                                         QColor(Qt::white), QImage(), FormatDialog(), nullptr);
+  dialog->show();
+  const QRect ecran = dialog->screen()->availableGeometry();
+  EXPECT_LE(dialog->frameGeometry().width(), ecran.width());
+  EXPECT_LE(dialog->frameGeometry().height(), ecran.height());
+  EXPECT_EQ(w<QWidget>("fond")->size(), QSize(3000, 3000));
+  auto* vue = dialog->findChild<QScrollArea*>()->viewport();
+  const QRect visible(vue->mapTo(dialog.get(), QPoint()), vue->size());
+  EXPECT_TRUE(visible.contains(w<QWidget>("support")->geometry()));
+  // The object far down the page can be brought into view and dragged.
+  auto* v = w<ImagePage>("vignette");
+  dialog->findChild<QScrollArea*>()->ensureWidgetVisible(v);
+  glisse(v, {100, 75}, {{90, 65}});
+  EXPECT_EQ(champs(), QStringLiteral(" 2490| 2590| 200| 150"));
 }
