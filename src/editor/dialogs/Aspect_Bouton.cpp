@@ -427,11 +427,15 @@ QWidget* Aspect_Bouton::construit_support_symbole(QWidget* parent) {
   listeSymboles_->setMaxVisibleItems(12);
   listeSymboles_->setFixedWidth(pixels(1095));
   listeSymboles_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  connect(listeSymboles_, &QComboBox::currentIndexChanged, this, [this](int i) {
+  // A symbol chosen, also the one the list already shows: a record whose code is not in the list
+  // shows the first entry, which the author must still be able to choose.
+  const auto choisit_symbole = [this](int i) {
     if (chargement_ || i < 0) return;
     ecrit_nombre(cle::kBtnCodeSymbole, listeSymboles_->itemData(i).toInt());
     aff_aspect();
-  });
+  };
+  connect(listeSymboles_, &QComboBox::currentIndexChanged, this, choisit_symbole);
+  connect(listeSymboles_, &QComboBox::activated, this, choisit_symbole);
   grille->addWidget(listeSymboles_, 1, 0);
 
   auto* etiqTaille = etiquette(QStringLiteral("etiq_taille"), QStringLiteral("Taille :"), groupe);
@@ -442,11 +446,13 @@ QWidget* Aspect_Bouton::construit_support_symbole(QWidget* parent) {
   listeTailles_->setInsertPolicy(QComboBox::NoInsert);
   listeTailles_->setEditText(QStringLiteral("18"));
   listeTailles_->setFixedWidth(pixels(855));
-  connect(listeTailles_, &QComboBox::currentIndexChanged, this, [this](int i) {
+  const auto choisit_taille = [this](int i) {
     if (chargement_ || i < 0) return;
     ecrit_nombre(cle::kBtnTailleSymbole, listeTailles_->itemText(i).toInt());
     aff_aspect();
-  });
+  };
+  connect(listeTailles_, &QComboBox::currentIndexChanged, this, choisit_taille);
+  connect(listeTailles_, &QComboBox::activated, this, choisit_taille);
   grille->addWidget(listeTailles_, 1, 1, Qt::AlignTop);
 
   auto* couleurs = new QVBoxLayout;

@@ -38,6 +38,7 @@ class Aspect_Bouton : public QDialog {
   // Characters the tooltip box takes at most.
   static constexpr int kLongueurInfoBulle = 64;
 
+  // The dialog set from the record, not yet shown.
   Aspect_Bouton(const QString& enreg, EditorContext& contexte, QWidget* parent);
 
   // The link record as the dialog holds it now.

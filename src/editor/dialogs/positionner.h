@@ -37,6 +37,7 @@ class positionner : public QDialog {
                          const QColor& couleurPage, const QImage& imagePage, const FormatDialog& formatTexte,
                          QWidget* parent = nullptr);
 
+  // The dialog over the page, with the record's object placed on it, not yet shown.
   positionner(const QString& enreg, EditorContext& contexte, const QSize& taillePage, const QColor& couleurPage,
               const QImage& imagePage, const FormatDialog& formatTexte, QWidget* parent);
 

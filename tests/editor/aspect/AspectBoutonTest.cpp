@@ -10,6 +10,7 @@
 #include "widgets/FrameShape.h"
 #include "widgets/SymbolLabel.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -250,6 +251,29 @@ TEST_F(AspectBoutonTest, LooksOutsideTheRangesOpenWithASanePreview) {
     EXPECT_EQ(liste->currentIndex(), attendu < 222 ? attendu : 0);
     EXPECT_FALSE(dialog->grab().isNull());
   }
+}
+
+// Chooses an entry of a list in its dropped-down view, as the author does with the mouse or keys.
+static void choisit(QComboBox* liste, int i) {
+  liste->showPopup();
+  QAbstractItemView* vue = liste->view();
+  vue->setCurrentIndex(vue->model()->index(i, 0));
+  QTest::keyClick(vue, Qt::Key_Return);
+}
+
+TEST_F(AspectBoutonTest, TheEntryAListShowsForAValueNotInItCanBeChosen) {
+  ouvre(lien({{"[BTN_CODE_SYMBOLE]", "38"}, {"[BTN_TAILLE_SYMBOLE]", "0"}}));
+  auto* symboles = w<QComboBox>(QStringLiteral("liste_symboles"));
+  auto* tailles = w<QComboBox>(QStringLiteral("liste_tailles"));
+  ASSERT_EQ(symboles->currentIndex(), 0);
+  ASSERT_EQ(tailles->currentIndex(), 0);
+  choisit(symboles, 0);
+  EXPECT_EQ(champ(cle::kBtnCodeSymbole), QStringLiteral(" 255"));
+  EXPECT_EQ(w<BoutonPage>(QStringLiteral("etiq_aspect"))->code(), 255);
+  choisit(tailles, 0);
+  EXPECT_EQ(champ(cle::kBtnTailleSymbole), QStringLiteral(" 24"));
+  choisit(symboles, 5);
+  EXPECT_EQ(champ(cle::kBtnCodeSymbole), QStringLiteral(" 250"));
 }
 
 TEST_F(AspectBoutonTest, ASizeNotInTheListLeavesTheListAsItWas) {
