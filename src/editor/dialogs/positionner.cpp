@@ -246,6 +246,17 @@ void positionner::lit_geometrie() {
   haut_ = place(cle::kY, enreg_);
   largeur_ = longueur(cle::kLargeur, enreg_);
   hauteur_ = longueur(cle::kHauteur, enreg_);
+  // An object without a size could not be taken with the mouse: it shows at the smallest size a
+  // resize leaves, which the record takes once the object is moved or resized.
+  if (largeur_ <= 0) largeur_ = kTailleMinimum;
+  if (hauteur_ <= 0) hauteur_ = kTailleMinimum;
+}
+
+QString positionner::enreg_affiche() const {
+  QString r = enreg_;
+  if (longueur(cle::kLargeur, r) <= 0) r = ecrit_champ(cle::kLargeur, r, texte_nombre(kTailleMinimum, kChiffres));
+  if (longueur(cle::kHauteur, r) <= 0) r = ecrit_champ(cle::kHauteur, r, texte_nombre(kTailleMinimum, kChiffres));
+  return r;
 }
 
 void positionner::montre_zone_texte() {
@@ -253,7 +264,7 @@ void positionner::montre_zone_texte() {
   const QString nom = lit_champ(cle::kFichierTexte, enreg_).trimmed();
   const QString path = nom.isEmpty() ? QString() : fichier_dans_dossier(contexte_.dossiers.texte, nom);
   const QString contenu = !path.isEmpty() && fichier_existe(path) ? lit_fichier(path) : QString();
-  montre_texte(zoneTexte_, zoneTexteOmbre_, enreg_, &contenu, Apparence::Editeur);
+  montre_texte(zoneTexte_, zoneTexteOmbre_, enreg_affiche(), &contenu, Apparence::Editeur);
 }
 
 QImage positionner::image_vignette() const {
@@ -266,7 +277,7 @@ QImage positionner::image_vignette() const {
 
 void positionner::montre_vignette() {
   vignette_->setImage(image_vignette());
-  montre_image(vignette_, enreg_, Apparence::Editeur);
+  montre_image(vignette_, enreg_affiche(), Apparence::Editeur);
 }
 
 void positionner::aff_position() {

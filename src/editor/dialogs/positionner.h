@@ -65,6 +65,7 @@ class positionner : public QDialog {
   void aff_position_vignette();
   void aff_position();
   void lit_geometrie();
+  QString enreg_affiche() const;
   void memorise();
   QImage image_vignette() const;
   void modifier();

@@ -241,6 +241,20 @@ TEST_F(PositionnerTest, MissingRatioNeverGivesAMeaninglessHeight) {
   EXPECT_EQ(v->height(), 150);
 }
 
+TEST_F(PositionnerTest, AnObjectWithoutASizeShowsSmallAndCanStillBeTaken) {
+  for (const char* taille : {"0", "-20", ""}) {
+    SCOPED_TRACE(taille);
+    const QString r = vignette({{"[LARGEUR]", taille}, {"[HAUTEUR]", taille}});
+    EXPECT_EQ(run(r, [](QWidget* d) { click(d, "btn_ok"); }), r);
+    ouvre(r);
+    auto* v = w<ImagePage>("vignette");
+    EXPECT_EQ(v->geometry(), QRect(20, 30, 27, 27));
+    EXPECT_EQ(lectures(), QStringLiteral(" 20| 30| 26.66667| 26.66667"));
+    glisse(v, {13, 13}, {{23, 18}});
+    EXPECT_EQ(champs(), QStringLiteral(" 30| 35| 26.66667| 26.66667"));
+  }
+}
+
 TEST_F(PositionnerTest, AnswersFollowTheButtonUsed) {
   const QString r = vignette();
   const auto deplace = [](QWidget* d) {
