@@ -1,0 +1,100 @@
+#pragma once
+
+#include "DialogSeams.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class EtiquettePage;
+class ImagePage;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+struct EditorContext;
+
+// The size and position dialog: the page at its real size with the one text zone, picture or
+// video that a link shows, which the author moves and resizes with the mouse exactly as on the
+// canvas, four readouts of its place and size, and the text format dialog for a text zone.
+// It declares no signals or slots and so has no meta-object of its own: its code, which uses the
+// canvas's drag geometry, is then linked only into the programs that open it.
+class positionner : public QDialog {
+ public:
+  // Shows the dialog modally on a "lien texte", "lien vignette" or "lien vidéo" record, over a
+  // page of that colour with that background picture (drawn from its top-left corner at its own
+  // size). The page takes the picture's size; a plain page takes the size of the editor's
+  // canvas (the widget "fond" of the parent's window), or 640 × 480 without one. Answers the
+  // record with its new [X], [Y], [LARGEUR], [HAUTEUR] (and a text zone's format) on "Ok", the
+  // empty string on "&Annuler" or Escape, and the request unchanged when the close box is used.
+  // formatTexte is the text format dialog that "&Modifier" opens.
+  static QString demande(const QString& enreg, EditorContext& contexte, const QColor& couleurPage,
+                         const QImage& imagePage, const FormatDialog& formatTexte, QWidget* parent = nullptr);
+  // The same on a page of a given size.
+  static QString demande(const QString& enreg, EditorContext& contexte, const QSize& taillePage,
+                         const QColor& couleurPage, const QImage& imagePage, const FormatDialog& formatTexte,
+                         QWidget* parent = nullptr);
+
+  // The dialog over the page, with the record's object placed on it, not yet shown.
+  positionner(const QString& enreg, EditorContext& contexte, const QSize& taillePage, const QColor& couleurPage,
+              const QImage& imagePage, const FormatDialog& formatTexte, QWidget* parent);
+
+  // The record as the dialog holds it now (the request for a kind it does not place).
+  QString enregistrement() const { return enreg_; }
+  // The dialog's answer once it has closed; until then what the close box hands back.
+  QString reponse() const { return reponse_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  enum class Objet { Aucun, Texte, Vignette };
+  class Fond;
+
+  void construit(const QSize& taillePage, const QColor& couleurPage, const QImage& imagePage);
+  void place_support();
+  void initialise_position();
+  void montre_zone_texte();
+  void montre_vignette();
+  void aff_position_texte();
+  void aff_position_vignette();
+  void aff_position();
+  void lit_geometrie();
+  QString enreg_affiche() const;
+  void memorise();
+  QImage image_vignette() const;
+  void modifier();
+
+  void presse(QWidget* w, QMouseEvent* event);
+  void bouge(QWidget* w, QMouseEvent* event);
+  void relache(QWidget* w);
+
+  EditorContext& contexte_;
+  FormatDialog formatTexte_;
+  QString enreg_;
+  QString reponse_;
+  Objet objet_ = Objet::Aucun;
+
+  // The object's place and size in page pixels, fractions kept, as the mouse leaves them.
+  double gauche_ = 0, haut_ = 0, largeur_ = 0, hauteur_ = 0;
+  int pointeur_ = 0;
+  double souris_x_ = 0, souris_y_ = 0;
+  bool glisse_ = false;
+
+  QScrollArea* defilement_;
+  Fond* fond_;
+  EtiquettePage* zoneTexteOmbre_;
+  EtiquettePage* zoneTexte_;
+  ImagePage* vignette_;
+  QFrame* support_;
+  QLabel* etiqX_;
+  QLabel* etiqY_;
+  QLabel* etiqLargeur_;
+  QLabel* etiqHauteur_;
+  QPushButton* btnModifier_;
+};
