@@ -107,6 +107,13 @@ inline const QString kAccederProprietesObjets = QStringLiteral("[ACCEDER_PROPRIE
 inline const QString kModifierProprietesObjets = QStringLiteral("[MODIFIER_PROPRIETES_OBJETS]");
 inline const QString kMasquerParametrage = QStringLiteral("[MASQUER_PARAMETRAGE]");
 
+// The requests to the file choosers and their answers.
+inline const QString kDossierDestination = QStringLiteral("[DOSSIER_DESTINATION]");
+inline const QString kDossierSource = QStringLiteral("[DOSSIER_SOURCE]");
+inline const QString kFichier = QStringLiteral("[FICHIER]");
+inline const QString kFiltre = QStringLiteral("[FILTRE]");
+inline const QString kRenomme = QStringLiteral("[RENOMME]");
+
 // The music slots 0 to 3 of the project record.
 inline const QString kFichierMusique[4] = {QStringLiteral("[FICHIER_MUSIQUE_0]"), QStringLiteral("[FICHIER_MUSIQUE_1]"),
                                            QStringLiteral("[FICHIER_MUSIQUE_2]"), QStringLiteral("[FICHIER_MUSIQUE_3]")};
