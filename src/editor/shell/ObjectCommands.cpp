@@ -7,6 +7,7 @@
 #include "core/Paths.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
+#include "widgets/PageLimits.h"
 
 #include <cmath>
 
@@ -15,14 +16,15 @@ using Objet = PageDocument::Objet;
 namespace {
 
 // The record with [RAPPORT] taken from a chooser's answer and [HAUTEUR] made to match it at the
-// width the record keeps. A ratio that is not a positive number (missing, zero, negative) would
-// give a meaningless height: both fields then stay as they were.
+// width the record keeps. A ratio that is not a positive number (missing, zero, negative), or so
+// small that no page could hold the height, would give a meaningless height: both fields then
+// stay as they were.
 QString applique_rapport(QString enreg, const QString& reponse) {
   const QString rapport = lit_champ(cle::kRapport, reponse);
   const double r = lit_nombre(rapport);
   if (!(r > 0) || !std::isfinite(r)) return enreg;
   const double hauteur = std::floor(lit_nombre_champ(cle::kLargeur, enreg) / r);
-  if (!std::isfinite(hauteur)) return enreg;
+  if (!std::isfinite(hauteur) || std::abs(hauteur) > PageLimits::kMaxPixels) return enreg;
   enreg = ecrit_champ(cle::kRapport, enreg, rapport);
   return ecrit_champ(cle::kHauteur, enreg, texte_nombre(hauteur));
 }
