@@ -152,6 +152,14 @@ TEST_F(ObjectCommandsTest, ANewTitleReadsThePageNameAndIsFormattedLiveOnTheCanva
   EXPECT_TRUE(titre->font().bold());
   EXPECT_EQ(modele("TITRE"), cp1252_lines({ecrit_champ(cle::kLigneTitre, pose, "")}));
 
+  // Ctrl+Z takes the added title off, Ctrl+Y puts it back, the add entry following.
+  QTest::keyClick(fenetre_.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(titre->isVisible());
+  EXPECT_TRUE(action("m_objet_titre")->isEnabled());
+  QTest::keyClick(fenetre_.get(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(titre->isVisible());
+  EXPECT_FALSE(action("m_objet_titre")->isEnabled());
+
   // After deleting it, the next title starts from the model, with the page's name again.
   menu_sur(titre);
   action("Mc_supprimer")->trigger();
