@@ -61,6 +61,13 @@ inline const QString kMessageConfirmation = QStringLiteral("[MESSAGE_CONFIRMATIO
 inline const QString kLigneAdresse = QStringLiteral("[LIGNE_ADRESSE]");
 inline const QString kFichierDocument = QStringLiteral("[FICHIER_DOCUMENT]");
 
+// The requests and answers of the file choosers.
+inline const QString kDossierDestination = QStringLiteral("[DOSSIER_DESTINATION]");
+inline const QString kDossierSource = QStringLiteral("[DOSSIER_SOURCE]");
+inline const QString kFichier = QStringLiteral("[FICHIER]");
+inline const QString kFiltre = QStringLiteral("[FILTRE]");
+inline const QString kRenomme = QStringLiteral("[RENOMME]");
+
 // The project record.
 inline const QString kVersion = QStringLiteral("[VERSION]");
 inline const QString kNom = QStringLiteral("[NOM]");
@@ -106,13 +113,6 @@ inline const QString kAjouterLienDocument = QStringLiteral("[AJOUTER_LIEN_DOCUME
 inline const QString kAccederProprietesObjets = QStringLiteral("[ACCEDER_PROPRIETES_OBJETS]");
 inline const QString kModifierProprietesObjets = QStringLiteral("[MODIFIER_PROPRIETES_OBJETS]");
 inline const QString kMasquerParametrage = QStringLiteral("[MASQUER_PARAMETRAGE]");
-
-// The requests to the file choosers and their answers.
-inline const QString kDossierDestination = QStringLiteral("[DOSSIER_DESTINATION]");
-inline const QString kDossierSource = QStringLiteral("[DOSSIER_SOURCE]");
-inline const QString kFichier = QStringLiteral("[FICHIER]");
-inline const QString kFiltre = QStringLiteral("[FILTRE]");
-inline const QString kRenomme = QStringLiteral("[RENOMME]");
 
 // The music slots 0 to 3 of the project record.
 inline const QString kFichierMusique[4] = {QStringLiteral("[FICHIER_MUSIQUE_0]"), QStringLiteral("[FICHIER_MUSIQUE_1]"),
