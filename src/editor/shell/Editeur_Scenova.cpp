@@ -518,7 +518,8 @@ void Editeur_Scenova::supprime_objet() {
 
 void Editeur_Scenova::modifie_objet() {
   if (objetMenu_ == u"page") {
-    projets_.modifier();
+    // Beside the page it is the project command, and only where the settings offer it.
+    if (action(QStringLiteral("m_projet_modifier"))->isVisible()) projets_.modifier();
   } else if (!document_.a_une_page()) {
     return;
   } else if (objetMenu_ == u"fond") {

@@ -350,6 +350,23 @@ TEST_F(ObjectCommandsTest, PropertiesBesideThePageRewriteTheProjectButNeverItsFo
   EXPECT_EQ(dir_.read("classe/descr.txt"), cp1252_lines({attendu}));
 }
 
+TEST_F(ObjectCommandsTest, ModifyBesideThePageIsTheProjectCommandWhereTheSettingsOfferIt) {
+  ouvre_page();
+  const auto modifie_projet = [this] {
+    fenetre_->menu_contextuel(QStringLiteral("page"), -1, {0, 0});
+    fenetre_->menu(QStringLiteral("Mc1"))->hide();
+    action("Mc_Modifier")->trigger();
+  };
+  modifie_projet();
+  EXPECT_EQ(projetRequests_, QStringList{fenetre_->enreg_projet()});
+  // A teacher who took "Modifier un projet" away takes it from the context menu too.
+  ecrit_lignes(dir_.path() + defaut("defaut.txt"),
+               {ecrit_champ(cle::kModifierProjet, enreg_defaut(QStringLiteral("défaut")), QStringLiteral("0"))});
+  fenetre_->charge_parametres();
+  modifie_projet();
+  EXPECT_EQ(projetRequests_.size(), 1);
+}
+
 TEST_F(ObjectCommandsTest, CommandsWhoseDialogIsMissingDoNothing) {
   ouvre_page({record("titre", {{"[LIGNE_TITRE]", "Bonjour"}}), record("lien page", {})});
   EditorDialogs& d = fenetre_->dialogues;
