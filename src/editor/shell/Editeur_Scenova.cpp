@@ -1,6 +1,7 @@
 #include "Editeur_Scenova.h"
 
 #include "Global.h"
+#include "Modeles.h"
 #include "PageCanvas.h"
 #include "Settings.h"
 #include "core/DefaultRecords.h"
@@ -14,7 +15,10 @@
 #include "editor/dialogs/Parametrage_editeur.h"
 #include "editor/dialogs/Projet.h"
 #include "editor/files/Choix_repertoire.h"
+#include "editor/files/Selection_fichier_image.h"
 #include "editor/files/Selection_fichier_page.h"
+#include "editor/files/Selection_fichier_son.h"
+#include "editor/files/Selection_fichier_video.h"
 #include "media/Canal.h"
 #include "system/LanceDocument.h"
 #include "widgets/AccessKeyMenu.h"
@@ -97,6 +101,9 @@ void Editeur_Scenova::dialogues_reels() {
     MessageBoxes boxes(this);
     lance_document(fichier, boxes);
   };
+  dialogues.selection_image = [this](const QString& echange) { return Selection_fichier_image::demande(echange, this); };
+  dialogues.selection_video = [this](const QString& echange) { return Selection_fichier_video::demande(echange, this); };
+  dialogues.selection_son = [this](const QString& echange) { return Selection_fichier_son::demande(echange, this); };
 }
 
 void Editeur_Scenova::construit_zone() {
@@ -190,23 +197,32 @@ void Editeur_Scenova::construit_menus() {
   connect(ajoute_action(fichier, "m_quitter", u("&Quitter")), &QAction::triggered, this, &QWidget::close);
 
   QMenu* objet = nouveau_menu(bar, "m_objet", u("&Objets sur la page"), false);
-  ajoute_action(objet, "m_objet_titre", u("Ajouter un &titre"));
-  ajoute_action(objet, "m_objet_texte", u("Ajouter une zone de te&xte"));
-  ajoute_action(objet, "m_objet_vignette", u("Ajouter une image en &vignette"));
-  ajoute_action(objet, "m_objet_video", u("Ajouter une vi&déo en vignette"));
-  ajoute_action(objet, "m_objet_son", u("Jouer un &son"));
+  connect(ajoute_action(objet, "m_objet_titre", u("Ajouter un &titre")), &QAction::triggered, this,
+          [this] { objets_.ajoute_titre(); });
+  connect(ajoute_action(objet, "m_objet_texte", u("Ajouter une zone de te&xte")), &QAction::triggered, this,
+          [this] { objets_.ajoute_texte(); });
+  connect(ajoute_action(objet, "m_objet_vignette", u("Ajouter une image en &vignette")), &QAction::triggered, this,
+          [this] { objets_.ajoute_vignette(); });
+  connect(ajoute_action(objet, "m_objet_video", u("Ajouter une vi&déo en vignette")), &QAction::triggered, this,
+          [this] { objets_.ajoute_video(); });
+  connect(ajoute_action(objet, "m_objet_son", u("Jouer un &son")), &QAction::triggered, this,
+          [this] { objets_.ajoute_son(); });
 
   QMenu* liens = nouveau_menu(bar, "m_liens", u("Liens sur la page"), false);
-  ajoute_action(liens, "m_lien_texte", u("Lien pour afficher une zone de texte"));
-  ajoute_action(liens, "m_lien_vignette", u("Lien pour afficher un image en vignette"));
-  ajoute_action(liens, "m_lien_video", u("Lien pour afficher une vidéo en vignette"));
-  ajoute_action(liens, "m_lien_son", u("Lien pour jouer un son"));
-  ajoute_action(liens, "m_lien_Application", u("Lien pour lancer une application"));
-  ajoute_action(liens, "m_lien_Document", u("Lien vers un fichier de type connu (.pdf, .htm, .doc, etc.)"));
-  ajoute_action(liens, "m_lien_Web", u("Lien vers un site Web (http://...)"));
-  ajoute_action(liens, "m_lien_terminer", u("Lien pour terminer la présentation"));
+  const auto ajoute_lien = [this, liens](const char* name, const QString& caption, const QString& type) {
+    connect(ajoute_action(liens, name, caption), &QAction::triggered, this, [this, type] { liens_.ajoute(type); });
+  };
+  ajoute_lien("m_lien_texte", u("Lien pour afficher une zone de texte"), genre::kLienTexte);
+  ajoute_lien("m_lien_vignette", u("Lien pour afficher un image en vignette"), genre::kLienVignette);
+  ajoute_lien("m_lien_video", u("Lien pour afficher une vidéo en vignette"), genre::kLienVideo);
+  ajoute_lien("m_lien_son", u("Lien pour jouer un son"), genre::kLienSon);
+  ajoute_lien("m_lien_Application", u("Lien pour lancer une application"), genre::kLienApplication);
+  ajoute_lien("m_lien_Document", u("Lien vers un fichier de type connu (.pdf, .htm, .doc, etc.)"),
+              genre::kLienDocument);
+  ajoute_lien("m_lien_Web", u("Lien vers un site Web (http://...)"), genre::kLienWeb);
+  ajoute_lien("m_lien_terminer", u("Lien pour terminer la présentation"), genre::kLienSortie);
   liens->addSeparator();
-  ajoute_action(liens, "m_lien_page", u("Lien vers une nouvelle page"));
+  ajoute_lien("m_lien_page", u("Lien vers une nouvelle page"), genre::kLienPage);
 
   QMenu* edition = nouveau_menu(bar, "M_Edition", u("&Edition"), false);
   QAction* annuler = document_.pile()->createUndoAction(edition, u("Annuler"));
@@ -242,7 +258,8 @@ void Editeur_Scenova::construit_menus() {
   QMenu* contextuel = nouveau_menu(nullptr, "Mc1", u("Contextuel"), true);
   connect(ajoute_action(contextuel, "Mc_Modifier", u("&Modifier")), &QAction::triggered, this,
           &Editeur_Scenova::modifie_objet);
-  ajoute_action(contextuel, "mc_proprietes", u("&Propriétés"));
+  connect(ajoute_action(contextuel, "mc_proprietes", u("&Propriétés")), &QAction::triggered, this,
+          &Editeur_Scenova::proprietes_objet);
   connect(ajoute_action(contextuel, "Mc_supprimer", u("&Supprimer")), &QAction::triggered, this,
           &Editeur_Scenova::supprime_objet);
   contextuel->addSeparator();
@@ -473,6 +490,7 @@ bool Editeur_Scenova::enregistre_page() {
 
 void Editeur_Scenova::menu_contextuel(const QString& objet_menu, int num_bouton, const QPoint& global) {
   objetMenu_ = objet_menu;
+  surBouton_ = num_bouton >= 0;
   if (num_bouton >= 0) numBouton_ = num_bouton;
   action(QStringLiteral("Mc_supprimer"))->setEnabled(objet_menu != u"page");
   action(QStringLiteral("mc_ouvrir"))->setEnabled(num_bouton >= 0 && objet_menu == genre::kLienPage);
@@ -490,7 +508,8 @@ void Editeur_Scenova::ouvre_page_liee() {
 
 void Editeur_Scenova::supprime_objet() {
   PageDocument::Cible cible;
-  if (genre::est_lien(objetMenu_)) cible = {PageDocument::Objet::Bouton, numBouton_};
+  // A button goes whatever its record's kind, even one changed by hand into no known kind.
+  if (surBouton_ || genre::est_lien(objetMenu_)) cible = {PageDocument::Objet::Bouton, numBouton_};
   else if (!PageDocument::cible_du_type(objetMenu_, &cible) || cible.objet == PageDocument::Objet::Page) return;
   if (!document_.etat(cible).present) return;
   document_.retire(cible);
@@ -498,10 +517,37 @@ void Editeur_Scenova::supprime_objet() {
 }
 
 void Editeur_Scenova::modifie_objet() {
-  if (objetMenu_ != u"fond" || !document_.a_une_page()) return;
-  const QString reponse = dialogues.aspect_page(document_.page());
-  if (!reponse.isEmpty() && reponse != document_.page()) document_.change_page(reponse);
+  if (objetMenu_ == u"page") {
+    // Beside the page it is the project command, and only where the settings offer it.
+    if (action(QStringLiteral("m_projet_modifier"))->isVisible()) projets_.modifier();
+  } else if (!document_.a_une_page()) {
+    return;
+  } else if (objetMenu_ == u"fond") {
+    const QString reponse = dialogues.aspect_page(document_.page());
+    if (!reponse.isEmpty() && reponse != document_.page()) document_.change_page(reponse);
+  } else if (surBouton_ || genre::est_lien(objetMenu_)) {
+    liens_.modifie(numBouton_);
+  } else {
+    PageDocument::Cible cible;
+    if (PageDocument::cible_du_type(objetMenu_, &cible)) objets_.modifie(cible.objet);
+  }
   maj_menus();
+}
+
+void Editeur_Scenova::proprietes_objet() {
+  if (objetMenu_ == u"page") projets_.proprietes();
+  else if (document_.a_une_page()) objets_.proprietes(objetMenu_, surBouton_ ? numBouton_ : -1);
+  maj_menus();
+}
+
+void Editeur_Scenova::memorise_modele(const QString& record) {
+  QString raison;
+  if (ecrit_modele_de(contexte_.dossiers.defaut, record, &raison)) return;
+  message(QMessageBox::Warning,
+          QStringLiteral("Le modèle « %1.TXT » n'a pas pu être enregistré : le prochain objet de ce genre partira "
+                         "des réglages habituels.\n")
+                  .arg(nom_modele(lit_champ(cle::kType, record))) +
+              raison);
 }
 
 void Editeur_Scenova::copie_toute_page() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "EditorDialogs.h"
+#include "LinkCommands.h"
+#include "ObjectCommands.h"
 #include "PageClipboard.h"
 #include "PageDocument.h"
 #include "ProjectCommands.h"
@@ -71,10 +73,13 @@ class Editeur_Scenova : public QMainWindow {
   bool ouvre_page(const QString& nom);
   // The context menu for what a right press hit.
   void menu_contextuel(const QString& objet_menu, int num_bouton, const QPoint& global);
-  // The context menu's commands.
+  // The context menu's commands, on what it was opened for.
   void ouvre_page_liee();
   void supprime_objet();
   void modifie_objet();
+  void proprietes_objet();
+  // Keeps a confirmed record as the model of its kind; a file that cannot be written is said.
+  void memorise_modele(const QString& record);
   // The Edition menu's clipboard commands.
   void copie_toute_page();
   void copie_liens();
@@ -98,6 +103,8 @@ class Editeur_Scenova : public QMainWindow {
   const QString& objet_menu() const { return objetMenu_; }
   int num_bouton() const { return numBouton_; }
   ProjectCommands& projets() { return projets_; }
+  ObjectCommands& objets() { return objets_; }
+  LinkCommands& liens() { return liens_; }
   RecentList& recents() { return recents_; }
 
   // The menu entry of that object name (plain letters), or null.
@@ -123,12 +130,16 @@ class Editeur_Scenova : public QMainWindow {
   EditorContext contexte_;
   RecentList recents_;
   ProjectCommands projets_;
+  ObjectCommands objets_{*this};
+  LinkCommands liens_{*this};
   QString enregProjet_;
   QString titreProjet_;
   PageDocument document_;
   PageClipboard pressePapier_{contexte_.presse_papier};
   QString objetMenu_;
   int numBouton_ = 0;
+  // The context menu was opened on a link button (whatever its record says).
+  bool surBouton_ = false;
   QHash<QString, QAction*> actions_;
   QHash<QString, QMenu*> menus_;
   PageCanvas* fond_ = nullptr;

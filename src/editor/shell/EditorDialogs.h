@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/dialogs/DialogSeams.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -7,6 +9,7 @@
 
 // Who answers the main window's dialogs and messages. The main window starts with the real
 // dialogs; a test gives its own window other answers, so each command can be driven alone.
+// A dialog left unset makes the commands that need it do nothing.
 struct EditorDialogs {
   // The project dialog: a project record in, the edited record or "" out.
   std::function<QString(const QString& echange)> projet;
@@ -24,4 +27,24 @@ struct EditorDialogs {
   std::function<QString(const QString& echange)> selection_page;
   // Opens a document with its default program, reporting failures.
   std::function<void(const QString& fichier)> document;
+
+  // The title and text-zone format dialogs: the record in, shown live through the preview; the
+  // confirmed record or "" out.
+  FormatDialog titre_forme;
+  FormatDialog texte_forme;
+  // The text entry dialog: a text-zone or text-link record in, the record naming the saved text
+  // file or "" out.
+  RecordDialog texte_saisie;
+  // The raw record editor: any record in, the edited record or "" out.
+  RecordDialog proprietes;
+  // The button aspect dialog on a link record (alone, it edits an end-of-presentation link).
+  RecordDialog aspect_bouton;
+  // The size and position dialog on a text, picture or video link record.
+  RecordDialog positionner;
+  // The link dialog of the record's [TYPE]; "" for the end-of-presentation link.
+  RecordDialog lien;
+  // The picture, video and sound choosers: the request record in, the answer record or "" out.
+  RecordDialog selection_image;
+  RecordDialog selection_video;
+  RecordDialog selection_son;
 };

@@ -12,6 +12,7 @@
 #include "platform/Pictures.h"
 #include "widgets/FrameShape.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -168,7 +169,10 @@ void PageCanvas::montre_objet(Objet objet) {
     case Objet::Texte:
       if (e.present) {
         if (lit_champ(cle::kFichierTexte, r).trimmed().isEmpty()) {
-          montre_texte(texte_, texteOmbre_, r, nullptr, kEditeur);
+          // No file yet: the zone shows no text in its own font (never the text of a page
+          // shown before).
+          const QString vide;
+          montre_texte(texte_, texteOmbre_, r, &vide, kEditeur);
         } else {
           const QString contenu = texte_de(r);
           montre_texte(texte_, texteOmbre_, r, &contenu, kEditeur);
@@ -229,6 +233,27 @@ QString PageCanvas::texte_de(const QString& record) {
     return QString();
   }
   return lit_fichier(path);
+}
+
+void PageCanvas::apercu(Objet objet, const QString& enreg) {
+  if (objet == Objet::Titre) {
+    montre_titre(titre_, titreOmbre_, enreg, kEditeur);
+  } else if (objet == Objet::Texte) {
+    const QString contenu = texte_apercu(enreg);
+    montre_texte(texte_, texteOmbre_, enreg, &contenu, kEditeur);
+  }
+}
+
+const QString& PageCanvas::texte_apercu(const QString& record) {
+  static const QString kVide;
+  const QString nom = lit_champ(cle::kFichierTexte, record).trimmed();
+  const QString path = nom.isEmpty() ? QString() : fichier_dans_dossier(dossiers_.texte, nom);
+  if (path.isEmpty()) return kVide;
+  const QFileInfo info(path);
+  if (!info.isFile()) return kVide;
+  if (texteApercu_.path != path || texteApercu_.taille != info.size() || texteApercu_.modifie != info.lastModified())
+    texteApercu_ = {path, info.size(), info.lastModified(), lit_fichier(path)};
+  return texteApercu_.contenu;
 }
 
 QImage PageCanvas::image_de(const QString& dossier, const QString& nomBrut) {

@@ -5,6 +5,7 @@
 #include "core/Dossiers.h"
 #include "page/AffichagePage.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -57,6 +58,12 @@ class PageCanvas : public QWidget {
   QColor couleur() const { return couleur_; }
   const QImage& image() const { return image_; }
 
+  // Shows a title or text-zone record on its label as a preview while a dialog formats it; the
+  // document stays as it is (other objects: nothing).
+  void apercu(PageDocument::Objet objet, const QString& enreg);
+  // Shows a single object as the document has it again, after a preview.
+  void remontre(PageDocument::Objet objet) { montre_objet(objet); }
+
   // The pictures the editor draws for a video and a sound.
   static QImage image_zone_video();
   static QImage image_zone_son();
@@ -90,6 +97,7 @@ class PageCanvas : public QWidget {
   void suit_souris(QWidget* w);
   bool cible_de(QObject* w, PageDocument::Cible* cible) const;
   QString texte_de(const QString& record);
+  const QString& texte_apercu(const QString& record);
   QImage image_de(const QString& dossier, const QString& nom);
 
   void presse(QWidget* w, PageDocument::Cible cible, QMouseEvent* event);
@@ -116,4 +124,13 @@ class PageCanvas : public QWidget {
   QLabel* etiquettes_[3] = {};
   QStringList manquants_;
   bool collecte_ = false;
+  // The text file a preview last read, known by its path, size and time of change, so that
+  // each live change of a format does not read it again.
+  struct TexteLu {
+    QString path;
+    qint64 taille = -1;
+    QDateTime modifie;
+    QString contenu;
+  };
+  TexteLu texteApercu_;
 };

@@ -93,6 +93,27 @@ void ProjectCommands::modifier() {
   fenetre_.maj_menus();
 }
 
+void ProjectCommands::proprietes() {
+  const QString avant = fenetre_.enreg_projet();
+  if (avant.isEmpty() || !fenetre_.dialogues.proprietes) return;
+  QString reponse = fenetre_.dialogues.proprietes(avant);
+  if (reponse.isEmpty() || reponse == avant) return;
+  // The record says where the presentation lies: the folder it is in stays its folder.
+  reponse = ecrit_champ(cle::kDossierPresentation, reponse, lit_champ(cle::kDossierPresentation, avant));
+  // Without a title the window would take the project for closed while its page is open.
+  if (lit_champ(cle::kTitrePresentation, reponse).trimmed().isEmpty()) {
+    fenetre_.message(QMessageBox::Warning,
+                     QStringLiteral("Le titre de la présentation ne peut pas être vide : les propriétés du projet "
+                                    "n'ont pas été changées."));
+    return;
+  }
+  fenetre_.set_enreg_projet(reponse);
+  ecrit_descr(fenetre_.contexte().dossiers.presentation, reponse);
+  fenetre_.set_titre_projet(lit_champ(cle::kTitrePresentation, reponse));
+  fenetre_.couleur_fond(couleur_champ(cle::kCouleurArrierePlan, reponse));
+  fenetre_.maj_menus();
+}
+
 void ProjectCommands::ouvre_projet() {
   Dossiers& dossiers = fenetre_.contexte().dossiers;
   const QString& record = fenetre_.enreg_projet();

@@ -19,6 +19,10 @@ class ProjectCommands {
   // written again.
   void modifier();
 
+  // "&Propriétés" beside the page: the raw record editor on the project record, descr.txt
+  // written again with the answer.
+  void proprietes();
+
   // Opens the project whose record the window holds.
   void ouvre_projet();
   // Forgets the open project.

@@ -1,0 +1,86 @@
+#include "LinkCommands.h"
+
+#include "Editeur_Scenova.h"
+#include "Modeles.h"
+#include "core/Record.h"
+#include "core/RecordKeys.h"
+
+#include <cmath>
+
+using Objet = PageDocument::Objet;
+
+namespace {
+
+// What a new link copies from the page's own object of the matching kind, so that it shows its
+// content at the same place and in the same style.
+struct Copie {
+  const QString& type;
+  Objet objet;
+  QList<QString> champs;
+};
+
+const QList<Copie>& copies() {
+  static const QList<Copie> table = {
+      {genre::kLienTexte,
+       Objet::Texte,
+       {cle::kX, cle::kY, cle::kLargeur, cle::kHauteur, cle::kPolice, cle::kGras, cle::kItalique, cle::kTaille,
+        cle::kAlignement, cle::kCouleur, cle::kOmbre, cle::kOmbreCouleur}},
+      {genre::kLienVignette, Objet::Vignette, {cle::kX, cle::kY, cle::kLargeur, cle::kHauteur, cle::kRapport}},
+      {genre::kLienVideo, Objet::Video, {cle::kX, cle::kY, cle::kLargeur, cle::kHauteur, cle::kRapport}},
+  };
+  return table;
+}
+
+}  // namespace
+
+LinkCommands::LinkCommands(Editeur_Scenova& fenetre) : fenetre_(fenetre) {}
+
+const RecordDialog& LinkCommands::dialogue(const QString& type) const {
+  static const RecordDialog kAucun;
+  // The end-of-presentation link has no dialog of its own: only its look is chosen.
+  if (type == genre::kLienSortie) return fenetre_.dialogues.aspect_bouton;
+  if (genre::est_lien(type)) return fenetre_.dialogues.lien;
+  return kAucun;
+}
+
+QString LinkCommands::enreg_nouveau(const QString& type) const {
+  // Page links keep no model: nom_modele is empty and the default record is the start.
+  QString enreg = enreg_depart(fenetre_.contexte().dossiers.defaut, type);
+  for (const Copie& copie : copies()) {
+    if (copie.type != type) continue;
+    const PageDocument::Etat objet = fenetre_.document().unique(copie.objet);
+    if (!objet.present) break;
+    for (const QString& key : copie.champs)
+      if (a_champ(key, objet.enreg)) enreg = ecrit_champ(key, enreg, lit_champ(key, objet.enreg));
+  }
+  return enreg;
+}
+
+QString LinkCommands::regle_carre(const QString& record) {
+  const double forme = std::floor(lit_nombre_champ(cle::kBtnFormeCadre, record));
+  if (std::fmod(forme + 1, 2.0) != 0) return record;
+  return ecrit_champ(cle::kBtnLargeur, record, lit_champ(cle::kBtnHauteur, record));
+}
+
+void LinkCommands::ajoute(const QString& type) {
+  PageDocument& doc = fenetre_.document();
+  const RecordDialog& dlg = dialogue(type);
+  if (!dlg || !doc.a_une_page()) return;
+  const QString reponse = dlg(enreg_nouveau(type));
+  // A cancel adds nothing: the free slot stays free for the next button.
+  if (reponse.isEmpty()) return;
+  const QString enreg = regle_carre(reponse);
+  doc.ajoute_bouton(enreg, QStringLiteral("Ajouter un lien"));
+  fenetre_.memorise_modele(enreg);
+}
+
+void LinkCommands::modifie(int slot) {
+  PageDocument& doc = fenetre_.document();
+  const PageDocument::Etat etat = doc.bouton(slot);
+  if (!etat.present) return;
+  const RecordDialog& dlg = dialogue(lit_champ(cle::kType, etat.enreg));
+  if (!dlg) return;
+  const QString reponse = dlg(etat.enreg);
+  if (reponse.isEmpty() || reponse == etat.enreg) return;
+  doc.pose({Objet::Bouton, slot}, reponse, QStringLiteral("Modifier le lien"));
+}

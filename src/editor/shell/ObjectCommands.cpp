@@ -1,0 +1,215 @@
+#include "ObjectCommands.h"
+
+#include "Editeur_Scenova.h"
+#include "Modeles.h"
+#include "PageCanvas.h"
+#include "core/DefaultRecords.h"
+#include "core/Paths.h"
+#include "core/Record.h"
+#include "core/RecordKeys.h"
+#include "widgets/PageLimits.h"
+
+#include <cmath>
+
+using Objet = PageDocument::Objet;
+
+namespace {
+
+// The record with [RAPPORT] taken from a chooser's answer and [HAUTEUR] made to match it at the
+// width the record keeps. A ratio that is not a positive number (missing, zero, negative), or so
+// small that no page could hold the height, would give a meaningless height: both fields then
+// stay as they were.
+QString applique_rapport(QString enreg, const QString& reponse) {
+  const QString rapport = lit_champ(cle::kRapport, reponse);
+  const double r = lit_nombre(rapport);
+  if (!(r > 0) || !std::isfinite(r)) return enreg;
+  const double hauteur = std::floor(lit_nombre_champ(cle::kLargeur, enreg) / r);
+  if (!std::isfinite(hauteur) || std::abs(hauteur) > PageLimits::kMaxPixels) return enreg;
+  enreg = ecrit_champ(cle::kRapport, enreg, rapport);
+  return ecrit_champ(cle::kHauteur, enreg, texte_nombre(hauteur));
+}
+
+// The start of a chooser's request: the filter, the remembered source folder, the destination.
+QString requete(const QString& filtre, const QString& source, const QString& destination) {
+  return cle::kFiltre + filtre + u'|' + cle::kDossierSource + source + u'|' + cle::kDossierDestination + destination +
+         u'|' + cle::kRenomme + QStringLiteral("0|") + cle::kFichier + QStringLiteral("0|");
+}
+
+}  // namespace
+
+ObjectCommands::ObjectCommands(Editeur_Scenova& fenetre) : fenetre_(fenetre) {}
+
+// --- Titles and text zones --------------------------------------------------------------------
+
+QString ObjectCommands::formate(Objet objet, const QString& enreg, const FormatDialog& dialogue) {
+  PageCanvas* fond = fenetre_.fond();
+  fond->apercu(objet, enreg);
+  const Apercu apercu = [fond, objet](const QString& r) { fond->apercu(objet, r); };
+  const QString reponse = dialogue(enreg, apercu);
+  // The canvas shows the document again (the object hidden when it was being added); a
+  // confirmed record reaches it through the document.
+  fond->remontre(objet);
+  return reponse;
+}
+
+void ObjectCommands::ajoute_forme(Objet objet, const QString& type, const FormatDialog& dialogue,
+                                  const QString& texte) {
+  PageDocument& doc = fenetre_.document();
+  if (!dialogue || !doc.a_une_page() || doc.unique(objet).present) return;
+  QString enreg = enreg_depart(fenetre_.contexte().dossiers.defaut, type);
+  // A new title first reads the page's name.
+  if (objet == Objet::Titre)
+    enreg = ecrit_champ(cle::kLigneTitre, enreg, extrait_nom(lit_champ(cle::kFichierPage, doc.page()).trimmed()));
+  const QString reponse = formate(objet, enreg, dialogue);
+  if (reponse.isEmpty()) return;
+  doc.pose({objet, -1}, reponse, texte);
+  fenetre_.memorise_modele(reponse);
+}
+
+void ObjectCommands::ajoute_titre() {
+  ajoute_forme(Objet::Titre, genre::kTitre, fenetre_.dialogues.titre_forme, QStringLiteral("Ajouter un titre"));
+}
+
+void ObjectCommands::ajoute_texte() {
+  ajoute_forme(Objet::Texte, genre::kTexte, fenetre_.dialogues.texte_forme,
+               QStringLiteral("Ajouter une zone de texte"));
+}
+
+// --- Pictures, videos and sounds --------------------------------------------------------------
+
+bool ObjectCommands::choisit_image(QString& enreg) {
+  const RecordDialog& dialogue = fenetre_.dialogues.selection_image;
+  if (!dialogue) return false;
+  EditorContext& c = fenetre_.contexte();
+  QString demande = requete(QStringLiteral("*.jpg;*.bmp;*.gif;*.wmf"), lit_champ(cle::kSourceImage, c.parametres),
+                            c.dossiers.vignette) +
+                    QStringLiteral("[LARGEUR]0|[HAUTEUR]0|[RAPPORT]1|");
+  demande = ecrit_champ(cle::kFichier, demande, lit_champ(cle::kFichierVignette, enreg).trimmed());
+  const QString reponse = dialogue(demande);
+  if (reponse.isEmpty()) return false;
+  enreg = ecrit_champ(cle::kFichierVignette, enreg, lit_champ(cle::kFichier, reponse));
+  enreg = applique_rapport(enreg, reponse);
+  c.parametres = ecrit_champ(cle::kSourceImage, c.parametres, lit_champ(cle::kDossierSource, reponse));
+  return true;
+}
+
+bool ObjectCommands::choisit_video(QString& enreg) {
+  const RecordDialog& dialogue = fenetre_.dialogues.selection_video;
+  if (!dialogue) return false;
+  EditorContext& c = fenetre_.contexte();
+  QString demande = requete(QStringLiteral("*.avi;*.mpg;*.mpeg;*.mov;*.mp4;*.mts;*.m2ts"),
+                            lit_champ(cle::kSourceVideo, c.parametres), c.dossiers.video) +
+                    QStringLiteral("[LARGEUR]0|[HAUTEUR]0|[RAPPORT]1|[VOLUME_G]0|[VOLUME_D]0|");
+  demande = ecrit_champ(cle::kFichier, demande, lit_champ(cle::kFichierVideo, enreg).trimmed());
+  demande = ecrit_champ(cle::kVolumeG, demande, lit_champ(cle::kVolumeG, enreg));
+  demande = ecrit_champ(cle::kVolumeD, demande, lit_champ(cle::kVolumeD, enreg));
+  const QString reponse = dialogue(demande);
+  if (reponse.isEmpty()) return false;
+  enreg = ecrit_champ(cle::kFichierVideo, enreg, lit_champ(cle::kFichier, reponse));
+  enreg = applique_rapport(enreg, reponse);
+  enreg = ecrit_champ(cle::kVolumeG, enreg, lit_champ(cle::kVolumeG, reponse));
+  enreg = ecrit_champ(cle::kVolumeD, enreg, lit_champ(cle::kVolumeD, reponse));
+  c.parametres = ecrit_champ(cle::kSourceVideo, c.parametres, lit_champ(cle::kDossierSource, reponse));
+  return true;
+}
+
+bool ObjectCommands::choisit_son(QString& enreg) {
+  const RecordDialog& dialogue = fenetre_.dialogues.selection_son;
+  if (!dialogue) return false;
+  EditorContext& c = fenetre_.contexte();
+  QString demande = requete(QStringLiteral("*.wav;*.mp3;*.mid"), lit_champ(cle::kSourceSon, c.parametres),
+                            c.dossiers.son) +
+                    QStringLiteral("[VOLUME_G]0|[VOLUME_D]0|");
+  demande = ecrit_champ(cle::kFichier, demande, lit_champ(cle::kFichierSon, enreg));
+  demande = ecrit_champ(cle::kVolumeG, demande, lit_champ(cle::kVolumeG, enreg));
+  demande = ecrit_champ(cle::kVolumeD, demande, lit_champ(cle::kVolumeD, enreg));
+  const QString reponse = dialogue(demande);
+  if (reponse.isEmpty()) return false;
+  enreg = ecrit_champ(cle::kFichierSon, enreg, lit_champ(cle::kFichier, reponse));
+  enreg = ecrit_champ(cle::kVolumeG, enreg, lit_champ(cle::kVolumeG, reponse));
+  enreg = ecrit_champ(cle::kVolumeD, enreg, lit_champ(cle::kVolumeD, reponse));
+  c.parametres = ecrit_champ(cle::kSourceSon, c.parametres, lit_champ(cle::kDossierSource, reponse));
+  return true;
+}
+
+void ObjectCommands::ajoute_vignette() {
+  PageDocument& doc = fenetre_.document();
+  if (!doc.a_une_page() || doc.unique(Objet::Vignette).present) return;
+  QString enreg = enreg_defaut(genre::kVignette);
+  if (choisit_image(enreg)) doc.pose({Objet::Vignette, -1}, enreg, QStringLiteral("Ajouter une image"));
+}
+
+void ObjectCommands::ajoute_video() {
+  PageDocument& doc = fenetre_.document();
+  if (!doc.a_une_page() || doc.unique(Objet::Video).present) return;
+  QString enreg = enreg_defaut(genre::kVideo);
+  if (choisit_video(enreg)) doc.pose({Objet::Video, -1}, enreg, QStringLiteral("Ajouter une vidéo"));
+}
+
+void ObjectCommands::ajoute_son() {
+  PageDocument& doc = fenetre_.document();
+  if (!doc.a_une_page() || doc.unique(Objet::Son).present) return;
+  QString enreg = enreg_defaut(genre::kSon);
+  // A sound is added only once it names a file.
+  if (choisit_son(enreg) && !lit_champ(cle::kFichierSon, enreg).trimmed().isEmpty())
+    doc.pose({Objet::Son, -1}, enreg, QStringLiteral("Ajouter un son"));
+}
+
+// --- The context menu -------------------------------------------------------------------------
+
+void ObjectCommands::modifie(Objet objet) {
+  PageDocument& doc = fenetre_.document();
+  const PageDocument::Etat etat = doc.unique(objet);
+  if (objet == Objet::Page || objet == Objet::Bouton || !etat.present) return;
+  EditorDialogs& d = fenetre_.dialogues;
+  QString enreg = etat.enreg;
+  QString texte;
+  bool confirme = false;
+  switch (objet) {
+    case Objet::Titre:
+      if (!d.titre_forme) return;
+      enreg = formate(objet, enreg, d.titre_forme);
+      confirme = !enreg.isEmpty();
+      texte = QStringLiteral("Modifier le titre");
+      break;
+    case Objet::Texte:
+      if (!d.texte_forme) return;
+      enreg = formate(objet, enreg, d.texte_forme);
+      confirme = !enreg.isEmpty();
+      texte = QStringLiteral("Modifier la zone de texte");
+      break;
+    case Objet::Vignette:
+      confirme = choisit_image(enreg);
+      texte = QStringLiteral("Modifier l'image");
+      break;
+    case Objet::Video:
+      confirme = choisit_video(enreg);
+      texte = QStringLiteral("Modifier la vidéo");
+      break;
+    case Objet::Son:
+      confirme = choisit_son(enreg);
+      texte = QStringLiteral("Modifier le son");
+      break;
+    default: return;
+  }
+  // A confirmation that changed nothing leaves the history as it was.
+  if (confirme && enreg != etat.enreg) doc.pose({objet, -1}, enreg, texte);
+}
+
+void ObjectCommands::proprietes(const QString& objetMenu, int slot) {
+  const RecordDialog& dialogue = fenetre_.dialogues.proprietes;
+  if (!dialogue) return;
+  PageDocument& doc = fenetre_.document();
+  PageDocument::Cible cible;
+  if (slot >= 0) cible = {Objet::Bouton, slot};
+  else if (objetMenu == u"fond") cible = {Objet::Page, -1};
+  else if (!PageDocument::cible_du_type(objetMenu, &cible) || cible.objet == Objet::Page || cible.objet == Objet::Bouton)
+    return;
+  const PageDocument::Etat etat = doc.etat(cible);
+  if (!etat.present) return;
+  const QString reponse = dialogue(etat.enreg);
+  if (reponse.isEmpty() || reponse == etat.enreg) return;
+  const QString texte = QStringLiteral("Modifier les propriétés");
+  if (cible.objet == Objet::Page) doc.change_page(reponse, texte);
+  else doc.pose(cible, reponse, texte);
+}

@@ -1,0 +1,404 @@
+#include "ObjectsFixture.h"
+
+#include "widgets/Fonts.h"
+
+#include <QFileInfo>
+
+using Objet = PageDocument::Objet;
+
+namespace {
+
+// One single object kind driven through its add, modify and delete commands.
+struct Genre {
+  const char* menu;       // the add entry
+  const char* objetMenu;  // what the context menu names it
+  Objet objet;
+  // The field an answer marks, and queues of a confirming answer with that mark and of a cancel.
+  QString champ;
+  std::function<void(ObjectsTest&, const QString& marque)> confirme;
+  std::function<void(ObjectsTest&)> annule;
+};
+
+}  // namespace
+
+class ObjectCommandsTest : public ObjectsTest {
+ protected:
+  QWidget* controle(Objet o) const { return fond()->controle({o, -1}); }
+
+  std::vector<Genre> genres() {
+    const auto format = [](std::deque<Format> ObjectsTest::*queue, const char* champ) {
+      return [queue, champ](ObjectsTest& t, const QString& marque) {
+        (t.*queue).push_back(confirme({{champ, marque}}));
+      };
+    };
+    const auto annule_format = [](std::deque<Format> ObjectsTest::*queue) {
+      // A cancel after a live change: the dialog previews, then hands back nothing.
+      return [queue](ObjectsTest& t) {
+        (t.*queue).push_back([](const QString& enreg, const Apercu& apercu) {
+          apercu(ecrit_champ(QStringLiteral("[X]"), enreg, QStringLiteral(" 300")));
+          return QString();
+        });
+      };
+    };
+    const auto choix = [](Fake ObjectsTest::*fake) {
+      return [fake](ObjectsTest& t, const QString& marque) {
+        (t.*fake).reponses.push_back(QStringLiteral("[FICHIER]") + marque + QStringLiteral("|[RAPPORT]2|"));
+      };
+    };
+    const auto annule_choix = [](Fake ObjectsTest::*fake) {
+      return [fake](ObjectsTest& t) { (t.*fake).reponses.push_back(QString()); };
+    };
+    return {
+        {"m_objet_titre", "titre", Objet::Titre, cle::kLigneTitre, format(&ObjectCommandsTest::titreReponses_, "[LIGNE_TITRE]"),
+         annule_format(&ObjectCommandsTest::titreReponses_)},
+        {"m_objet_texte", "texte", Objet::Texte, cle::kPolice, format(&ObjectCommandsTest::texteReponses_, "[POLICE]"),
+         annule_format(&ObjectCommandsTest::texteReponses_)},
+        {"m_objet_vignette", "vignette", Objet::Vignette, cle::kFichierVignette, choix(&ObjectCommandsTest::image_),
+         annule_choix(&ObjectCommandsTest::image_)},
+        {"m_objet_video", "vidéo", Objet::Video, cle::kFichierVideo, choix(&ObjectCommandsTest::video_),
+         annule_choix(&ObjectCommandsTest::video_)},
+        {"m_objet_son", "son", Objet::Son, cle::kFichierSon, choix(&ObjectCommandsTest::son_),
+         annule_choix(&ObjectCommandsTest::son_)},
+    };
+  }
+};
+
+// Every single object: a cancelled add leaves nothing; each confirmed add, change and deletion is
+// one undo step; the add entry follows the object; undoing everything gives the saved page back.
+TEST_F(ObjectCommandsTest, EachObjectIsAddedModifiedAndDeletedInOneUndoStepEach) {
+  ouvre_page();
+  for (const Genre& g : genres()) {
+    SCOPED_TRACE(g.objetMenu);
+    const int avant = pas();
+    QAction* ajoute = action(g.menu);
+    ASSERT_TRUE(ajoute->isEnabled());
+
+    g.annule(*this);
+    ajoute->trigger();
+    EXPECT_EQ(pas(), avant);
+    EXPECT_FALSE(doc().unique(g.objet).present);
+    EXPECT_FALSE(controle(g.objet)->isVisible());
+    EXPECT_TRUE(ajoute->isEnabled());
+
+    g.confirme(*this, QStringLiteral("un"));
+    ajoute->trigger();
+    EXPECT_EQ(pas(), avant + 1);
+    ASSERT_TRUE(doc().unique(g.objet).present);
+    EXPECT_EQ(lit_champ(g.champ, doc().unique(g.objet).enreg), QStringLiteral("un"));
+    EXPECT_TRUE(controle(g.objet)->isVisible());
+    EXPECT_FALSE(ajoute->isEnabled());
+
+    // "&Modifier": a cancel changes nothing, a confirmation is one more step.
+    g.annule(*this);
+    menu_sur(controle(g.objet));
+    EXPECT_EQ(fenetre_->objet_menu(), QString::fromUtf8(g.objetMenu));
+    action("Mc_Modifier")->trigger();
+    EXPECT_EQ(pas(), avant + 1);
+    EXPECT_EQ(lit_champ(g.champ, doc().unique(g.objet).enreg), QStringLiteral("un"));
+    EXPECT_EQ(controle(g.objet)->x(), lit_entier_champ(cle::kX, doc().unique(g.objet).enreg));
+    g.confirme(*this, QStringLiteral("deux"));
+    menu_sur(controle(g.objet));
+    action("Mc_Modifier")->trigger();
+    EXPECT_EQ(pas(), avant + 2);
+    EXPECT_EQ(lit_champ(g.champ, doc().unique(g.objet).enreg), QStringLiteral("deux"));
+
+    menu_sur(controle(g.objet));
+    action("Mc_supprimer")->trigger();
+    EXPECT_EQ(pas(), avant + 3);
+    EXPECT_FALSE(doc().unique(g.objet).present);
+    EXPECT_FALSE(controle(g.objet)->isVisible());
+    EXPECT_TRUE(ajoute->isEnabled());
+    doc().pile()->undo();
+    EXPECT_TRUE(controle(g.objet)->isVisible());
+    EXPECT_FALSE(ajoute->isEnabled());
+    doc().pile()->redo();
+  }
+  EXPECT_TRUE(doc().modifie());
+  while (doc().pile()->canUndo()) doc().pile()->undo();
+  EXPECT_FALSE(doc().modifie());
+  EXPECT_EQ(doc().exporte().enregistrements(), QStringList{page_vide()});
+}
+
+TEST_F(ObjectCommandsTest, ANewTitleReadsThePageNameAndIsFormattedLiveOnTheCanvas) {
+  ouvre_page();
+  EtiquettePage* titre = fond()->etiq_titre();
+  bool vu = false;
+  titreReponses_.push_back([&](const QString& enreg, const Apercu& apercu) {
+    // While the dialog is open the canvas label is the preview; the document is untouched.
+    EXPECT_TRUE(titre->isVisible());
+    EXPECT_EQ(titre->text(), QStringLiteral("depart"));
+    apercu(ecrit_champ(cle::kGras, ecrit_champ(cle::kOmbre, enreg, " 1"), " 1"));
+    EXPECT_TRUE(titre->font().bold());
+    EXPECT_TRUE(fond()->etiq_titre_ombre()->isVisible());
+    EXPECT_FALSE(doc().unique(Objet::Titre).present);
+    EXPECT_EQ(pas(), 0);
+    vu = true;
+    return QString();
+  });
+  action("m_objet_titre")->trigger();
+  EXPECT_TRUE(vu);
+  ASSERT_EQ(titreRequetes_.size(), 1);
+  EXPECT_EQ(titreRequetes_[0], ecrit_champ(cle::kLigneTitre, enreg_defaut("titre"), "depart"));
+  // Cancelled: hidden again, no model kept.
+  EXPECT_FALSE(titre->isVisible());
+  EXPECT_FALSE(fond()->etiq_titre_ombre()->isVisible());
+  EXPECT_FALSE(QFileInfo::exists(dir_.path() + defaut("TITRE.TXT")));
+
+  // Confirmed: the model keeps the look without the words.
+  titreReponses_.push_back(confirme({{"[LIGNE_TITRE]", "Les volcans"}, {"[GRAS]", " 1"}, {"[COULEUR]", " 255"}}));
+  action("m_objet_titre")->trigger();
+  const QString pose = doc().unique(Objet::Titre).enreg;
+  EXPECT_EQ(lit_champ(cle::kLigneTitre, pose), QStringLiteral("Les volcans"));
+  EXPECT_TRUE(titre->font().bold());
+  EXPECT_EQ(modele("TITRE"), cp1252_lines({ecrit_champ(cle::kLigneTitre, pose, "")}));
+
+  // Ctrl+Z takes the added title off, Ctrl+Y puts it back, the add entry following.
+  QTest::keyClick(fenetre_.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(titre->isVisible());
+  EXPECT_TRUE(action("m_objet_titre")->isEnabled());
+  QTest::keyClick(fenetre_.get(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(titre->isVisible());
+  EXPECT_FALSE(action("m_objet_titre")->isEnabled());
+
+  // After deleting it, the next title starts from the model, with the page's name again.
+  menu_sur(titre);
+  action("Mc_supprimer")->trigger();
+  action("m_objet_titre")->trigger();
+  EXPECT_EQ(titreRequetes_.last(), ecrit_champ(cle::kLigneTitre, pose, "depart"));
+}
+
+TEST_F(ObjectCommandsTest, ATextZoneShowsItsFileWhileFormattedAndKeepsAModelWithoutIt) {
+  dir_.write("classe/texte/poeme.txt", "Il pleut\r\nsur la ville");
+  ouvre_page();
+  EtiquettePage* zone = fond()->zone_texte();
+  texteReponses_.push_back([&](const QString& enreg, const Apercu& apercu) {
+    EXPECT_EQ(enreg, enreg_defaut("texte"));
+    EXPECT_TRUE(zone->isVisible());
+    EXPECT_TRUE(zone->text().isEmpty());
+    const QString avecFichier = ecrit_champ(cle::kFichierTexte, enreg, "poeme.txt");
+    apercu(avecFichier);
+    EXPECT_EQ(zone->text(), QStringLiteral("Il pleut\r\nsur la ville"));
+    apercu(ecrit_champ(cle::kTaille, avecFichier, " 20"));
+    EXPECT_EQ(zone->font(), police(QStringLiteral("Arial"), 20));
+    return ecrit_champ(cle::kTaille, avecFichier, " 20");
+  });
+  action("m_objet_texte")->trigger();
+  const QString pose = doc().unique(Objet::Texte).enreg;
+  EXPECT_EQ(lit_champ(cle::kFichierTexte, pose), QStringLiteral("poeme.txt"));
+  EXPECT_EQ(zone->text(), QStringLiteral("Il pleut\r\nsur la ville"));
+  EXPECT_EQ(modele("TEXTE"), cp1252_lines({ecrit_champ(cle::kFichierTexte, pose, "")}));
+  EXPECT_EQ(pas(), 1);
+
+  // A modify cancelled after a change of size and place puts the zone back as it was.
+  const QRect place = zone->geometry();
+  texteReponses_.push_back([&](const QString& enreg, const Apercu& apercu) {
+    apercu(ecrit_champ(cle::kLargeur, ecrit_champ(cle::kX, enreg, " 200"), " 90"));
+    EXPECT_NE(zone->geometry(), place);
+    return QString();
+  });
+  menu_sur(zone);
+  action("Mc_Modifier")->trigger();
+  EXPECT_EQ(zone->geometry(), place);
+  EXPECT_EQ(pas(), 1);
+  // A confirmation that changed nothing adds no step.
+  texteReponses_.push_back([](const QString& enreg, const Apercu&) { return enreg; });
+  menu_sur(zone);
+  action("Mc_Modifier")->trigger();
+  EXPECT_EQ(pas(), 1);
+}
+
+TEST_F(ObjectCommandsTest, APictureChoiceAsksForTheThumbnailAndKeepsItsWidth) {
+  ouvre_page();
+  fenetre_->contexte().parametres = ecrit_champ(cle::kSourceImage, fenetre_->contexte().parametres, "/photos/");
+  image_.reponses.push_back(QStringLiteral("[FICHIER]chat.jpg|[RAPPORT]1.333|[LARGEUR]400|[HAUTEUR]300|"
+                                           "[DOSSIER_SOURCE]/vacances/|"));
+  action("m_objet_vignette")->trigger();
+  ASSERT_EQ(image_.requetes.size(), 1);
+  EXPECT_EQ(image_.requetes[0], QStringLiteral("[FILTRE]*.jpg;*.bmp;*.gif;*.wmf|[DOSSIER_SOURCE]/photos/|"
+                                               "[DOSSIER_DESTINATION]") +
+                                    fenetre_->contexte().dossiers.vignette +
+                                    QStringLiteral("|[RENOMME]0|[FICHIER]|[LARGEUR]0|[HAUTEUR]0|[RAPPORT]1|"));
+  const QString pose = doc().unique(Objet::Vignette).enreg;
+  EXPECT_EQ(pose, record("vignette", {{"[FICHIER_VIGNETTE]", "chat.jpg"}, {"[HAUTEUR]", " 120"}}));
+  EXPECT_EQ(lit_champ(cle::kSourceImage, fenetre_->contexte().parametres), QStringLiteral("/vacances/"));
+
+  // The ratio gives the height at the kept width; one that is not a positive number leaves the
+  // height and ratio as they were.
+  const struct {
+    const char* rapport;
+    const char* hauteur;
+    const char* rapportGarde;
+  } cas[] = {{"2", " 80", "2"},   {" 0.5", " 320", " 0.5"}, {"3", " 53", "3"},
+             {"0", " 53", "3"},   {"-1.5", " 53", "3"},     {"", " 53", "3"},
+             {"abc", " 53", "3"}, {".00001", " 53", "3"}};
+  for (const auto& c : cas) {
+    image_.reponses.push_back(QStringLiteral("[FICHIER]chien.jpg|[RAPPORT]") + QString::fromLatin1(c.rapport) +
+                              QStringLiteral("|"));
+    menu_sur(fond()->vignette_image());
+    action("Mc_Modifier")->trigger();
+    const QString r = doc().unique(Objet::Vignette).enreg;
+    EXPECT_EQ(lit_champ(cle::kHauteur, r), QString::fromLatin1(c.hauteur)) << c.rapport;
+    EXPECT_EQ(lit_champ(cle::kRapport, r), QString::fromLatin1(c.rapportGarde)) << c.rapport;
+    EXPECT_EQ(lit_champ(cle::kLargeur, r), QStringLiteral("160"));
+    // An answer without a source folder empties the remembered one.
+    EXPECT_EQ(lit_champ(cle::kSourceImage, fenetre_->contexte().parametres), QString());
+  }
+  // The request names the current picture.
+  EXPECT_EQ(lit_champ(cle::kFichier, image_.requetes.last()), QStringLiteral("chien.jpg"));
+}
+
+TEST_F(ObjectCommandsTest, VideoAndSoundChoicesCarryTheirVolumes) {
+  ouvre_page();
+  Dossiers& d = fenetre_->contexte().dossiers;
+  video_.reponses.push_back(QStringLiteral("[FICHIER]film.mp4|[RAPPORT]1.777|[VOLUME_G] 40|[VOLUME_D] 60|"
+                                           "[DOSSIER_SOURCE]/films/|"));
+  action("m_objet_video")->trigger();
+  EXPECT_EQ(video_.requetes.value(0),
+            QStringLiteral("[FILTRE]*.avi;*.mpg;*.mpeg;*.mov;*.mp4;*.mts;*.m2ts|[DOSSIER_SOURCE]|[DOSSIER_DESTINATION]") +
+                d.video + QStringLiteral("|[RENOMME]0|[FICHIER]|[LARGEUR]0|[HAUTEUR]0|[RAPPORT]1|[VOLUME_G]100|[VOLUME_D]100|"));
+  EXPECT_EQ(doc().unique(Objet::Video).enreg,
+            record("vidéo", {{"[FICHIER_VIDEO]", "film.mp4"}, {"[HAUTEUR]", " 180"}, {"[RAPPORT]", "1.777"},
+                             {"[VOLUME_G]", " 40"}, {"[VOLUME_D]", " 60"}}));
+  EXPECT_EQ(lit_champ(cle::kSourceVideo, fenetre_->contexte().parametres), QStringLiteral("/films/"));
+
+  // A sound answer that names no file adds no sound.
+  son_.reponses.push_back(QStringLiteral("[FICHIER] |[VOLUME_G]100|[VOLUME_D]100|"));
+  action("m_objet_son")->trigger();
+  EXPECT_EQ(son_.requetes.value(0), QStringLiteral("[FILTRE]*.wav;*.mp3;*.mid|[DOSSIER_SOURCE]|[DOSSIER_DESTINATION]") +
+                                        d.son + QStringLiteral("|[RENOMME]0|[FICHIER] |[VOLUME_G]100|[VOLUME_D]100|"));
+  EXPECT_FALSE(doc().unique(Objet::Son).present);
+  EXPECT_EQ(pas(), 1);
+  son_.reponses.push_back(QStringLiteral("[FICHIER]pluie.wav|[VOLUME_G] 10|[VOLUME_D] 90|[DOSSIER_SOURCE]/sons/|"));
+  action("m_objet_son")->trigger();
+  EXPECT_EQ(doc().unique(Objet::Son).enreg,
+            record("son", {{"[FICHIER_SON]", "pluie.wav"}, {"[VOLUME_G]", " 10"}, {"[VOLUME_D]", " 90"}}));
+  EXPECT_EQ(lit_champ(cle::kSourceSon, fenetre_->contexte().parametres), QStringLiteral("/sons/"));
+  EXPECT_EQ(pas(), 2);
+
+  // Deleted and added again, the sound starts from the default record.
+  menu_sur(fond()->btn_son());
+  action("Mc_supprimer")->trigger();
+  action("m_objet_son")->trigger();
+  EXPECT_EQ(lit_champ(cle::kFichier, son_.requetes.last()), QStringLiteral(" "));
+  EXPECT_EQ(lit_champ(cle::kVolumeG, son_.requetes.last()), QStringLiteral("100"));
+}
+
+TEST_F(ObjectCommandsTest, PropertiesEditTheRecordOfWhatTheMenuConcerns) {
+  const QString titre = record("titre", {{"[LIGNE_TITRE]", "Bonjour"}});
+  const QString lien = record("lien page", {{"[BTN_ASPECT]", "invisible"}, {"[FICHIER_PAGE]", "b.dat"}});
+  ouvre_page({titre, lien});
+
+  // A title: the record out, the answer in as one step; "Fermer" (empty) changes nothing.
+  proprietes_.reponses.push_back({});
+  menu_sur(fond()->etiq_titre());
+  action("mc_proprietes")->trigger();
+  EXPECT_EQ(proprietes_.requetes.value(0), titre);
+  EXPECT_EQ(pas(), 0);
+  proprietes_.reponses.push_back(ecrit_champ(cle::kX, titre, " 222"));
+  menu_sur(fond()->etiq_titre());
+  action("mc_proprietes")->trigger();
+  EXPECT_EQ(fond()->etiq_titre()->x(), 222);
+  EXPECT_EQ(pas(), 1);
+
+  // A link button, even one whose kind was changed by hand: properties, then deletion.
+  const QString inconnu = ecrit_champ(cle::kType, lien, "lien inconnu");
+  proprietes_.reponses.push_back(inconnu);
+  menu_sur(fond()->slot(0).btn);
+  action("mc_proprietes")->trigger();
+  EXPECT_EQ(doc().bouton(0).enreg, inconnu);
+  menu_sur(fond()->slot(0).btn);
+  action("Mc_Modifier")->trigger();
+  EXPECT_TRUE(lien_.requetes.isEmpty());
+  action("Mc_supprimer")->trigger();
+  EXPECT_FALSE(doc().bouton(0).present);
+  EXPECT_EQ(pas(), 3);
+
+  // The page background.
+  const QString grande = ecrit_champ(cle::kLargeur, page_vide(), " 800");
+  proprietes_.reponses.push_back(grande);
+  menu_sur(fond(), {600, 400});
+  action("mc_proprietes")->trigger();
+  EXPECT_EQ(doc().page(), grande);
+  EXPECT_EQ(fond()->width(), 800);
+  EXPECT_EQ(pas(), 4);
+}
+
+TEST_F(ObjectCommandsTest, PropertiesBesideThePageRewriteTheProjectButNeverItsFolder) {
+  ouvre_page();
+  const QString projetAvant = fenetre_->enreg_projet();
+  QString reponse = ecrit_champ(cle::kTitrePresentation, projetAvant, "Les saisons");
+  reponse = ecrit_champ(cle::kDossierPresentation, reponse, "ailleurs");
+  reponse = ecrit_champ(cle::kCouleurArrierePlan, reponse, " 255");
+  proprietes_.reponses.push_back(reponse);
+  fenetre_->menu_contextuel(QStringLiteral("page"), -1, {0, 0});
+  fenetre_->menu(QStringLiteral("Mc1"))->hide();
+  action("mc_proprietes")->trigger();
+  const QString attendu = ecrit_champ(cle::kDossierPresentation, reponse, "classe");
+  EXPECT_EQ(proprietes_.requetes.value(0), projetAvant);
+  EXPECT_EQ(fenetre_->enreg_projet(), attendu);
+  EXPECT_EQ(dir_.read("classe/descr.txt"), cp1252_lines({attendu}));
+  EXPECT_TRUE(fenetre_->windowTitle().contains(QStringLiteral("[Les saisons (depart.dat)]")));
+  EXPECT_EQ(fenetre_->zone()->palette().color(QPalette::Window), QColor(255, 0, 0));
+  EXPECT_FALSE(doc().modifie());
+
+  // A title emptied would leave the window without a project while its page is open: refused.
+  proprietes_.reponses.push_back(ecrit_champ(cle::kTitrePresentation, attendu, "  "));
+  action("mc_proprietes")->trigger();
+  EXPECT_EQ(fenetre_->enreg_projet(), attendu);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].texte.startsWith(QStringLiteral("Le titre de la présentation ne peut pas être vide")));
+  EXPECT_EQ(dir_.read("classe/descr.txt"), cp1252_lines({attendu}));
+}
+
+TEST_F(ObjectCommandsTest, ModifyBesideThePageIsTheProjectCommandWhereTheSettingsOfferIt) {
+  ouvre_page();
+  const auto modifie_projet = [this] {
+    fenetre_->menu_contextuel(QStringLiteral("page"), -1, {0, 0});
+    fenetre_->menu(QStringLiteral("Mc1"))->hide();
+    action("Mc_Modifier")->trigger();
+  };
+  modifie_projet();
+  EXPECT_EQ(projetRequests_, QStringList{fenetre_->enreg_projet()});
+  // A teacher who took "Modifier un projet" away takes it from the context menu too.
+  ecrit_lignes(dir_.path() + defaut("defaut.txt"),
+               {ecrit_champ(cle::kModifierProjet, enreg_defaut(QStringLiteral("défaut")), QStringLiteral("0"))});
+  fenetre_->charge_parametres();
+  modifie_projet();
+  EXPECT_EQ(projetRequests_.size(), 1);
+}
+
+TEST_F(ObjectCommandsTest, CommandsWhoseDialogIsMissingDoNothing) {
+  ouvre_page({record("titre", {{"[LIGNE_TITRE]", "Bonjour"}}), record("lien page", {})});
+  EditorDialogs& d = fenetre_->dialogues;
+  d.titre_forme = nullptr;
+  d.texte_forme = nullptr;
+  d.proprietes = nullptr;
+  d.aspect_bouton = nullptr;
+  d.lien = nullptr;
+  d.selection_image = nullptr;
+  d.selection_video = nullptr;
+  d.selection_son = nullptr;
+  for (const char* menu : {"m_objet_texte", "m_objet_vignette", "m_objet_video", "m_objet_son", "m_lien_texte",
+                           "m_lien_page", "m_lien_terminer", "m_lien_Web"})
+    action(menu)->trigger();
+  for (QWidget* w : {static_cast<QWidget*>(fond()->etiq_titre()), static_cast<QWidget*>(fond()->slot(0).btn)}) {
+    menu_sur(w);
+    action("Mc_Modifier")->trigger();
+    action("mc_proprietes")->trigger();
+  }
+  EXPECT_EQ(pas(), 0);
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(ObjectCommandsTest, AModelThatCannotBeWrittenIsSaidAndTheTitleStays) {
+  ouvre_page();
+  // The defaults folder replaced by a file: no model can be written in it.
+  const QString dossier = dir_.path() + defaut();
+  QDir(dossier).removeRecursively();
+  dir_.write(QStringLiteral("_ressources/defaut"), "x");
+  titreReponses_.push_back(confirme({{"[LIGNE_TITRE]", "Bonjour"}}));
+  action("m_objet_titre")->trigger();
+  EXPECT_TRUE(doc().unique(Objet::Titre).present);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].texte.startsWith(QStringLiteral("Le modèle « TITRE.TXT » n'a pas pu être enregistré")));
+}
