@@ -241,6 +241,9 @@ void proprietes::met_a_jour() {
     QString probleme;
     if (contexte_.dossiers.presentation.isEmpty()) {
       probleme = QStringLiteral("Aucune présentation n'est ouverte.");
+    } else if (lit_champ(cle::kTitrePresentation, enreg).trimmed().isEmpty()) {
+      // The list of presentations shows this title: a presentation without one could not be chosen.
+      probleme = QStringLiteral("Le titre de la présentation ne peut pas être vide.");
     } else {
       if (!ecrit_lignes(contexte_.dossiers.presentation + QStringLiteral("descr.txt"), {enreg}, &probleme) &&
           probleme.isEmpty())

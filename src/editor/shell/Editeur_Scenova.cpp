@@ -11,9 +11,15 @@
 #include "core/Paths.h"
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
+#include "editor/dialogs/Aspect_Bouton.h"
 #include "editor/dialogs/Aspect_Page.h"
 #include "editor/dialogs/Parametrage_editeur.h"
 #include "editor/dialogs/Projet.h"
+#include "editor/dialogs/Texte_Saisie.h"
+#include "editor/dialogs/Texte_forme.h"
+#include "editor/dialogs/positionner.h"
+#include "editor/dialogs/proprietes.h"
+#include "editor/dialogs/titre_forme.h"
 #include "editor/files/Choix_repertoire.h"
 #include "editor/files/Selection_fichier_image.h"
 #include "editor/files/Selection_fichier_page.h"
@@ -104,6 +110,15 @@ void Editeur_Scenova::dialogues_reels() {
   dialogues.selection_image = [this](const QString& echange) { return Selection_fichier_image::demande(echange, this); };
   dialogues.selection_video = [this](const QString& echange) { return Selection_fichier_video::demande(echange, this); };
   dialogues.selection_son = [this](const QString& echange) { return Selection_fichier_son::demande(echange, this); };
+  dialogues.titre_forme = [this](const QString& e, const Apercu& a) { return titre_forme::demande(e, contexte_, a, this); };
+  dialogues.texte_forme = [this](const QString& e, const Apercu& a) { return Texte_forme::demande(e, contexte_, a, this); };
+  dialogues.texte_saisie = [this](const QString& e) { return Texte_Saisie::demande(e, contexte_, this); };
+  dialogues.proprietes = [this](const QString& e) { return proprietes::demande(e, contexte_, this); };
+  dialogues.aspect_bouton = [this](const QString& e) { return Aspect_Bouton::demande(e, contexte_, this); };
+  dialogues.positionner = [this](const QString& e) {
+    return positionner::demande(e, contexte_, fond_->size(), fond_->couleur(), fond_->image(), dialogues.texte_forme,
+                                this);
+  };
 }
 
 void Editeur_Scenova::construit_zone() {

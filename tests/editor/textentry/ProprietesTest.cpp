@@ -184,6 +184,18 @@ TEST_F(ProprietesTest, ProjectRecordIsWrittenToItsDescription) {
   EXPECT_EQ(d->reponse(), attendu);
   EXPECT_EQ(programme.read("classe/descr.txt"), attendu.toLatin1() + "\r\n");
 
+  // The list of presentations shows the title: a blank one is refused and nothing is written.
+  auto sansTitre = ouvre(attendu);
+  tape(sansTitre.get(), 5, "  ");
+  QString vu;
+  answerMessage([&](const QString& t) { vu = t; });
+  bouton(sansTitre.get(), "btn_ok")->click();
+  ASSERT_TRUE(waitFor([&] { return !vu.isEmpty(); }));
+  EXPECT_TRUE(vu.contains(QStringLiteral("titre de la présentation ne peut pas être vide"))) << vu.toStdString();
+  EXPECT_TRUE(sansTitre->isVisible());
+  EXPECT_EQ(programme.read("classe/descr.txt"), attendu.toLatin1() + "\r\n");
+  sansTitre->reject();
+
   // An object's record is never written anywhere.
   auto titre = ouvre(enreg_defaut(QStringLiteral("titre")));
   tape(titre.get(), 2, "30");
@@ -194,7 +206,8 @@ TEST_F(ProprietesTest, ProjectRecordIsWrittenToItsDescription) {
 TEST_F(ProprietesTest, ADescriptionThatCannotBeWrittenKeepsTheWindowOpen) {
   QDir(contexte.dossiers.presentation).removeRecursively();
   programme.write("classe", "pas un dossier");
-  const QString projet = ecrit_champ("[DOSSIER_PRESENTATION]", enreg_defaut(QStringLiteral("projet")), "classe");
+  QString projet = ecrit_champ("[DOSSIER_PRESENTATION]", enreg_defaut(QStringLiteral("projet")), "classe");
+  projet = ecrit_champ("[TITRE_PRESENTATION]", projet, "Notre classe");
   auto d = ouvre(projet);
   tape(d.get(), 1, "Mme Martin");  // [NOM]
   QString vu;
