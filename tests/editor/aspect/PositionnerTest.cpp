@@ -5,7 +5,7 @@
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "editor/EditorContext.h"
-#include "editor/dialogs/positionner.h"
+#include "editor/shell/positionner.h"
 #include "editor/shell/PageCanvas.h"
 #include "page/EtiquettePage.h"
 #include "page/ImagePage.h"

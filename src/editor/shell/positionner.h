@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogSeams.h"
+#include "editor/dialogs/DialogSeams.h"
 
 #include <QColor>
 #include <QDialog>
@@ -19,8 +19,7 @@ struct EditorContext;
 // The size and position dialog: the page at its real size with the one text zone, picture or
 // video that a link shows, which the author moves and resizes with the mouse exactly as on the
 // canvas, four readouts of its place and size, and the text format dialog for a text zone.
-// It declares no signals or slots and so has no meta-object of its own: its code, which uses the
-// canvas's drag geometry, is then linked only into the programs that open it.
+// It lives beside the canvas, whose drag geometry and pictures it uses.
 class positionner : public QDialog {
  public:
   // Shows the dialog modally on a "lien texte", "lien vignette" or "lien vidéo" record, over a
