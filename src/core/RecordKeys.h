@@ -61,6 +61,13 @@ inline const QString kMessageConfirmation = QStringLiteral("[MESSAGE_CONFIRMATIO
 inline const QString kLigneAdresse = QStringLiteral("[LIGNE_ADRESSE]");
 inline const QString kFichierDocument = QStringLiteral("[FICHIER_DOCUMENT]");
 
+// The requests and answers of the file choosers.
+inline const QString kDossierDestination = QStringLiteral("[DOSSIER_DESTINATION]");
+inline const QString kDossierSource = QStringLiteral("[DOSSIER_SOURCE]");
+inline const QString kFichier = QStringLiteral("[FICHIER]");
+inline const QString kFiltre = QStringLiteral("[FILTRE]");
+inline const QString kRenomme = QStringLiteral("[RENOMME]");
+
 // The project record.
 inline const QString kVersion = QStringLiteral("[VERSION]");
 inline const QString kNom = QStringLiteral("[NOM]");

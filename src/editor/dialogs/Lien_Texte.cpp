@@ -46,13 +46,15 @@ void Lien_Texte::aff_cible() {
 }
 
 void Lien_Texte::choisit_texte() {
-  const QString requete = QStringLiteral("[FILTRE]*.txt|[DOSSIER_SOURCE]") + lit_champ(cle::kSourceTexte, contexte_.parametres) +
-                          QStringLiteral("|[DOSSIER_DESTINATION]") + contexte_.dossiers.texte +
-                          QStringLiteral("|[RENOMME]0|[FICHIER]") + nomfic_->text() + u'|';
+  const QString demande = requete({{cle::kFiltre, QStringLiteral("*.txt")},
+                                   {cle::kDossierSource, lit_champ(cle::kSourceTexte, contexte_.parametres)},
+                                   {cle::kDossierDestination, contexte_.dossiers.texte},
+                                   {cle::kRenomme, QStringLiteral("0")},
+                                   {cle::kFichier, nomfic_->text()}});
   zone_->positionner()->hide();
-  const QString resultat = choisit(services_.texte, requete);
+  const QString resultat = choisit(services_.texte, demande);
   if (!resultat.isEmpty()) {
-    enreg_ = ecrit_champ(cle::kFichierTexte, enreg_, lit_champ(QStringLiteral("[FICHIER]"), resultat));
+    enreg_ = ecrit_champ(cle::kFichierTexte, enreg_, lit_champ(cle::kFichier, resultat));
     retient_source(cle::kSourceTexte, resultat);
   }
   aff_lien();

@@ -47,16 +47,18 @@ void Lien_application::parcourt() {
   const qsizetype blanc = texte.indexOf(u' ');
   const QString programme = blanc < 0 ? texte.trimmed() : texte.left(blanc);
   const QString nom = extrait_fichier(programme);
-  QString requete = QStringLiteral("[FILTRE]*.exe;*.bat;*.com|[DOSSIER_SOURCE]") + contexte_.dossiers.exe +
-                    QStringLiteral("|[RENOMME]0|[FICHIER]") + nom + u'|';
+  QString demande = requete({{cle::kFiltre, QStringLiteral("*.exe;*.bat;*.com")},
+                             {cle::kDossierSource, contexte_.dossiers.exe},
+                             {cle::kRenomme, QStringLiteral("0")},
+                             {cle::kFichier, nom}});
   // A program named with a folder opens the chooser in that folder, found as the player finds it.
   if (programme != nom) {
     const QString resolu = sans_guillemets(resout_chemin(programme, PathKind::Application, contexte_.dossiers));
-    requete = ecrit_champ(QStringLiteral("[DOSSIER_SOURCE]"), requete, dossier_de(resolu));
+    demande = ecrit_champ(cle::kDossierSource, demande, dossier_de(resolu));
   }
-  const QString resultat = choisit(services_.programme, requete);
+  const QString resultat = choisit(services_.programme, demande);
   if (resultat.isEmpty()) return;
-  const QString fichier = lit_champ(QStringLiteral("[FICHIER]"), resultat);
+  const QString fichier = lit_champ(cle::kFichier, resultat);
   const QString dossier = dossier_de(fichier);
   // A program of the presentation's exe folder is named alone, so that the presentation can move;
   // any other keeps its whole path.

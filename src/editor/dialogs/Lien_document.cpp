@@ -22,13 +22,15 @@ Lien_document::Lien_document(const QString& enreg, EditorContext& contexte, cons
 }
 
 void Lien_document::parcourt() {
-  const QString requete = QStringLiteral("[FILTRE]*.*|[DOSSIER_SOURCE]") + lit_champ(cle::kSourceDocument, contexte_.parametres) +
-                          QStringLiteral("|[DOSSIER_DESTINATION]") + contexte_.dossiers.document +
-                          QStringLiteral("|[RENOMME]0|[FICHIER]") + saisie_->text() + u'|';
-  const QString resultat = choisit(services_.document, requete);
+  const QString demande = requete({{cle::kFiltre, QStringLiteral("*.*")},
+                                   {cle::kDossierSource, lit_champ(cle::kSourceDocument, contexte_.parametres)},
+                                   {cle::kDossierDestination, contexte_.dossiers.document},
+                                   {cle::kRenomme, QStringLiteral("0")},
+                                   {cle::kFichier, saisie_->text()}});
+  const QString resultat = choisit(services_.document, demande);
   if (resultat.isEmpty()) return;
   // A document left where it lies keeps its path, written as records write paths.
-  enreg_ = ecrit_champ(cle::kFichierDocument, enreg_, chemin_enregistre(lit_champ(QStringLiteral("[FICHIER]"), resultat)));
+  enreg_ = ecrit_champ(cle::kFichierDocument, enreg_, chemin_enregistre(lit_champ(cle::kFichier, resultat)));
   aff_lien();
   retient_source(cle::kSourceDocument, resultat);
 }

@@ -43,11 +43,15 @@ void Lien_page::ecrit_cible() {
 }
 
 void Lien_page::choisit_page() {
-  const QString requete = QStringLiteral("[FILTRE]*.dat|[DOSSIER_DESTINATION]") + contexte_.dossiers.scenario +
-                          QStringLiteral("|[RENOMME]0|[FICHIER]|[HAUTEUR]480|[LARGEUR]640|");
-  const QString resultat = choisit(services_.page, requete);
+  const QString demande = requete({{cle::kFiltre, QStringLiteral("*.dat")},
+                                   {cle::kDossierDestination, contexte_.dossiers.scenario},
+                                   {cle::kRenomme, QStringLiteral("0")},
+                                   {cle::kFichier, QString()},
+                                   {cle::kHauteur, QStringLiteral("480")},
+                                   {cle::kLargeur, QStringLiteral("640")}});
+  const QString resultat = choisit(services_.page, demande);
   if (resultat.isEmpty()) return;
-  enreg_ = ecrit_champ(cle::kFichierPage, enreg_, lit_champ(QStringLiteral("[FICHIER]"), resultat));
+  enreg_ = ecrit_champ(cle::kFichierPage, enreg_, lit_champ(cle::kFichier, resultat));
   enreg_ = ecrit_champ(cle::kHauteur, enreg_, lit_champ(cle::kHauteur, resultat));
   enreg_ = ecrit_champ(cle::kLargeur, enreg_, lit_champ(cle::kLargeur, resultat));
   aff_lien();

@@ -40,15 +40,20 @@ void Lien_video::aff_cible() {
 }
 
 void Lien_video::choisit_video() {
-  const QString requete = QStringLiteral("[FILTRE]*.*|[DOSSIER_SOURCE]") + lit_champ(cle::kSourceVideo, contexte_.parametres) +
-                          QStringLiteral("|[DOSSIER_DESTINATION]") + contexte_.dossiers.video +
-                          QStringLiteral("|[RENOMME]0|[FICHIER]") + lit_champ(cle::kFichierVideo, enreg_) +
-                          QStringLiteral("|[LARGEUR]|[HAUTEUR]|[RAPPORT]|[VOLUME_G]") + lit_champ(cle::kVolumeG, enreg_) +
-                          QStringLiteral("|[VOLUME_D]") + lit_champ(cle::kVolumeD, enreg_) + u'|';
+  const QString demande = requete({{cle::kFiltre, QStringLiteral("*.*")},
+                                   {cle::kDossierSource, lit_champ(cle::kSourceVideo, contexte_.parametres)},
+                                   {cle::kDossierDestination, contexte_.dossiers.video},
+                                   {cle::kRenomme, QStringLiteral("0")},
+                                   {cle::kFichier, lit_champ(cle::kFichierVideo, enreg_)},
+                                   {cle::kLargeur, QString()},
+                                   {cle::kHauteur, QString()},
+                                   {cle::kRapport, QString()},
+                                   {cle::kVolumeG, lit_champ(cle::kVolumeG, enreg_)},
+                                   {cle::kVolumeD, lit_champ(cle::kVolumeD, enreg_)}});
   zone_->positionner()->hide();
-  const QString resultat = choisit(services_.video, requete);
+  const QString resultat = choisit(services_.video, demande);
   if (!resultat.isEmpty()) {
-    enreg_ = ecrit_champ(cle::kFichierVideo, enreg_, lit_champ(QStringLiteral("[FICHIER]"), resultat));
+    enreg_ = ecrit_champ(cle::kFichierVideo, enreg_, lit_champ(cle::kFichier, resultat));
     enreg_ = ecrit_champ(cle::kVolumeG, enreg_, lit_champ(cle::kVolumeG, resultat));
     enreg_ = ecrit_champ(cle::kVolumeD, enreg_, lit_champ(cle::kVolumeD, resultat));
     // A ratio that is not a positive number tells nothing: the record keeps its own, and its height.

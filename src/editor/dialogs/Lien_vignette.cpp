@@ -38,14 +38,18 @@ void Lien_vignette::aff_cible() {
 }
 
 void Lien_vignette::choisit_image() {
-  const QString requete = QStringLiteral("[FILTRE]*.jpg;*.bmp;*.gif;*.wmf|[DOSSIER_SOURCE]") +
-                          lit_champ(cle::kSourceImage, contexte_.parametres) + QStringLiteral("|[DOSSIER_DESTINATION]") +
-                          contexte_.dossiers.vignette + QStringLiteral("|[RENOMME]0|[FICHIER]") + nomfic_->text() +
-                          QStringLiteral("|[LARGEUR]|[HAUTEUR]|[RAPPORT]|");
+  const QString demande = requete({{cle::kFiltre, QStringLiteral("*.jpg;*.bmp;*.gif;*.wmf")},
+                                   {cle::kDossierSource, lit_champ(cle::kSourceImage, contexte_.parametres)},
+                                   {cle::kDossierDestination, contexte_.dossiers.vignette},
+                                   {cle::kRenomme, QStringLiteral("0")},
+                                   {cle::kFichier, nomfic_->text()},
+                                   {cle::kLargeur, QString()},
+                                   {cle::kHauteur, QString()},
+                                   {cle::kRapport, QString()}});
   zone_->positionner()->hide();
-  const QString resultat = choisit(services_.image, requete);
+  const QString resultat = choisit(services_.image, demande);
   if (!resultat.isEmpty()) {
-    enreg_ = ecrit_champ(cle::kFichierVignette, enreg_, lit_champ(QStringLiteral("[FICHIER]"), resultat));
+    enreg_ = ecrit_champ(cle::kFichierVignette, enreg_, lit_champ(cle::kFichier, resultat));
     // A ratio that is not a positive number tells nothing: the record keeps its own, and its height.
     if (lit_nombre_champ(cle::kRapport, resultat) > 0) {
       enreg_ = ecrit_champ(cle::kRapport, enreg_, lit_champ(cle::kRapport, resultat));

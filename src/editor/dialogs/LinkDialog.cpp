@@ -347,6 +347,12 @@ QLabel* LinkDialog::lecture(QHBoxLayout* rangee, const QString& nom, const QStri
   return valeur;
 }
 
+QString LinkDialog::requete(std::initializer_list<std::pair<QString, QString>> champs) {
+  QString r;
+  for (const auto& [cle, valeur] : champs) r += cle + valeur + u'|';
+  return r;
+}
+
 QString LinkDialog::choisit(const LinkDialogServices::Chooser& chooser, const QString& requete) {
   if (!chooser) return {};
   return chooser(requete, this);
@@ -354,7 +360,7 @@ QString LinkDialog::choisit(const LinkDialogServices::Chooser& chooser, const QS
 
 void LinkDialog::retient_source(const QString& cleSource, const QString& reponse) {
   contexte_.parametres =
-      ecrit_champ(cleSource, contexte_.parametres, lit_champ(QStringLiteral("[DOSSIER_SOURCE]"), reponse));
+      ecrit_champ(cleSource, contexte_.parametres, lit_champ(cle::kDossierSource, reponse));
 }
 
 QString LinkDialog::recalcule_hauteur(const QString& enreg) {
@@ -389,7 +395,7 @@ void LinkDialog::choisit_son(const PartieSon& son) {
   const QString resultat =
       choisit(services_.son, son.requete(lit_champ(cle::kSourceSon, contexte_.parametres), contexte_.dossiers.son));
   if (resultat.isEmpty()) return;
-  enreg_ = ecrit_champ(cle::kFichierSon, enreg_, lit_champ(QStringLiteral("[FICHIER]"), resultat));
+  enreg_ = ecrit_champ(cle::kFichierSon, enreg_, lit_champ(cle::kFichier, resultat));
   enreg_ = ecrit_champ(cle::kVolumeG, enreg_, lit_champ(cle::kVolumeG, resultat));
   enreg_ = ecrit_champ(cle::kVolumeD, enreg_, lit_champ(cle::kVolumeD, resultat));
   aff_lien();
@@ -455,10 +461,13 @@ void PartieSon::affiche(const QString& enreg) {
 
 QString PartieSon::requete(const QString& source, const QString& destination) const {
   const bool choisi = !nom_->text().trimmed().isEmpty();
-  return QStringLiteral("[FILTRE]*.wav;*.mid;*.mp3|[DOSSIER_SOURCE]") + source + QStringLiteral("|[DOSSIER_DESTINATION]") +
-         destination + QStringLiteral("|[RENOMME]0|[FICHIER]") + (choisi ? nom_->text() : QStringLiteral(" ")) +
-         QStringLiteral("|[VOLUME_G]") + (choisi ? gauche_->text() : QStringLiteral("100")) +
-         QStringLiteral("|[VOLUME_D]") + (choisi ? droite_->text() : QStringLiteral("100")) + u'|';
+  return LinkDialog::requete({{cle::kFiltre, QStringLiteral("*.wav;*.mid;*.mp3")},
+                              {cle::kDossierSource, source},
+                              {cle::kDossierDestination, destination},
+                              {cle::kRenomme, QStringLiteral("0")},
+                              {cle::kFichier, choisi ? nom_->text() : QStringLiteral(" ")},
+                              {cle::kVolumeG, choisi ? gauche_->text() : QStringLiteral("100")},
+                              {cle::kVolumeD, choisi ? droite_->text() : QStringLiteral("100")}});
 }
 
 QString PartieSon::ecrit(const QString& enreg) const {
@@ -472,7 +481,9 @@ QString PartieSon::ecrit(const QString& enreg) const {
 PartieZone::PartieZone(QGridLayout* grille, int rangee, bool avecRapport) {
   QWidget* parent = grille->parentWidget();
   auto* ligne = new QHBoxLayout;
+  ligne->setSpacing(pixels(45));
   const auto lecture = [&](const QString& nom, const QString& legende, int largeur) {
+    if (ligne->count() > 0) ligne->addSpacing(pixels(60));
     ligne->addWidget(LinkDialog::etiquette(nom + QStringLiteral("_legende"), legende, parent));
     QLabel* valeur = LinkDialog::case_valeur(nom, largeur, parent);
     ligne->addWidget(valeur);
@@ -485,7 +496,7 @@ PartieZone::PartieZone(QGridLayout* grille, int rangee, bool avecRapport) {
   if (avecRapport) rapport_ = lecture(QStringLiteral("etiq_rapport"), QStringLiteral("Rapport :"), 660);
   ligne->addStretch(1);
   grille->addLayout(ligne, rangee, 0, 1, 4);
-  positionner_ = LinkDialog::bouton(QStringLiteral("btn_positionner"), QStringLiteral("P&ositionner"), parent);
+  positionner_ = LinkDialog::bouton(QStringLiteral("btn_positionner"), QStringLiteral("Posi&tionner"), parent);
   QSizePolicy garde = positionner_->sizePolicy();
   garde.setRetainSizeWhenHidden(true);
   positionner_->setSizePolicy(garde);

@@ -107,6 +107,8 @@ class LinkDialog : public QDialog {
   static QLabel* etiquette(const QString& nom, const QString& texte, QWidget* parent);
   static QLabel* case_valeur(const QString& nom, int largeur, QWidget* parent);
   static QPushButton* bouton(const QString& nom, const QString& texte, QWidget* parent);
+  // A chooser's request: its fields in the order given.
+  static QString requete(std::initializer_list<std::pair<QString, QString>> champs);
 
  protected:
   LinkDialog(const QString& nom, const QString& titre, int largeur, int hauteur, const QString& enreg,

@@ -7,12 +7,18 @@
 #include "editor/dialogs/Lien_video.h"
 #include "editor/dialogs/Lien_vignette.h"
 #include "editor/dialogs/LinkDialogs.h"
+#include "editor/dialogs/Lien_Web.h"
+#include "editor/dialogs/Lien_application.h"
+#include "editor/dialogs/Lien_document.h"
 #include "page/BoutonPage.h"
 #include "widgets/FrameShape.h"
 #include "widgets/SymbolLabel.h"
 #include "widgets/Twips.h"
 
+#include <QAbstractButton>
 #include <QTest>
+
+#include <map>
 
 using namespace DialogDriver;
 
@@ -378,6 +384,53 @@ TEST_F(LinkDialogTest, DispatcherOpensTheDialogOfTheKind) {
   EXPECT_EQ(LinkDialogs::demande(enreg_defaut("lien sortie"), contexte, seams()), QString());
   EXPECT_EQ(LinkDialogs::demande("[TYPE]lien inconnu|", contexte, seams()), QString());
   EXPECT_EQ(LinkDialogs::demande(enreg_defaut("titre"), contexte, seams()), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// The access key of a caption ("&Ok" gives "o"), empty when it has none.
+QString accessKey(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption.at(i) != u'&') continue;
+    if (caption.at(i + 1) == u'&') {
+      ++i;
+      continue;
+    }
+    return caption.at(i + 1).toLower();
+  }
+  return {};
+}
+
+TEST_F(LinkDialogTest, EveryControlHasItsOwnAccessKey) {
+  LinkDialogServices s = services();
+  const std::vector<std::function<LinkDialog*()>> dialogs = {
+      [&] { return new Lien_page(enreg_defaut("lien page"), contexte, seams(), s); },
+      [&] { return new Lien_Texte(enreg_defaut("lien texte"), contexte, seams(), s); },
+      [&] { return new Lien_vignette(enreg_defaut("lien vignette"), contexte, seams(), s); },
+      [&] { return new Lien_video(enreg_defaut("lien vidéo"), contexte, seams(), s); },
+      [&] { return new Lien_son(enreg_defaut("lien son"), contexte, seams(), s); },
+      [&] { return new Lien_application(enreg_defaut("lien application"), contexte, seams(), s); },
+      [&] { return new Lien_Web(enreg_defaut("lien web"), contexte, seams(), s); },
+      [&] { return new Lien_document(enreg_defaut("lien document"), contexte, seams(), s); },
+  };
+  for (const auto& make : dialogs) {
+    std::unique_ptr<LinkDialog> d(make());
+    SCOPED_TRACE(d->objectName().toStdString());
+    std::map<QString, QString> seen;
+    QStringList captions;
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) captions << b->text();
+    for (QLabel* l : d->findChildren<QLabel*>())
+      if (l->buddy()) captions << l->text();
+    for (const QString& caption : captions) {
+      const QString key = accessKey(caption);
+      EXPECT_FALSE(key.isEmpty()) << caption.toStdString();
+      if (key.isEmpty()) continue;
+      EXPECT_TRUE(seen.emplace(key, caption).second)
+          << caption.toStdString() << " and " << seen[key].toStdString();
+    }
+  }
 }
 
 }  // namespace
