@@ -17,8 +17,9 @@ Lien_Web::Lien_Web(const QString& enreg, EditorContext& contexte, const LinkDial
 }
 
 void Lien_Web::montre_cible() {
-  if (saisie_->text().isEmpty() && !property("affiche").toBool()) RecordFieldValidator::montre(saisie_, QStringLiteral("http://"));
-  setProperty("affiche", true);
+  // A new box starts with "http://".
+  if (!rempli_) RecordFieldValidator::montre(saisie_, QStringLiteral("http://"));
+  rempli_ = true;
   // An empty address leaves what the box holds.
   const QString adresse = lit_champ(cle::kLigneAdresse, enreg_);
   if (!adresse.isEmpty()) RecordFieldValidator::montre(saisie_, adresse);

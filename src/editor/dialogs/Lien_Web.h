@@ -18,4 +18,7 @@ class Lien_Web : public LaunchLinkDialog {
  protected:
   void montre_cible() override;
   void teste() override;
+
+ private:
+  bool rempli_ = false;  // the box has been filled once
 };

@@ -221,10 +221,9 @@ void LinkDialog::construit(int largeur, int hauteur) {
   QPalette blanc = palette();
   blanc.setColor(QPalette::Window, Qt::white);
   setPalette(blanc);
-  setMinimumSize(pixels(largeur), pixels(hauteur));
+  client_ = QSize(pixels(largeur), pixels(hauteur));
 
   auto* ligne = new QHBoxLayout(this);
-  ligne->setSizeConstraint(QLayout::SetFixedSize);
   ligne->setContentsMargins(pixels(120), pixels(120), pixels(120), pixels(120));
   ligne->setSpacing(pixels(120));
 
@@ -274,6 +273,9 @@ void LinkDialog::construit(int largeur, int hauteur) {
 
 void LinkDialog::termine() {
   aff_lien();
+  // The client area the window was drawn with, or more when this desktop's fonts need it.
+  layout()->activate();
+  setFixedSize(layout()->sizeHint().expandedTo(client_));
 }
 
 void LinkDialog::aff_lien() {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QSize>
 #include <QString>
 #include <QValidator>
 
@@ -160,6 +161,7 @@ class LinkDialog : public QDialog {
   void valide();
 
   QString reponse_;
+  QSize client_;
   QGridLayout* gauche_ = nullptr;
   ApercuAspect* apercu_ = nullptr;
   QLabel* avertissement_ = nullptr;

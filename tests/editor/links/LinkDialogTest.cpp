@@ -1,6 +1,8 @@
 #include "LinksFixture.h"
 
 #include "core/RecordKeys.h"
+#include "core/TextFiles.h"
+#include "editor/files/Selection_fichier_page.h"
 #include "editor/dialogs/Lien_Texte.h"
 #include "editor/dialogs/Lien_page.h"
 #include "editor/dialogs/Lien_son.h"
@@ -16,6 +18,8 @@
 #include "widgets/Twips.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QListWidget>
 #include <QTest>
 
 #include <map>
@@ -431,6 +435,30 @@ TEST_F(LinkDialogTest, EveryControlHasItsOwnAccessKey) {
           << caption.toStdString() << " and " << seen[key].toStdString();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The whole road through the editor's own page chooser: the page's file and size reach the link.
+TEST_F(LinkDialogTest, RealPageChooserAnswersThePageAndItsSize) {
+  QDir().mkpath(contexte.dossiers.scenario);
+  ASSERT_TRUE(ecrit_lignes(contexte.dossiers.scenario + "suite.dat",
+                           {champs(enreg_defaut("page"), {{"[LARGEUR]", "1024"}, {"[HAUTEUR]", "768"}})}));
+  whenShown(QStringLiteral("Lien_page"), [](QWidget* lien) {
+    whenShown([](QWidget* w) { return qobject_cast<Selection_fichier_page*>(w) != nullptr; },
+              [](QWidget* choix) {
+                choix->findChild<QListWidget*>(QStringLiteral("liste_fichiers"))->setCurrentRow(0);
+                click(choix, "btn_ok");
+              });
+    click(lien, "btn_parcourir");
+    click(lien, "btn_ok");
+  });
+  const QString r = Lien_page::demande(enreg_defaut("lien page"), contexte, seams());
+  EXPECT_EQ(lit_champ("[FICHIER_PAGE]", r), QStringLiteral("suite.dat"));
+  EXPECT_EQ(lit_champ("[LARGEUR]", r).trimmed(), QStringLiteral("1024"));
+  EXPECT_EQ(lit_champ("[HAUTEUR]", r).trimmed(), QStringLiteral("768"));
 }
 
 }  // namespace
