@@ -21,7 +21,7 @@ void opens(benchmark::State& state, const QString& enreg) {
   ouvre_dossier_presentation(contexte.dossiers, QStringLiteral("[DOSSIER_PRESENTATION]bench|"));
   contexte.parametres = enreg_defaut(QStringLiteral("défaut"));
   for (auto _ : state) {
-    Dialog dialog(enreg, contexte, LinkDialogSeams{}, LinkDialogServices::standard(contexte, nullptr));
+    Dialog dialog(enreg, contexte, LinkDialogSeams{}, LinkDialogServices::standard(contexte));
     dialog.show();
     dialog.repaint();
     QApplication::processEvents();

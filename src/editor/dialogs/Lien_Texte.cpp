@@ -62,14 +62,14 @@ void Lien_Texte::choisit_texte() {
 
 void Lien_Texte::cree_texte() {
   if (!services_.texte_saisie) return;
-  const QString resultat = services_.texte_saisie(enreg_);
+  const QString resultat = services_.texte_saisie(enreg_, this);
   if (resultat.isEmpty()) return;
   enreg_ = resultat;
   aff_lien();
 }
 
 QString Lien_Texte::demande(const QString& enreg, EditorContext& contexte, const LinkDialogSeams& seams, QWidget* parent) {
-  Lien_Texte dialog(enreg, contexte, seams, LinkDialogServices::standard(contexte, parent), parent);
+  Lien_Texte dialog(enreg, contexte, seams, LinkDialogServices::standard(contexte), parent);
   dialog.exec();
   return dialog.reponse();
 }

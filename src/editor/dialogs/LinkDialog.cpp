@@ -69,7 +69,7 @@ int nb_refuses(const QString& text) {
 
 // ---------------------------------------------------------------------------------------------
 
-LinkDialogServices LinkDialogServices::standard(EditorContext& contexte, QWidget* parent) {
+LinkDialogServices LinkDialogServices::standard(EditorContext& contexte) {
   LinkDialogServices s;
   s.page = &Selection_fichier_page::demande;
   s.texte = &Selection_fichier_texte::demande;
@@ -79,10 +79,11 @@ LinkDialogServices LinkDialogServices::standard(EditorContext& contexte, QWidget
   s.programme = &Selection_fichier_programme::demande;
   s.document = &Selection_fichier_document::demande;
 #ifdef SCENOVA_TEXTE_SAISIE
-  s.texte_saisie = [&contexte, parent](const QString& enreg) { return Texte_Saisie::demande(enreg, contexte, parent); };
+  s.texte_saisie = [&contexte](const QString& enreg, QWidget* parent) {
+    return Texte_Saisie::demande(enreg, contexte, parent);
+  };
 #else
   Q_UNUSED(contexte);
-  Q_UNUSED(parent);
 #endif
   return s;
 }
@@ -343,6 +344,8 @@ QPushButton* LinkDialog::bouton(const QString& nom, const QString& texte, QWidge
 }
 
 QLabel* LinkDialog::lecture(QHBoxLayout* rangee, const QString& nom, const QString& legende, int largeur) {
+  rangee->setSpacing(pixels(45));
+  if (rangee->count() > 0) rangee->addSpacing(pixels(60));
   rangee->addWidget(etiquette(nom + QStringLiteral("_legende"), legende, this));
   QLabel* valeur = case_valeur(nom, largeur, this);
   rangee->addWidget(valeur);

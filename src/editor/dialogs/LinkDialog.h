@@ -36,14 +36,15 @@ struct LinkDialogServices {
   Chooser son;
   Chooser programme;
   Chooser document;
-  // The text entry dialog on a text link record ("" when cancelled); none hides "&Créer/Editer".
-  RecordDialog texte_saisie;
+  // The text entry dialog on a text link record, over a parent ("" when cancelled); none hides
+  // "&Créer/Editer".
+  std::function<QString(const QString& enreg, QWidget* parent)> texte_saisie;
   // Asks the confirmation question and tells the failures of a launch test; message boxes over
   // the dialog when null.
   UserPrompts* prompts = nullptr;
 
   // The editor's own choosers and text entry dialog.
-  static LinkDialogServices standard(EditorContext& contexte, QWidget* parent);
+  static LinkDialogServices standard(EditorContext& contexte);
 };
 
 // Refuses, where they are typed, "|", line breaks and the characters the record files cannot

@@ -50,7 +50,7 @@ class LinksFixture : public ::testing::Test {
     s.son = chooser("son");
     s.programme = chooser("programme");
     s.document = chooser("document");
-    s.texte_saisie = [this](const QString& enreg) {
+    s.texte_saisie = [this](const QString& enreg, QWidget*) {
       vus.push_back(enreg);
       return reponseSeam;
     };
