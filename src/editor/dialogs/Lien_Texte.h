@@ -1,0 +1,31 @@
+#pragma once
+
+#include "LinkDialog.h"
+
+#include <memory>
+
+// The dialog of a link that shows a text zone over the page: the text file, the zone's place and
+// size, and a sound played with it.
+class Lien_Texte : public LinkDialog {
+  Q_OBJECT
+
+ public:
+  // Shows the dialog modally on a "lien texte" record; answers the edited record, "" when
+  // cancelled, or the request unchanged when the window's close box is used.
+  static QString demande(const QString& enreg, EditorContext& contexte, const LinkDialogSeams& seams,
+                         QWidget* parent = nullptr);
+
+  Lien_Texte(const QString& enreg, EditorContext& contexte, const LinkDialogSeams& seams,
+             LinkDialogServices services, QWidget* parent = nullptr);
+
+ protected:
+  void aff_cible() override;
+
+ private:
+  void choisit_texte();
+  void cree_texte();
+
+  QLabel* nomfic_;
+  std::unique_ptr<PartieZone> zone_;
+  std::unique_ptr<PartieSon> son_;
+};

@@ -1,0 +1,216 @@
+#pragma once
+
+#include "DialogSeams.h"
+#include "page/AffichagePage.h"
+#include "system/UserPrompts.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QSize>
+#include <QString>
+#include <QValidator>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class PartieSon;
+class PartieZone;
+struct EditorContext;
+
+// What a link dialog asks besides the seams: the file choosers, the text entry dialog and the
+// prompts of its launch tests. The real ones by default; a test puts its own answers in.
+struct LinkDialogServices {
+  // A file chooser: the request record in, the answer or "" out.
+  using Chooser = std::function<QString(const QString& requete, QWidget* parent)>;
+
+  Chooser page;
+  Chooser texte;
+  Chooser image;
+  Chooser video;
+  Chooser son;
+  Chooser programme;
+  Chooser document;
+  // The text entry dialog on a text link record, over a parent ("" when cancelled); none hides
+  // "&Créer/Editer".
+  std::function<QString(const QString& enreg, QWidget* parent)> texte_saisie;
+  // Asks the confirmation question and tells the failures of a launch test; message boxes over
+  // the dialog when null.
+  UserPrompts* prompts = nullptr;
+
+  // The editor's own choosers and text entry dialog.
+  static LinkDialogServices standard(EditorContext& contexte);
+};
+
+// Refuses, where they are typed, "|", line breaks and the characters the record files cannot
+// store; a refusal beeps and tells why through `refus`. A text set by the program is kept whole.
+class RecordFieldValidator : public QValidator {
+ public:
+  RecordFieldValidator(QLineEdit* edit, std::function<void(const QString&)> refus, int longueurMax = 0);
+
+  // Shows a text that came from a record, as it is.
+  static void montre(QLineEdit* edit, const QString& text);
+  // The first character of a text that a record cannot store, empty when none.
+  static QString caractere_refuse(const QString& text);
+
+  State validate(QString& input, int& pos) const override;
+
+ private:
+  mutable QString avant_;
+  std::function<void(const QString&)> refus_;
+  int longueurMax_;
+};
+
+// The area under "Aspect du bouton" that shows the button's look over a cross-hatch.
+class ApercuAspect : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit ApercuAspect(QWidget* parent = nullptr);
+
+  // Shows the look of a link record: a word for an invisible button, its symbol, or its frame,
+  // each with its shadow, centred.
+  void montre(const QString& enreg);
+
+  // The four widgets: the symbol or word (its hot zone), its shadow, the frame and its shadow.
+  const SlotBouton& slot() const { return slot_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  SlotBouton slot_;
+};
+
+// The skeleton of the link dialogs: the left part that each dialog fills, a grey line, the button
+// "Aspect du bouton" over the look preview, "&Annuler" and "&Ok". The window's record (the link
+// record being edited) is the truth: every control shows one of its fields.
+class LinkDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The record as the dialog holds it now.
+  QString enregistrement() const { return enreg_; }
+  // The answer once the dialog has closed: the edited record, "" for "&Annuler" or Escape, and
+  // the request as it came for the close box.
+  QString reponse() const { return reponse_; }
+
+  // Sets every control and the preview from the record.
+  void aff_lien();
+
+  ApercuAspect* apercu() const { return apercu_; }
+
+  // The controls of the link dialogs: a plain label, a bordered readout, a push button.
+  static QLabel* etiquette(const QString& nom, const QString& texte, QWidget* parent);
+  static QLabel* case_valeur(const QString& nom, int largeur, QWidget* parent);
+  static QPushButton* bouton(const QString& nom, const QString& texte, QWidget* parent);
+  // A chooser's request: its fields in the order given.
+  static QString requete(std::initializer_list<std::pair<QString, QString>> champs);
+
+ protected:
+  LinkDialog(const QString& nom, const QString& titre, int largeur, int hauteur, const QString& enreg,
+             EditorContext& contexte, const LinkDialogSeams& seams, LinkDialogServices services, QWidget* parent);
+
+  // Builds the left part into its grid; called once by each dialog's constructor, which then
+  // calls aff_lien.
+  void termine();
+
+  // The dialog's own part of aff_lien: the target and option controls from the record.
+  virtual void aff_cible() = 0;
+  // What "&Ok" writes into the record before answering.
+  virtual void ecrit_cible() {}
+
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+  // Helpers for the dialogs.
+  QGridLayout* gauche() const { return gauche_; }
+  // A caption and its readout, added to a row.
+  QLabel* lecture(QHBoxLayout* rangee, const QString& nom, const QString& legende, int largeur = 600);
+  // Runs a chooser on a request while the dialog waits for it.
+  QString choisit(const LinkDialogServices::Chooser& chooser, const QString& requete);
+  // Writes the answer's source folder (empty when it has none) into a source key of the settings.
+  void retient_source(const QString& cleSource, const QString& reponse);
+  // The record with [HAUTEUR] = [LARGEUR] / [RAPPORT] when that ratio is a positive number.
+  static QString recalcule_hauteur(const QString& enreg);
+  // A one-line entry that refuses what records cannot store.
+  QLineEdit* saisie(const QString& nom, QWidget* parent, int longueurMax = 0);
+  // Tells why a typed character was refused.
+  void signale(const QString& texte);
+  // The prompts of the launch tests.
+  UserPrompts& prompts();
+  // "Parcourir" of a sound part: the sound chooser, then its name and volumes into the record.
+  void choisit_son(const PartieSon& son);
+  // "Positionner": the size and position dialog on the record.
+  void positionne();
+  // "Jouer un son" clicked: unchecking empties the record's sound.
+  void coche_son(const PartieSon& son, bool coche);
+
+  EditorContext& contexte_;
+  LinkDialogSeams seams_;
+  LinkDialogServices services_;
+  QString enreg_;
+
+ private:
+  void construit(int largeur, int hauteur);
+  void aspect_bouton();
+  void valide();
+
+  QString reponse_;
+  QSize client_;
+  QGridLayout* gauche_ = nullptr;
+  ApercuAspect* apercu_ = nullptr;
+  QLabel* avertissement_ = nullptr;
+  std::unique_ptr<UserPrompts> promptsPropres_;
+};
+
+// The sound part of the text, picture and sound links: "Jouer un son" (when asked), the sound's
+// name and volumes, and its "Parcourir".
+class PartieSon {
+ public:
+  // Adds the controls to the grid from a row on; avecCoche adds "Jouer un son" first.
+  PartieSon(QGridLayout* grille, int rangee, bool avecCoche, const QString& legendeParcourir);
+
+  // Shows the record's sound; checks "Jouer un son" when the record has one (never unchecks).
+  void affiche(const QString& enreg);
+  // The sound chooser's request from what the labels show.
+  QString requete(const QString& source, const QString& destination) const;
+  // The record with the sound fields taken from the labels, trimmed.
+  QString ecrit(const QString& enreg) const;
+
+  QCheckBox* coche() const { return coche_; }
+  QPushButton* parcourir() const { return parcourir_; }
+
+ private:
+  QCheckBox* coche_ = nullptr;
+  QLabel* nom_ = nullptr;
+  QLabel* gauche_ = nullptr;
+  QLabel* droite_ = nullptr;
+  QPushButton* parcourir_ = nullptr;
+};
+
+// The place and size of what a text, picture or video link shows: the readouts "X :", "Y :",
+// "L :", "H :" (and "Rapport :") and "Positionner".
+class PartieZone {
+ public:
+  // Adds the readouts as one row of the grid, and "Positionner" at its end.
+  PartieZone(QGridLayout* grille, int rangee, bool avecRapport);
+
+  // Shows the record's place and size; "Positionner" only while a target is named.
+  void affiche(const QString& enreg, bool cibleNommee);
+
+  QPushButton* positionner() const { return positionner_; }
+
+ private:
+  QLabel* x_ = nullptr;
+  QLabel* y_ = nullptr;
+  QLabel* largeur_ = nullptr;
+  QLabel* hauteur_ = nullptr;
+  QLabel* rapport_ = nullptr;
+  QPushButton* positionner_ = nullptr;
+};
