@@ -18,11 +18,8 @@
 #include "widgets/PageLimits.h"
 #include "widgets/SymbolLabel.h"
 #include "widgets/Twips.h"
-
-#if __has_include("Texte_Saisie.h")
 #include "Texte_Saisie.h"
-#define SCENOVA_TEXTE_SAISIE 1
-#endif
+
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,13 +75,9 @@ LinkDialogServices LinkDialogServices::standard(EditorContext& contexte) {
   s.son = &Selection_fichier_son::demande;
   s.programme = &Selection_fichier_programme::demande;
   s.document = &Selection_fichier_document::demande;
-#ifdef SCENOVA_TEXTE_SAISIE
   s.texte_saisie = [&contexte](const QString& enreg, QWidget* parent) {
     return Texte_Saisie::demande(enreg, contexte, parent);
   };
-#else
-  Q_UNUSED(contexte);
-#endif
   return s;
 }
 

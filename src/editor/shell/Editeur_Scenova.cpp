@@ -14,6 +14,7 @@
 #include "core/TextFiles.h"
 #include "editor/dialogs/Aspect_Bouton.h"
 #include "editor/dialogs/Aspect_Page.h"
+#include "editor/dialogs/LinkDialogs.h"
 #include "editor/dialogs/Parametrage_editeur.h"
 #include "editor/dialogs/Projet.h"
 #include "editor/dialogs/Texte_Saisie.h"
@@ -32,6 +33,7 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
@@ -114,11 +116,25 @@ void Editeur_Scenova::dialogues_reels() {
   dialogues.texte_forme = [this](const QString& e, const Apercu& a) { return Texte_forme::demande(e, contexte_, a, this); };
   dialogues.texte_saisie = [this](const QString& e) { return Texte_Saisie::demande(e, contexte_, this); };
   dialogues.proprietes = [this](const QString& e) { return proprietes::demande(e, contexte_, this); };
-  dialogues.aspect_bouton = [this](const QString& e) { return Aspect_Bouton::demande(e, contexte_, this); };
-  dialogues.positionner = [this](const QString& e) {
-    return positionner::demande(e, contexte_, fond_->size(), fond_->couleur(), fond_->image(), dialogues.texte_forme,
-                                this);
+  // The button aspect and placing dialogs open from the main window or from a link dialog: each
+  // stacks over the window that is open.
+  dialogues.aspect_bouton = [this](const QString& e) {
+    return Aspect_Bouton::demande(e, contexte_, dessus());
   };
+  dialogues.positionner = [this](const QString& e) {
+    const FormatDialog formatTexte = [this](const QString& enreg, const Apercu& apercu) {
+      return Texte_forme::demande(enreg, contexte_, apercu, dessus());
+    };
+    return positionner::demande(e, contexte_, fond_->size(), fond_->couleur(), fond_->image(), formatTexte, dessus());
+  };
+  dialogues.lien = [this](const QString& e) {
+    return LinkDialogs::demande(e, contexte_, LinkDialogSeams{dialogues.aspect_bouton, dialogues.positionner}, this);
+  };
+}
+
+QWidget* Editeur_Scenova::dessus() {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal ? modal : this;
 }
 
 void Editeur_Scenova::construit_zone() {

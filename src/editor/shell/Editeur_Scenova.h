@@ -124,6 +124,8 @@ class Editeur_Scenova : public QMainWindow {
   void construit_menus();
   void construit_zone();
   void dialogues_reels();
+  // The window a dialog opened now stacks over: the modal dialog open, else this window.
+  QWidget* dessus();
   void place_controles();
   QAction* ajoute_action(QMenu* menu, const char* name, const QString& caption, bool enabled = true);
 
