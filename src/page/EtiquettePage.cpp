@@ -10,6 +10,12 @@ void EtiquettePage::setBordure(bool on) {
   update();
 }
 
+void EtiquettePage::setTouchesAcces(bool on) {
+  if (touchesAcces_ == on) return;
+  touchesAcces_ = on;
+  setAccessKeys(on);
+}
+
 void EtiquettePage::paintEvent(QPaintEvent* event) {
   AccessKeyLabel::paintEvent(event);
   if (!bordure_) return;
