@@ -151,6 +151,7 @@ void montre_titre(EtiquettePage* l, EtiquettePage* s, const QString& record, con
   if (actif(cle::kOmbre, record)) {
     const double offset = decalage_ombre(size) + apparence.decalageOmbreTitre;
     habille(s, caption, font, apparence);
+    s->setModele(l);
     s->setColor(couleur(cle::kOmbreCouleur, record));
     aligne(s, l->alignment());
     s->setGeometry(qRound(left + offset), qRound(top + offset), l->width(), l->height());
@@ -181,6 +182,7 @@ void montre_texte(EtiquettePage* l, EtiquettePage* s, const QString& record, con
     if (actif(cle::kOmbre, record)) {
       const double offset = decalage_ombre(size);
       habille(s, *contenu, font, apparence);
+      s->setModele(l);
       aligne(s, alignment);
       s->setColor(couleur(cle::kOmbreCouleur, record));
       s->setGeometry(qRound(r.x() + offset), qRound(r.y() + offset), r.width(), r.height());

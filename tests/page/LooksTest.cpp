@@ -204,3 +204,40 @@ TEST(Looks, ASlotShownAgainKeepsNothingOfItsFormerLook) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shadow paints with its label's lines while both show the same text the same way, and exactly
+// as it would with its own; once the label shows something else, the shadow lays its own text out.
+TEST(Looks, AShadowPaintsWithItsLabelsLinesOnlyWhileTheyMatch) {
+  QString contenu;
+  while (contenu.size() < 3000) contenu += QStringLiteral("Les élèves & la forêt en automne. ");
+  for (bool estTexte : {true, false}) {
+    Etiquettes e(Apparence::Lecteur, estTexte);
+    const QString r = avec(enreg_defaut(estTexte ? QStringLiteral("texte") : QStringLiteral("titre")),
+                           {{"[LIGNE_TITRE]", "R&D en forêt"}, {"[OMBRE]", "1"}, {"[COULEUR]", "255"},
+                            {"[OMBRE_COULEUR]", "65280"}, {"[ALIGNEMENT]", "2"}});
+    if (estTexte)
+      montre_texte(e.l, e.s, r, &contenu, Apparence::Lecteur);
+    else
+      montre_titre(e.l, e.s, r, Apparence::Lecteur);
+    SCOPED_TRACE(estTexte ? "text" : "title");
+    ASSERT_TRUE(e.s->peintCommeModele());
+    const QImage partagee = e.s->grab().toImage();
+    e.s->setModele(nullptr);
+    const QImage propre = e.s->grab().toImage();
+    EXPECT_EQ(partagee, propre);
+    // Drawn, and in the shadow's colour.
+    bool vert = false;
+    for (int y = 0; y < propre.height() && !vert; ++y)
+      for (int x = 0; x < propre.width() && !vert; ++x) vert = propre.pixelColor(x, y) == QColor(0, 255, 0);
+    EXPECT_TRUE(vert);
+
+    e.s->setModele(e.l);
+    e.l->setText(QStringLiteral("Autre chose"));
+    EXPECT_FALSE(e.s->peintCommeModele());
+    EXPECT_EQ(e.s->grab().toImage(), propre);
+  }
+}
+
+}  // namespace
