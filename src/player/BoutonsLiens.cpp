@@ -34,6 +34,12 @@ void BoutonsLiens::aff_bouton(int i) {
   slot.widgets.btn->setCursor(pointeur_);
 }
 
+void BoutonsLiens::set_pointeur(const QCursor& cursor) {
+  pointeur_ = cursor;
+  for (int i = 0; i < charges_; ++i)
+    if (!slots_[i].widgets.btn->isHidden()) slots_[i].widgets.btn->setCursor(pointeur_);
+}
+
 void BoutonsLiens::decharge() {
   for (int i = slots_.size() - 1; i >= 0; --i) {
     Slot& slot = slots_[i];

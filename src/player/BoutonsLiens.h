@@ -36,8 +36,8 @@ class BoutonsLiens : public QObject {
   // Highest index of the loaded slots.
   int nb_boutons() const { return charges_ - 1; }
 
-  // The pointer shown over every button.
-  void set_pointeur(const QCursor& cursor) { pointeur_ = cursor; }
+  // The pointer shown over every button, those already drawn included.
+  void set_pointeur(const QCursor& cursor);
 
   // The controls of a slot, for tests and for the page's own use.
   BoutonPage* btn(int i) const { return slots_[i].widgets.btn; }

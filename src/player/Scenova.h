@@ -97,6 +97,8 @@ class Scenova : public QWidget {
   bool pause_chargement();
   void montre_page_avant_dialogue();
   void premiere_peinture();
+  void apres_premiere_page();
+  void navigation_native();
 
   Dossiers dossiers_;
   QString enregProjet_;
