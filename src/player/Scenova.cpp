@@ -95,7 +95,7 @@ Scenova::Scenova(const QString& dossierProgramme, PlayerOptions options, QWidget
   if (sortieApresPeinture_) connect(fond_, &PageArea::peint, this, &Scenova::premiere_peinture);
   // What the first page does not need waits until it has been painted: the program's own pointer
   // over the buttons, and the native window of the navigation panel.
-  connect(fond_, &PageArea::peint, this, &Scenova::apres_premiere_page, Qt::SingleShotConnection);
+  connect(fond_, &PageArea::peint, this, &Scenova::apres_premiere_page);
 }
 
 Scenova::~Scenova() = default;
@@ -462,10 +462,16 @@ void Scenova::message_erreur(const QString& text) {
   box.exec();
 }
 
+// Once the first page is on the screen (the event loop has come round after its paint), the
+// work it did not need is done.
 void Scenova::apres_premiere_page() {
+  if (!pageChargee_ || premierePagePeinte_) return;
+  premierePagePeinte_ = true;
   QTimer::singleShot(0, this, [this] {
-    boutons_->set_pointeur(loadCursor(dossiers_.ressources + QStringLiteral("pointeur.cur")));
-    navigation_native();
+    QTimer::singleShot(0, this, [this] {
+      boutons_->set_pointeur(loadCursor(dossiers_.ressources + QStringLiteral("pointeur.cur")));
+      navigation_native();
+    });
   });
 }
 

@@ -120,6 +120,7 @@ class Scenova : public QWidget {
   std::function<QString(const QStringList&)> choixPresentation_;
   bool sortieApresPeinture_ = false;
   bool pageChargee_ = false;
+  bool premierePagePeinte_ = false;
   // The first start shows the window with its first page; the splash picture waits with it.
   bool montreeDifferee_ = false;
   bool photoDifferee_ = false;
