@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The player's start to its first page painted, side by side with a minimal Qt program that
-# decodes and shows the same page (bench/minimal_page.cpp), alternating runs under one Xvfb.
-# Prints both medians, their ratio and both peak memories.
-#   bench/startup_compare.sh [runs]
+# decodes and shows the same page with ordinary widgets (bench/minimal_page.cpp), alternating
+# runs under one Xvfb. Prints both medians, their ratio and both peak memories.
+#   bench/startup_compare.sh [runs]        (BENCH_DISPLAY=:NN picks the X display, :72 by default)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${BUILD_DIR:-$here/../build/release}
 runs=${1:-20}
 work=$(mktemp -d)
-display=":98"
+display=${BENCH_DISPLAY:-:72}
 Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT

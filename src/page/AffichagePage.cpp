@@ -3,12 +3,14 @@
 #include "BoutonPage.h"
 #include "EtiquettePage.h"
 #include "ImagePage.h"
-#include "widgets/PageLimits.h"
 #include "core/Couleur.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
-#include "widgets/FrameShape.h"
 #include "widgets/Fonts.h"
+#include "widgets/FrameShape.h"
+#include "widgets/PageLimits.h"
+
+#include <QPainter>
 
 #include <cmath>
 
@@ -19,11 +21,37 @@ int place(const QString& key, const QString& record) { return PageLimits::place(
 int longueur(const QString& key, const QString& record) { return PageLimits::length(lit_nombre_champ(key, record)); }
 double points(const QString& record) { return PageLimits::points(lit_nombre_champ(cle::kTaille, record)); }
 
-// A colour number of a record; values beyond any integer count as black.
-QColor couleur(const QString& key, const QString& record) {
-  const double v = lit_nombre_champ(key, record);
+// A colour number; values beyond any integer count as black.
+QColor couleur_nombre(double v) {
   if (!(std::abs(v) < 9.2e18)) return couleur_windows(0);
   return couleur_windows(static_cast<qint64>(v));
+}
+
+QColor couleur(const QString& key, const QString& record) { return couleur_nombre(lit_nombre_champ(key, record)); }
+
+// The offset of a shadow in pixels for a font of that size in points. A negative size is drawn
+// at its absolute value, and its shadow falls the same way.
+double decalage_ombre(double size) { return std::abs(size) / 15.0; }
+
+// A number field of a symbol button, read strictly where the look asks for it: false when the
+// field is not a number as a whole.
+bool nombre_symbole(const QString& key, const QString& record, const Apparence& apparence, double* value) {
+  if (apparence.symbolesStricts) return nombre_strict(lit_champ(key, record), value);
+  *value = lit_nombre_champ(key, record);
+  return true;
+}
+
+// Changing the alignment lays an auto-sized label out again: only a real change does it.
+void aligne(EtiquettePage* label, Qt::Alignment alignment) {
+  if (label->alignment() != (alignment & Qt::AlignHorizontal_Mask)) label->setAlignment(alignment);
+}
+
+// Gives a label its font and caption. The font goes first: a label emptied by a page load then
+// lays its new text out once, not once in the old font and again in the new.
+void habille(EtiquettePage* label, const QString& texte, const QFont& font, const Apparence& apparence) {
+  label->setTouchesAcces(apparence.touchesAcces);
+  label->setFont(font);
+  label->setText(texte);
 }
 
 // The fill of an invisible hot zone in the editor, and its caption.
@@ -71,13 +99,22 @@ FrameShape* cadre_de(SlotBouton& slot, bool ombre) {
   return cadre;
 }
 
+// The tooltip of a link button; none when the record's is blank.
+QString bulle(const QString& record, const Apparence& apparence) {
+  const QString texte = lit_champ(cle::kInfoBulle, record);
+  const QString nette = texte.trimmed();
+  if (nette.isEmpty()) return QString();
+  return apparence.bulleEntreBlancs ? u' ' + texte + u' ' : nette;
+}
+
 }  // namespace
 
-EtiquettePage* cree_etiquette(QWidget* fond, const QString& nom, bool retour_ligne, bool ombre) {
+EtiquettePage* cree_etiquette(QWidget* fond, const QString& nom, bool retour_ligne, bool ombre,
+                              const Apparence& apparence) {
   auto* label = new EtiquettePage(fond);
   label->setObjectName(nom);
   label->setWordWrap(retour_ligne);
-  label->setAttribute(Qt::WA_TransparentForMouseEvents, ombre);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents, ombre && !apparence.ombresArretentClics);
   label->hide();
   return label;
 }
@@ -87,29 +124,36 @@ QRect rectangle_objet(const QString& record) {
                longueur(cle::kHauteur, record));
 }
 
-void montre_titre(EtiquettePage* l, EtiquettePage* s, const QString& record, Apparence apparence) {
-  const bool editeur = apparence == Apparence::Editeur;
+void peint_fond(QPainter& painter, const QRect& zone, const QImage& image, const QColor& couleur) {
+  if (image.isNull() || !image.rect().contains(zone)) painter.fillRect(zone, couleur);
+  if (!image.isNull()) painter.drawImage(zone.topLeft(), image, zone);
+}
+
+void montre_titre(EtiquettePage* l, EtiquettePage* s, const QString& record, const Apparence& apparence) {
   s->hide();
+  l->setBordure(apparence.bordures);
   const QString caption = lit_champ(cle::kLigneTitre, record).trimmed();
-  const double size = points(record);
-  const QFont font = police(lit_champ(cle::kPolice, record).trimmed(), size, actif(cle::kGras, record),
-                            actif(cle::kItalique, record), actif(cle::kSouligne, record));
-  for (EtiquettePage* label : {l, s}) {
-    label->setAccessKeys(!editeur);
-    label->setText(caption);
-    label->setFont(font);
+  if (caption.isEmpty() && apparence.titreVideSansOmbre) {
+    l->setText(QString());
+    l->show();
+    return;
   }
-  l->setBordure(editeur);
+  const double size = points(record);
+  const QFont font = police(lit_champ(cle::kPolice, record), size, actif(cle::kGras, record),
+                            actif(cle::kItalique, record), actif(cle::kSouligne, record));
+  habille(l, caption, font, apparence);
   l->setColor(couleur(cle::kCouleur, record));
   const int left = place(cle::kX, record);
   const int top = place(cle::kY, record);
   l->move(left, top);
+  // A label resized by hand (a drag in the editor) takes its text's size again.
   l->resize(l->sizeHint());
   if (actif(cle::kOmbre, record)) {
-    // The player has always drawn a title's shadow one pixel nearer than the editor shows it.
-    const double offset = std::abs(size) / 15.0 - (editeur ? 0.0 : 1.0);
+    const double offset = decalage_ombre(size) + apparence.decalageOmbreTitre;
+    habille(s, caption, font, apparence);
+    s->setModele(l);
     s->setColor(couleur(cle::kOmbreCouleur, record));
-    s->setAlignment(l->alignment());
+    aligne(s, l->alignment());
     s->setGeometry(qRound(left + offset), qRound(top + offset), l->width(), l->height());
     s->show();
   }
@@ -117,31 +161,29 @@ void montre_titre(EtiquettePage* l, EtiquettePage* s, const QString& record, App
 }
 
 void montre_texte(EtiquettePage* l, EtiquettePage* s, const QString& record, const QString* contenu,
-                  Apparence apparence) {
-  const bool editeur = apparence == Apparence::Editeur;
+                  const Apparence& apparence) {
   s->hide();
   const QRect r = rectangle_objet(record);
   l->setGeometry(r);
-  l->setBordure(editeur);
+  l->setBordure(apparence.bordures);
   if (contenu) {
     const double size = points(record);
     const QFont font =
-        police(lit_champ(cle::kPolice, record).trimmed(), size, actif(cle::kGras, record), actif(cle::kItalique, record));
+        police(lit_champ(cle::kPolice, record), size, actif(cle::kGras, record), actif(cle::kItalique, record));
     Qt::Alignment alignment = Qt::AlignLeft;
     switch (lit_entier_champ(cle::kAlignement, record)) {
       case 1: alignment = Qt::AlignRight; break;
       case 2: alignment = Qt::AlignHCenter; break;
       default: break;
     }
-    for (EtiquettePage* label : {l, s}) {
-      label->setAccessKeys(!editeur);
-      label->setText(*contenu);
-      label->setFont(font);
-      label->setAlignment(alignment);
-    }
+    habille(l, *contenu, font, apparence);
+    aligne(l, alignment);
     l->setColor(couleur(cle::kCouleur, record));
     if (actif(cle::kOmbre, record)) {
-      const double offset = std::abs(size) / 15.0;
+      const double offset = decalage_ombre(size);
+      habille(s, *contenu, font, apparence);
+      s->setModele(l);
+      aligne(s, alignment);
       s->setColor(couleur(cle::kOmbreCouleur, record));
       s->setGeometry(qRound(r.x() + offset), qRound(r.y() + offset), r.width(), r.height());
       s->show();
@@ -150,41 +192,43 @@ void montre_texte(EtiquettePage* l, EtiquettePage* s, const QString& record, con
   l->show();
 }
 
-void montre_image(ImagePage* image, const QString& record, Apparence apparence) {
+void montre_image(ImagePage* image, const QString& record, const Apparence& apparence) {
   image->setGeometry(rectangle_objet(record));
-  image->setBordure(apparence == Apparence::Editeur);
+  image->setBordure(apparence.bordures);
   image->show();
 }
 
-void montre_bouton(SlotBouton& slot, const QString& r, Apparence apparence) {
-  const bool editeur = apparence == Apparence::Editeur;
+void montre_bouton(SlotBouton& slot, const QString& r, const Apparence& apparence) {
   cache_bouton(slot);
   BoutonPage* btn = slot.btn;
   btn->clearSymbol();
-  btn->setLegende(QString(), QFont(), Qt::black);
+  if (!btn->legende().isEmpty()) btn->setLegende(QString(), QFont(), Qt::black);
   btn->setFond(QColor());
-  btn->setBordure(editeur);
+  btn->setBordure(apparence.bordures);
   btn->setGeometry(place(cle::kBtnX, r), place(cle::kBtnY, r), longueur(cle::kBtnLargeur, r),
                    longueur(cle::kBtnHauteur, r));
   btn->show();
   const QString aspect = lit_champ(cle::kBtnAspect, r);
-  if (aspect == u"invisible" && editeur) {
+  if (aspect == u"invisible" && apparence.zonesInvisiblesMontrees) {
     btn->setLegende(kZoneInvisible, police(QStringLiteral("Arial"), 8), Qt::black);
   } else if (aspect == u"symbole") {
-    const int code = arrondi(lit_nombre_champ(cle::kBtnCodeSymbole, r));
+    double code = 0, size = 0, colour = 0;
     // The symbol takes its own size, whatever the record's width and height say.
-    btn->setSymbol(code, PageLimits::points(lit_nombre_champ(cle::kBtnTailleSymbole, r)), couleur(cle::kBtnCouleur, r));
+    if (nombre_symbole(cle::kBtnCodeSymbole, r, apparence, &code) &&
+        nombre_symbole(cle::kBtnTailleSymbole, r, apparence, &size) &&
+        nombre_symbole(cle::kBtnCouleur, r, apparence, &colour))
+      btn->setSymbol(arrondi(code), PageLimits::points(size), couleur_nombre(colour));
   }
   montre_aspect_bouton(slot, r, apparence);
   btn->raise();
-  btn->setToolTip(lit_champ(cle::kInfoBulle, r).trimmed());
+  btn->setToolTip(bulle(r, apparence));
 }
 
-void montre_aspect_bouton(SlotBouton& slot, const QString& r, Apparence apparence) {
+void montre_aspect_bouton(SlotBouton& slot, const QString& r, const Apparence& apparence) {
   BoutonPage* btn = slot.btn;
   const QString aspect = lit_champ(cle::kBtnAspect, r);
   if (aspect == u"invisible") {
-    if (apparence == Apparence::Editeur) btn->setFond(kFondZoneInvisible);
+    if (apparence.zonesInvisiblesMontrees) btn->setFond(kFondZoneInvisible);
   } else if (aspect == u"cadre") {
     const int shape = lit_entier_champ(cle::kBtnFormeCadre, r);
     const int width = PageLimits::lineWidth(lit_nombre_champ(cle::kBtnEpaisseurCadre, r));
@@ -200,17 +244,19 @@ void montre_aspect_bouton(SlotBouton& slot, const QString& r, Apparence apparenc
       ombre->setShape(shape);
       ombre->setLineWidth(cadre->lineWidth());
       ombre->setLineColor(couleur(cle::kBtnOmbreCouleur, r));
+      // Moved by the width of the line as drawn (a width of 0 draws 1 pixel).
       const int d = cadre->lineWidth();
       ombre->setGeometry(box.translated(d, d));
       ombre->lower();
       ombre->show();
     }
   } else if (aspect == u"symbole") {
-    if (actif(cle::kBtnOmbre, r) && btn->code() != 0) {
+    double colour = 0;
+    if (actif(cle::kBtnOmbre, r) && btn->code() != 0 && nombre_symbole(cle::kBtnOmbreCouleur, r, apparence, &colour)) {
       const double size = PageLimits::points(lit_nombre_champ(cle::kBtnTailleSymbole, r));
       SymbolLabel* ombre = ombre_de(slot);
-      ombre->setSymbol(btn->code(), size, couleur(cle::kBtnOmbreCouleur, r));
-      const double offset = std::abs(size) / 15.0;
+      ombre->setSymbol(btn->code(), size, couleur_nombre(colour));
+      const double offset = decalage_ombre(size);
       ombre->move(qRound(btn->x() + offset), qRound(btn->y() + offset));
       ombre->show();
       ombre->stackUnder(btn);

@@ -9,6 +9,9 @@ class BoutonPage;
 class EtiquettePage;
 class FrameShape;
 class ImagePage;
+class QColor;
+class QImage;
+class QPainter;
 class QWidget;
 class SymbolLabel;
 
@@ -30,25 +33,31 @@ SlotBouton cree_slot_bouton(QWidget* fond, int i);
 // Hides the four widgets of a slot.
 void cache_bouton(const SlotBouton& slot);
 
-// Makes a hidden title or text label (its shadow when ombre is true: never takes the mouse).
-EtiquettePage* cree_etiquette(QWidget* fond, const QString& nom, bool retour_ligne, bool ombre);
+// Makes a hidden title or text label. A shadow (ombre true) lets the mouse through to what lies
+// behind it, unless that look's shadows stop clicks.
+EtiquettePage* cree_etiquette(QWidget* fond, const QString& nom, bool retour_ligne, bool ombre,
+                              const Apparence& apparence = Apparence::Editeur);
 
 // The place and size fields [X], [Y], [LARGEUR], [HAUTEUR] of a record, clamped.
 QRect rectangle_objet(const QString& record);
 
+// Paints the part `zone` of a page's background: its picture where the picture reaches, its
+// colour elsewhere.
+void peint_fond(QPainter& painter, const QRect& zone, const QImage& image, const QColor& couleur);
+
 // Shows a title record on its label and shadow.
-void montre_titre(EtiquettePage* etiquette, EtiquettePage* ombre, const QString& record, Apparence apparence);
+void montre_titre(EtiquettePage* etiquette, EtiquettePage* ombre, const QString& record, const Apparence& apparence);
 
 // Shows a text-zone record on its label and shadow; contenu is the text file's content, null
 // when the record names no file (the caption and font then stay as they were).
 void montre_texte(EtiquettePage* etiquette, EtiquettePage* ombre, const QString& record, const QString* contenu,
-                  Apparence apparence);
+                  const Apparence& apparence);
 
 // Places a picture (thumbnail or video) at its record's place and size and shows it.
-void montre_image(ImagePage* image, const QString& record, Apparence apparence);
+void montre_image(ImagePage* image, const QString& record, const Apparence& apparence);
 
-// Shows link button record on its slot: the hot zone at its place, then its look.
-void montre_bouton(SlotBouton& slot, const QString& record, Apparence apparence);
+// Shows link button record on its slot: the hot zone at its place, then its look and tooltip.
+void montre_bouton(SlotBouton& slot, const QString& record, const Apparence& apparence);
 // Draws the look of a shown button around its hot zone: frame and shadow, symbol shadow, or the
 // filled zone of an invisible button in the editor.
-void montre_aspect_bouton(SlotBouton& slot, const QString& record, Apparence apparence);
+void montre_aspect_bouton(SlotBouton& slot, const QString& record, const Apparence& apparence);

@@ -5,6 +5,7 @@
 BoutonPage::BoutonPage(QWidget* parent) : SymbolLabel(parent) {}
 
 void BoutonPage::setLegende(const QString& texte, const QFont& font, const QColor& color) {
+  if (texte == legende_ && font == policeLegende_ && color == couleurLegende_) return;
   legende_ = texte;
   policeLegende_ = font;
   couleurLegende_ = color;
@@ -12,6 +13,7 @@ void BoutonPage::setLegende(const QString& texte, const QFont& font, const QColo
 }
 
 void BoutonPage::setFond(const QColor& color) {
+  if (color == fond_) return;
   fond_ = color;
   update();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "page/AffichagePage.h"
+#include "page/BoutonPage.h"
+
 #include <QCursor>
 #include <QObject>
 #include <QString>
@@ -33,14 +36,14 @@ class BoutonsLiens : public QObject {
   // Highest index of the loaded slots.
   int nb_boutons() const { return charges_ - 1; }
 
-  // The pointer shown over every button.
-  void set_pointeur(const QCursor& cursor) { pointeur_ = cursor; }
+  // The pointer shown over every button, those already drawn included.
+  void set_pointeur(const QCursor& cursor);
 
   // The controls of a slot, for tests and for the page's own use.
-  SymbolLabel* btn(int i) const { return slots_[i].btn; }
-  SymbolLabel* btn_ombre(int i) const { return slots_[i].ombre; }
-  FrameShape* cadre(int i) const { return slots_[i].cadre; }
-  FrameShape* cadre_ombre(int i) const { return slots_[i].cadreOmbre; }
+  BoutonPage* btn(int i) const { return slots_[i].widgets.btn; }
+  SymbolLabel* btn_ombre(int i) const { return slots_[i].widgets.ombre; }
+  FrameShape* cadre(int i) const { return slots_[i].widgets.cadre; }
+  FrameShape* cadre_ombre(int i) const { return slots_[i].widgets.cadreOmbre; }
 
  signals:
   // The button of a slot was clicked.
@@ -48,18 +51,11 @@ class BoutonsLiens : public QObject {
 
  private:
   struct Slot {
-    SymbolLabel* btn = nullptr;
-    SymbolLabel* ombre = nullptr;
-    FrameShape* cadre = nullptr;
-    FrameShape* cadreOmbre = nullptr;
+    SlotBouton widgets;
     QString record;
   };
 
   Slot nouveau_slot(int i);
-  SymbolLabel* ombre(int i);
-  FrameShape* cadre_de(int i, bool shadow);
-  void aff_symbole(int i, const QString& r);
-  void aff_cadre(int i, const QString& r);
 
   // Unloaded slots keep their controls, hidden, up to this many, so that the next page's buttons
   // need not be created again.

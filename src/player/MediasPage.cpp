@@ -73,6 +73,7 @@ void MediasPage::aff_video(const QString& record) {
   ++changementsVideo_;
   ferme_canal(kVideo);
   const QString name = lit_champ(QStringLiteral("[FICHIER_VIDEO]"), record);
+  emit fenetre_video_requise();
   if (canal_ouvre(supportVideo_->winId(), kVideo, fichier_dans_dossier(dossiers_.video, name), kType) != u"Success")
     return;
   supportVideo_->show();

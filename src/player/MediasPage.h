@@ -53,6 +53,9 @@ class MediasPage : public QObject {
   // The video frame has just been shown (over the page): controls that must stay above it
   // raise themselves.
   void video_affichee();
+  // The video frame is about to become a native window: controls that must then lie above it
+  // as native windows of their own become so first.
+  void fenetre_video_requise();
 
  private:
   std::function<bool()> laissePasser_;

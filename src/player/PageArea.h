@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "PictureCache.h"
+#include "page/EtiquettePage.h"
+#include "page/ImagePage.h"
 
-class AccessKeyLabel;
-class StretchedPicture;
 struct Dossiers;
 
 // The page area `fond`: shows the page's background picture or colour and holds every control
@@ -55,12 +55,12 @@ class PageArea : public QWidget {
   QWidget* support_video() const { return supportVideo_; }
 
   // The title labels, with the last title record shown.
-  AccessKeyLabel* etiq_titre() const;
-  AccessKeyLabel* etiq_titre_ombre() const;
+  EtiquettePage* etiq_titre() const;
+  EtiquettePage* etiq_titre_ombre() const;
   // The text-zone labels, with the last text record shown.
-  AccessKeyLabel* zone_texte() const;
-  AccessKeyLabel* zone_texte_ombre() const;
-  StretchedPicture* vignette_image() const { return vignette_; }
+  EtiquettePage* zone_texte() const;
+  EtiquettePage* zone_texte_ombre() const;
+  ImagePage* vignette_image() const { return vignette_; }
   // The file name of the shown thumbnail, or the empty string.
   QString vignette_tag() const { return vignetteTag_; }
   QColor couleur_fond() const { return color_; }
@@ -93,11 +93,11 @@ class PageArea : public QWidget {
   static constexpr qsizetype kTextesCaracteres = 8 * 1024 * 1024;
   QImage image_;
   QColor color_;
-  StretchedPicture* vignette_;
-  AccessKeyLabel* texteOmbre_;
-  AccessKeyLabel* texte_;
-  AccessKeyLabel* titreOmbre_;
-  AccessKeyLabel* titre_;
+  ImagePage* vignette_;
+  EtiquettePage* texteOmbre_;
+  EtiquettePage* texte_;
+  EtiquettePage* titreOmbre_;
+  EtiquettePage* titre_;
   QWidget* cadreVideo_;
   QWidget* supportVideo_;
   QString vignetteTag_;

@@ -68,7 +68,6 @@ Scenova::Scenova(const QString& dossierProgramme, PlayerOptions options, QWidget
   fond_ = new PageArea(dossiers_, [this] { return pause_chargement(); }, this);
   fond_->hide();
   boutons_ = new BoutonsLiens(fond_);
-  boutons_->set_pointeur(loadCursor(dossiers_.ressources + QStringLiteral("pointeur.cur")));
   // The music goes on across pages: only the window closing stops its polling.
   musique_ = new MusiqueFond(this, [this] {
     QCoreApplication::processEvents();
@@ -86,6 +85,7 @@ Scenova::Scenova(const QString& dossierProgramme, PlayerOptions options, QWidget
 
   connect(boutons_, &BoutonsLiens::clique, this, &Scenova::clic_bouton);
   // The video frame is a native window over the page: the navigation buttons stay above it.
+  connect(medias_, &MediasPage::fenetre_video_requise, this, &Scenova::navigation_native);
   connect(medias_, &MediasPage::video_affichee, navigation_, &QWidget::raise);
   connect(fond_, &PageArea::clique, this, [this] {
     if (!medias_->son_enregistre().isEmpty()) medias_->arret_son();
@@ -93,6 +93,9 @@ Scenova::Scenova(const QString& dossierProgramme, PlayerOptions options, QWidget
   // A full-screen player has no business in the task bar.
   keepOutOfTaskBar(this);
   if (sortieApresPeinture_) connect(fond_, &PageArea::peint, this, &Scenova::premiere_peinture);
+  // What the first page does not need waits until it has been painted: the program's own pointer
+  // over the buttons, and the native window of the navigation panel.
+  connect(fond_, &PageArea::peint, this, &Scenova::apres_premiere_page);
 }
 
 Scenova::~Scenova() = default;
@@ -121,9 +124,9 @@ void Scenova::construit_navigation() {
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, d.action);
   }
-  // A native window, so that it can be raised above the native video frame.
+  // It becomes a native window (navigation_native) so that it can be raised above the native
+  // video frame.
   navigation_->setAttribute(Qt::WA_DontCreateNativeAncestors);
-  navigation_->setAttribute(Qt::WA_NativeWindow);
   navigation_->hide();
 }
 
@@ -457,6 +460,28 @@ void Scenova::message_erreur(const QString& text) {
   montre_page_avant_dialogue();
   QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
   box.exec();
+}
+
+// Once the first page is on the screen (the event loop has come round after its paint), the
+// work it did not need is done.
+void Scenova::apres_premiere_page() {
+  if (!pageChargee_ || premierePagePeinte_) return;
+  premierePagePeinte_ = true;
+  QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [this] {
+      boutons_->set_pointeur(loadCursor(dossiers_.ressources + QStringLiteral("pointeur.cur")));
+      navigation_native();
+    });
+  });
+}
+
+// The navigation panel as a native window, which can lie above the native video frame. Made
+// native, it turns its sibling widgets (the page among them) into native windows too: a cost the
+// first page does not pay, and which must be paid before the video frame is made.
+void Scenova::navigation_native() {
+  if (navigation_->testAttribute(Qt::WA_NativeWindow)) return;
+  navigation_->setAttribute(Qt::WA_NativeWindow);
+  navigation_->raise();
 }
 
 void Scenova::premiere_peinture() {

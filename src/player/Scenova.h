@@ -97,6 +97,8 @@ class Scenova : public QWidget {
   bool pause_chargement();
   void montre_page_avant_dialogue();
   void premiere_peinture();
+  void apres_premiere_page();
+  void navigation_native();
 
   Dossiers dossiers_;
   QString enregProjet_;
@@ -118,6 +120,7 @@ class Scenova : public QWidget {
   std::function<QString(const QStringList&)> choixPresentation_;
   bool sortieApresPeinture_ = false;
   bool pageChargee_ = false;
+  bool premierePagePeinte_ = false;
   // The first start shows the window with its first page; the splash picture waits with it.
   bool montreeDifferee_ = false;
   bool photoDifferee_ = false;

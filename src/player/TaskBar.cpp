@@ -11,8 +11,11 @@
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-  const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, std::strlen(name), name);
+xcb_intern_atom_cookie_t demande_atom(xcb_connection_t* connection, const char* name) {
+  return xcb_intern_atom(connection, 0, std::strlen(name), name);
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
   const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
   std::free(reply);
@@ -27,8 +30,11 @@ void keepOutOfTaskBar(QWidget* window) {
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
   if (!connection) return;
   const auto id = static_cast<xcb_window_t>(window->winId());
-  const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
-  const xcb_atom_t skip = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+  // Both names are asked at once: one wait for the display server, not two.
+  const xcb_intern_atom_cookie_t stateCookie = demande_atom(connection, "_NET_WM_STATE");
+  const xcb_intern_atom_cookie_t skipCookie = demande_atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+  const xcb_atom_t state = atom(connection, stateCookie);
+  const xcb_atom_t skip = atom(connection, skipCookie);
   if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE) return;
   if (!window->isVisible()) {
     // A window not yet shown carries the state itself; the toolkit keeps it when it maps the

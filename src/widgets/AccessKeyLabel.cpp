@@ -191,11 +191,14 @@ QSize AccessKeyLabel::textSize() const {
 QSize AccessKeyLabel::sizeHint() const { return wordWrap_ ? size() : textSize(); }
 
 void AccessKeyLabel::paintEvent(QPaintEvent* event) {
-  ensureLayout(false);
   QPainter painter(this);
   painter.setClipRect(rect());
-  painter.setPen(color_);
-  const QRect dirty = event->rect();
+  drawLines(painter, color_, event->rect());
+}
+
+void AccessKeyLabel::drawLines(QPainter& painter, const QColor& color, const QRect& dirty) const {
+  ensureLayout(false);
+  painter.setPen(color);
   for (int i = 0; i < layout_.lineCount(); ++i) {
     const QTextLine line = layout_.lineAt(i);
     if (line.y() >= height() || line.y() >= dirty.bottom() + 1) break;

@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <QWidget>
 
+class QPainter;
+
 // A transparent text label like a Windows label: only its text is drawn, over whatever lies
 // behind it, and mouse events pass through it.
 //
@@ -58,6 +60,10 @@ class AccessKeyLabel : public QWidget {
   QSize textSize() const;
   // In auto-size mode the text size; otherwise the current size.
   QSize sizeHint() const override;
+  // Draws the lines of the text that cross `dirty` (widget coordinates) in that colour. A
+  // shadow showing the same text at the same size draws with its label's lines this way, so
+  // that the text is laid out once for both.
+  void drawLines(QPainter& painter, const QColor& color, const QRect& dirty) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
