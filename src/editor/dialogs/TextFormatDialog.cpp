@@ -6,7 +6,6 @@
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "editor/EditorContext.h"
-#include "platform/Windows1252.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
 
@@ -64,26 +63,6 @@ void lignes(QPainter& p, Qt::Alignment alignment) {
 
 const std::array<QString, 3> TextFormatDialog::kPolices = {QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
                                                             QStringLiteral("Courier New")};
-
-QString TextFormatDialog::caractere_refuse(const QString& text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c.isHighSurrogate() && i + 1 < text.size()) return text.mid(i, 2);
-    if (c == u'|' || c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-        c == QChar::ParagraphSeparator || !Windows1252::canEncode(QString(c)))
-      return QString(c);
-  }
-  return {};
-}
-
-QString TextFormatDialog::conseil_refus(const QString& c) {
-  if (c == u"\t") return QStringLiteral("Une tabulation ne peut pas être enregistrée dans la présentation.");
-  if (c == u"\r" || c == u"\n" || c == QString(QChar::LineSeparator) || c == QString(QChar::ParagraphSeparator))
-    return QStringLiteral("Un retour à la ligne ne peut pas être enregistré dans la présentation.");
-  if (c.size() == 1 && c.at(0).category() == QChar::Other_Control)
-    return QStringLiteral("Un caractère de commande ne peut pas être enregistré dans la présentation.");
-  return QStringLiteral("Le caractère « %1 » ne peut pas être enregistré dans la présentation.").arg(c);
-}
 
 TextFormatDialog::TextFormatDialog(const QString& enreg, EditorContext& contexte, const Apercu& apercu,
                                    const QString& cleHaut, const QString& cleGauche, const QString& modele,
