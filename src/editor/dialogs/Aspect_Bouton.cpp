@@ -12,6 +12,7 @@
 #include "widgets/PageLimits.h"
 #include "widgets/SymbolLabel.h"
 #include "widgets/Twips.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,7 +27,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -555,15 +554,7 @@ void Aspect_Bouton::keyPressEvent(QKeyEvent* event) {
 void Aspect_Bouton::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Centred on the window that opened it, or on the screen, and whole on the screen.
-  QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  QRect frame = frameGeometry();
-  frame.moveCenter(parentWidget() ? parentWidget()->window()->frameGeometry().center() : area.center());
-  QPoint place = frame.topLeft();
-  place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
-  place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
-  move(place);
+  centerOnParent(this);
 }
 
 QString Aspect_Bouton::demande(const QString& enreg, EditorContext& contexte, QWidget* parent) {

@@ -18,6 +18,7 @@
 #include "widgets/PageLimits.h"
 #include "widgets/SymbolLabel.h"
 #include "widgets/Twips.h"
+#include "widgets/WindowPlacement.h"
 #include "Texte_Saisie.h"
 
 
@@ -31,7 +32,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -246,14 +246,8 @@ void LinkDialog::keyPressEvent(QKeyEvent* event) {
 
 void LinkDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Centred on the window that opened it.
-  QRect frame = frameGeometry();
-  if (parentWidget()) {
-    frame.moveCenter(parentWidget()->window()->frameGeometry().center());
-  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    frame.moveCenter(screen->availableGeometry().center());
-  }
-  move(frame.topLeft());
+  // Centred on the window that opened it, or on the screen, and whole on the screen.
+  centerOnParent(this);
 }
 
 QLabel* LinkDialog::etiquette(const QString& nom, const QString& texte, QWidget* parent) {

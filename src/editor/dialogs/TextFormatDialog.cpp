@@ -8,15 +8,14 @@
 #include "editor/EditorContext.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QButtonGroup>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QToolButton>
 
 #include <cmath>
@@ -261,14 +260,5 @@ void TextFormatDialog::retient_position() {
 void TextFormatDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // A place saved on a screen that is no longer there, or a larger one, must not hide the window.
-  const QRect frame = frameGeometry();
-  QScreen* screen = QGuiApplication::screenAt(frame.center());
-  if (!screen) screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  if (area.contains(frame)) return;
-  QPoint place = frame.topLeft();
-  place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
-  place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
-  move(place);
+  keepOnScreen(this);
 }

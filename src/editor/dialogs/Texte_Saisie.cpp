@@ -11,12 +11,12 @@
 #include "platform/TextEncoding.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +25,6 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -457,11 +456,7 @@ void Texte_Saisie::reject() {
 void Texte_Saisie::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Centred on the screen the editor is on.
-  QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
+  centerOnScreen(this);
 }
 
 void Texte_Saisie::signale_bip() {

@@ -7,6 +7,7 @@
 #include "editor/EditorContext.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -228,9 +229,6 @@ void proprietes::met_a_jour() {
 
 void proprietes::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
+  // Centred on the screen the editor is on.
+  centerOnScreen(this);
 }
