@@ -1,5 +1,6 @@
 // The button aspect dialog: opening it on a symbol link, from the call to the window painted
 // with its symbol list of 222 glyphs filled; and its symbol list dropped down and painted.
+#include "BenchMain.h"
 #include "core/DefaultRecords.h"
 #include "core/RecordKeys.h"
 #include "editor/EditorContext.h"
@@ -52,12 +53,4 @@ BENCHMARK(BM_liste_des_symboles_deroulee)->Unit(benchmark::kMillisecond)->MinTim
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

@@ -2,6 +2,7 @@
 // zones) with a title, a 30 KB text zone and a thumbnail, from the file to the canvas painted;
 // and one mouse move while a thumbnail is dragged on that page, from the event to its repaint.
 #include "BenchFixture.h"
+#include "BenchMain.h"
 #include "core/Dossiers.h"
 #include "core/Page.h"
 #include "core/RecordKeys.h"
@@ -122,12 +123,4 @@ BENCHMARK(BM_deplacement_pendant_glisser)->Unit(benchmark::kMicrosecond)->MinTim
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

@@ -2,6 +2,7 @@
 // chosen in the list, an alignment), from the control to the page label repainted. The preview
 // is the page display the canvas uses: the text label and its shadow, redrawn from the record.
 #include "BenchFixture.h"
+#include "BenchMain.h"
 #include "core/Dossiers.h"
 #include "core/Paths.h"
 #include "core/RecordKeys.h"
@@ -107,12 +108,4 @@ BENCHMARK(BM_changement_en_direct_texte_30ko_relu)->Unit(benchmark::kMillisecond
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

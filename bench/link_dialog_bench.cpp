@@ -1,6 +1,7 @@
 // How fast a link dialog opens: created on its record, shown and painted, look preview included,
 // for the simplest and the fullest of the eight.
 #include "BenchFixture.h"
+#include "BenchMain.h"
 #include "core/Dossiers.h"
 #include "editor/EditorContext.h"
 #include "editor/dialogs/Lien_Texte.h"
@@ -58,12 +59,4 @@ BENCHMARK(BM_lien_application_symbol)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

@@ -1,6 +1,7 @@
 // How long the user interface waits when a video starts: opening a channel on an MP4 clip,
 // placing its window and starting it (canal_ouvre + canal_fenetre + canal_joue). Runs under the
 // display in DISPLAY when there is one (video drawn in a real window), offscreen otherwise.
+#include "BenchMain.h"
 #include "media/Canal.h"
 
 #include <QApplication>
@@ -40,11 +41,4 @@ BENCHMARK(BM_open_and_play_mp4)->Unit(benchmark::kMillisecond)->Iterations(30)->
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

@@ -2,6 +2,7 @@
 // with shadow, 30 KB text zone, thumbnail), a page of 500 link buttons, a page of 100,000 records,
 // and following a page link.
 #include "BenchFixture.h"
+#include "BenchMain.h"
 #include "player/BoutonsLiens.h"
 #include "player/PageArea.h"
 #include "player/Scenova.h"
@@ -110,11 +111,4 @@ void BM_page_of_100000_records(benchmark::State& state) {
 }
 BENCHMARK(BM_page_of_100000_records)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv, BenchDisplay::Offscreen); }

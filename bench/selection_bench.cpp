@@ -1,6 +1,7 @@
 // How fast the file choosers answer: a chooser opened on a folder of 10,000 files until its list
 // is painted, the preview of a 1600 x 1200 JPEG after a click, and a 500 MB copy.
 #include "BenchFixture.h"
+#include "BenchMain.h"
 #include "editor/files/FileCopy.h"
 #include "editor/files/Selection_fichier_image.h"
 
@@ -94,12 +95,4 @@ BENCHMARK(BM_copy_500MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

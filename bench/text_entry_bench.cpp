@@ -2,6 +2,7 @@
 // the record to the window painted; the same text opened again with "Ouvrir un fichier texte";
 // and the text saved.
 #include "BenchFixture.h"
+#include "BenchMain.h"
 #include "core/Dossiers.h"
 #include "core/RecordKeys.h"
 #include "editor/EditorContext.h"
@@ -79,12 +80,4 @@ BENCHMARK(BM_enregistre_texte_1Mo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

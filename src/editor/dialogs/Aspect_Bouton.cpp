@@ -1,26 +1,25 @@
 #include "Aspect_Bouton.h"
 
 #include "Choix_couleur.h"
+#include "RecordFieldValidator.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "editor/EditorContext.h"
 #include "page/BoutonPage.h"
 #include "platform/Wingdings.h"
-#include "platform/Windows1252.h"
 #include "widgets/Fonts.h"
 #include "widgets/FrameShape.h"
 #include "widgets/PageLimits.h"
 #include "widgets/SymbolLabel.h"
 #include "widgets/Twips.h"
+#include "widgets/WindowPlacement.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,15 +27,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QToolButton>
-#include <QToolTip>
-#include <QValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -56,74 +51,6 @@ constexpr int kHauteurEpaisseur = 255;
 
 // The place of each frame shape in the grid of shape buttons (row, column), by stored value.
 constexpr int kPlaceForme[6][2] = {{0, 1}, {0, 0}, {1, 2}, {0, 2}, {1, 1}, {1, 0}};
-
-// The first character of a text that the record files cannot store ("|" ends a field, line
-// breaks end a record, and the files are 8-bit), as the user would see it; empty when none.
-QString caractere_refuse(const QString& text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c.isHighSurrogate() && i + 1 < text.size()) return text.mid(i, 2);
-    if (c == u'|' || c.unicode() < 0x20 || c.unicode() == 0x7F || !Windows1252::canEncode(QString(c)))
-      return QString(c);
-  }
-  return {};
-}
-
-// How many characters of a text the record files cannot store.
-int nb_refuses(const QString& text) {
-  int n = 0;
-  for (qsizetype i = 0; i < text.size(); ++i)
-    if (!text.at(i).isLowSurrogate() && !caractere_refuse(text.mid(i, 1)).isEmpty()) ++n;
-  return n;
-}
-
-QString nom_caractere(const QString& c) {
-  if (c == u"\t") return QStringLiteral("la tabulation");
-  if (c == u"\r" || c == u"\n") return QStringLiteral("le retour à la ligne");
-  if (c.size() == 1 && (c.at(0).unicode() < 0x20 || c.at(0).unicode() == 0x7F))
-    return QStringLiteral("un caractère de commande");
-  return QStringLiteral("« %1 »").arg(c);
-}
-
-// Limits what is typed in the tooltip box: at most kLongueurInfoBulle characters, none that the
-// record files cannot store. Only what is being typed is judged against the text the box held
-// before, so that a tooltip that came from a record stays whole and editable.
-class InfoBulleValidator : public QValidator {
- public:
-  explicit InfoBulleValidator(QLineEdit* edit) : QValidator(edit), edit_(edit) {
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { avant_ = text; });
-  }
-
-  // Shows a text set by the program (from the record): it is taken as it is.
-  static void montre(QLineEdit* edit, const QString& text) {
-    if (auto* v = dynamic_cast<const InfoBulleValidator*>(edit->validator())) v->avant_ = text;
-    edit->setText(text);
-  }
-
-  State validate(QString& input, int&) const override {
-    const QString refuse = caractere_refuse(input);
-    if (!refuse.isEmpty() && nb_refuses(input) > nb_refuses(avant_)) {
-      signale(QStringLiteral("Le caractère %1 ne peut pas être enregistré dans la présentation.")
-                  .arg(nom_caractere(refuse)));
-      return Invalid;
-    }
-    if (input.size() > Aspect_Bouton::kLongueurInfoBulle && input.size() > avant_.size()) {
-      signale(QStringLiteral("L'info-bulle compte %1 caractères au plus.").arg(Aspect_Bouton::kLongueurInfoBulle));
-      return Invalid;
-    }
-    return Acceptable;
-  }
-
- private:
-  // A beep and a French note under the box.
-  void signale(const QString& texte) const {
-    QApplication::beep();
-    QToolTip::showText(edit_->mapToGlobal(QPoint(0, edit_->height())), texte, edit_);
-  }
-
-  QLineEdit* edit_;
-  mutable QString avant_;
-};
 
 // The preview area: white, with a grey diagonal cross-hatch.
 class Hachures : public QWidget {
@@ -302,7 +229,11 @@ void Aspect_Bouton::construit() {
   QPalette bleu = saisieInfoBulle_->palette();
   bleu.setColor(QPalette::Text, QColor(0, 0, 0x80));
   saisieInfoBulle_->setPalette(bleu);
-  saisieInfoBulle_->setValidator(new InfoBulleValidator(saisieInfoBulle_));
+  // At most kLongueurInfoBulle characters typed, none that the record files cannot store.
+  saisieInfoBulle_->setValidator(new RecordFieldValidator(
+      saisieInfoBulle_, RecordFieldValidator::bip_et_bulle(saisieInfoBulle_),
+      {.longueurMax = kLongueurInfoBulle,
+       .messageLongueur = QStringLiteral("L'info-bulle compte %1 caractères au plus.")}));
   etiqInfo->setBuddy(saisieInfoBulle_);
   connect(saisieInfoBulle_, &QLineEdit::textChanged, this,
           [this](const QString& texte) { enreg_ = ecrit_champ(cle::kInfoBulle, enreg_, texte); });
@@ -522,7 +453,7 @@ void Aspect_Bouton::aff_aspect() {
   // The box shows the trimmed tooltip, and the record takes it; a record without a tooltip
   // stays without one.
   const QString info = lit_champ(cle::kInfoBulle, enreg_);
-  InfoBulleValidator::montre(saisieInfoBulle_, info.trimmed());
+  RecordFieldValidator::montre(saisieInfoBulle_, info.trimmed());
   if (info != info.trimmed()) enreg_ = ecrit_champ(cle::kInfoBulle, enreg_, info.trimmed());
   chargement_ = false;
 }
@@ -623,15 +554,7 @@ void Aspect_Bouton::keyPressEvent(QKeyEvent* event) {
 void Aspect_Bouton::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Centred on the window that opened it, or on the screen, and whole on the screen.
-  QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  QRect frame = frameGeometry();
-  frame.moveCenter(parentWidget() ? parentWidget()->window()->frameGeometry().center() : area.center());
-  QPoint place = frame.topLeft();
-  place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
-  place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
-  move(place);
+  centerOnParent(this);
 }
 
 QString Aspect_Bouton::demande(const QString& enreg, EditorContext& contexte, QWidget* parent) {

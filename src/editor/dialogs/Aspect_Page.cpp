@@ -11,11 +11,11 @@
 #include "platform/FileSystem.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,7 +23,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -390,11 +389,7 @@ void Aspect_Page::keyPressEvent(QKeyEvent* event) {
 void Aspect_Page::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Centred on the screen the editor is on.
-  QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
+  centerOnScreen(this);
 }
 
 QString Aspect_Page::demande(const QString& echange, EditorContext& contexte, QWidget* parent) {

@@ -8,6 +8,7 @@
 #include "widgets/FrameShape.h"
 #include "widgets/SymbolLabel.h"
 #include "widgets/Twips.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,7 +18,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 #include <cmath>
 
@@ -268,16 +268,7 @@ void Choix_couleur::place_fenetre() {
 void Choix_couleur::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // A place saved on a screen that is no longer there, or a larger one, must not hide the window.
-  const QRect frame = frameGeometry();
-  QScreen* screen = QGuiApplication::screenAt(frame.center());
-  if (!screen) screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  if (area.contains(frame)) return;
-  QPoint place = frame.topLeft();
-  place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
-  place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
-  move(place);
+  keepOnScreen(this);
 }
 
 void Choix_couleur::retient_position() {

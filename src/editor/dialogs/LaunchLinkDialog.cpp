@@ -1,5 +1,6 @@
 #include "LaunchLinkDialog.h"
 
+#include "RecordFieldValidator.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "widgets/Twips.h"

@@ -1,5 +1,6 @@
 #include "Lien_Web.h"
 
+#include "RecordFieldValidator.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "editor/EditorContext.h"

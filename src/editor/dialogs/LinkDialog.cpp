@@ -1,5 +1,6 @@
 #include "LinkDialog.h"
 
+#include "RecordFieldValidator.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "editor/EditorContext.h"
@@ -11,13 +12,13 @@
 #include "editor/files/Selection_fichier_texte.h"
 #include "editor/files/Selection_fichier_video.h"
 #include "page/BoutonPage.h"
-#include "platform/Windows1252.h"
 #include "widgets/Fonts.h"
 #include "widgets/FrameShape.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/PageLimits.h"
 #include "widgets/SymbolLabel.h"
 #include "widgets/Twips.h"
+#include "widgets/WindowPlacement.h"
 #include "Texte_Saisie.h"
 
 
@@ -31,7 +32,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -43,24 +43,6 @@ namespace {
 constexpr int kLargeurSupport = 1575;
 constexpr int kHauteurSupport = 1455;
 constexpr int kLargeurCadre = 1155;
-
-// The name of a character that a record cannot store, as the user reads it.
-QString nom_caractere(const QString& c) {
-  if (c == u"\t") return QStringLiteral("la tabulation");
-  if (c == u"\r" || c == u"\n") return QStringLiteral("le retour à la ligne");
-  if (c.size() == 1 && (c.at(0).unicode() < 0x20 || c.at(0).unicode() == 0x7F))
-    return QStringLiteral("un caractère de commande");
-  return QStringLiteral("« %1 »").arg(c);
-}
-
-// How many characters of a text a record cannot store.
-int nb_refuses(const QString& text) {
-  int n = 0;
-  for (qsizetype i = 0; i < text.size(); ++i)
-    if (!text.at(i).isLowSurrogate() && !RecordFieldValidator::caractere_refuse(text.mid(i, 2).left(text.at(i).isHighSurrogate() ? 2 : 1)).isEmpty())
-      ++n;
-  return n;
-}
 
 }  // namespace
 
@@ -79,44 +61,6 @@ LinkDialogServices LinkDialogServices::standard(EditorContext& contexte) {
     return Texte_Saisie::demande(enreg, contexte, parent);
   };
   return s;
-}
-
-// ---------------------------------------------------------------------------------------------
-
-RecordFieldValidator::RecordFieldValidator(QLineEdit* edit, std::function<void(const QString&)> refus, int longueurMax)
-    : QValidator(edit), refus_(std::move(refus)), longueurMax_(longueurMax) {
-  connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { avant_ = text; });
-}
-
-void RecordFieldValidator::montre(QLineEdit* edit, const QString& text) {
-  if (auto* v = dynamic_cast<const RecordFieldValidator*>(edit->validator())) v->avant_ = text;
-  edit->setText(text);
-}
-
-QString RecordFieldValidator::caractere_refuse(const QString& text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c.isHighSurrogate() || c.isLowSurrogate()) return text.mid(i, c.isHighSurrogate() ? 2 : 1);
-    if (c == u'|' || c.unicode() < 0x20 || c.unicode() == 0x7F || !Windows1252::canEncode(QString(c))) return QString(c);
-  }
-  return {};
-}
-
-QValidator::State RecordFieldValidator::validate(QString& input, int&) const {
-  // Only what is being typed is judged against the text the box held before, so that a text that
-  // came from a record stays editable.
-  const QString refuse = caractere_refuse(input);
-  if (!refuse.isEmpty() && nb_refuses(input) > nb_refuses(avant_)) {
-    QApplication::beep();
-    refus_(QStringLiteral("Le caractère %1 ne peut pas être enregistré dans la présentation.").arg(nom_caractere(refuse)));
-    return Invalid;
-  }
-  if (longueurMax_ > 0 && input.size() > longueurMax_ && input.size() > avant_.size()) {
-    QApplication::beep();
-    refus_(QStringLiteral("Ce champ accepte %1 caractères au plus.").arg(longueurMax_));
-    return Invalid;
-  }
-  return Acceptable;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -302,14 +246,8 @@ void LinkDialog::keyPressEvent(QKeyEvent* event) {
 
 void LinkDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Centred on the window that opened it.
-  QRect frame = frameGeometry();
-  if (parentWidget()) {
-    frame.moveCenter(parentWidget()->window()->frameGeometry().center());
-  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    frame.moveCenter(screen->availableGeometry().center());
-  }
-  move(frame.topLeft());
+  // Centred on the window that opened it, or on the screen, and whole on the screen.
+  centerOnParent(this);
 }
 
 QLabel* LinkDialog::etiquette(const QString& nom, const QString& texte, QWidget* parent) {
@@ -373,7 +311,13 @@ QString LinkDialog::recalcule_hauteur(const QString& enreg) {
 QLineEdit* LinkDialog::saisie(const QString& nom, QWidget* parent, int longueurMax) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(nom);
-  edit->setValidator(new RecordFieldValidator(edit, [this](const QString& t) { signale(t); }, longueurMax));
+  edit->setValidator(new RecordFieldValidator(
+      edit,
+      [this](const QString& t) {
+        QApplication::beep();
+        signale(t);
+      },
+      {.longueurMax = longueurMax}));
   connect(edit, &QLineEdit::textEdited, this, [this] { avertissement_->hide(); });
   return edit;
 }

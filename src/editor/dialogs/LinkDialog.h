@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QSize>
 #include <QString>
-#include <QValidator>
 
 #include <functional>
 #include <memory>
@@ -45,25 +44,6 @@ struct LinkDialogServices {
 
   // The editor's own choosers and text entry dialog.
   static LinkDialogServices standard(EditorContext& contexte);
-};
-
-// Refuses, where they are typed, "|", line breaks and the characters the record files cannot
-// store; a refusal beeps and tells why through `refus`. A text set by the program is kept whole.
-class RecordFieldValidator : public QValidator {
- public:
-  RecordFieldValidator(QLineEdit* edit, std::function<void(const QString&)> refus, int longueurMax = 0);
-
-  // Shows a text that came from a record, as it is.
-  static void montre(QLineEdit* edit, const QString& text);
-  // The first character of a text that a record cannot store, empty when none.
-  static QString caractere_refuse(const QString& text);
-
-  State validate(QString& input, int& pos) const override;
-
- private:
-  mutable QString avant_;
-  std::function<void(const QString&)> refus_;
-  int longueurMax_;
 };
 
 // The area under "Aspect du bouton" that shows the button's look over a cross-hatch.

@@ -1,6 +1,7 @@
 #include "Projet.h"
 
 #include "Choix_couleur.h"
+#include "RecordFieldValidator.h"
 #include "core/Couleur.h"
 #include "core/Dossiers.h"
 #include "core/Paths.h"
@@ -10,7 +11,6 @@
 #include "editor/EditorContext.h"
 #include "editor/files/Selection_fichier_son.h"
 #include "platform/FileSystem.h"
-#include "platform/Windows1252.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
 
@@ -25,7 +25,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,72 +34,6 @@ namespace {
 constexpr int kLongueurSaisie = 50;
 
 QString cle_indice(const char* cle, int i) { return QStringLiteral("[%1_%2]").arg(QLatin1String(cle)).arg(i); }
-
-// The first character of a text that the record files cannot store ("|" ends a field, line
-// breaks end a record, and the files are 8-bit), as the user would see it; empty when none.
-QString caractere_refuse(const QString& text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c.isHighSurrogate() && i + 1 < text.size()) {
-      return text.mid(i, 2);
-    }
-    if (c == u'|' || c.unicode() < 0x20 || c.unicode() == 0x7F || !Windows1252::canEncode(QString(c))) {
-      return QString(c);
-    }
-  }
-  return {};
-}
-
-// How many characters of a text the record files cannot store.
-int nb_refuses(const QString& text) {
-  int n = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (!caractere_refuse(text.mid(i, 1)).isEmpty() && !text.at(i).isLowSurrogate()) ++n;
-  }
-  return n;
-}
-
-QString nom_caractere(const QString& c) {
-  if (c == u"\t") return QStringLiteral("la tabulation");
-  if (c == u"\r" || c == u"\n") return QStringLiteral("le retour à la ligne");
-  if (c.size() == 1 && (c.at(0).unicode() < 0x20 || c.at(0).unicode() == 0x7F))
-    return QStringLiteral("un caractère de commande");
-  return QStringLiteral("« %1 »").arg(c);
-}
-
-// Limits what is typed in a title or folder box. Only what is being typed is judged against the
-// text the box held before, so that a text that came from a record stays editable.
-class SaisieValidator : public QValidator {
- public:
-  SaisieValidator(QLineEdit* edit, std::function<void(const QString&)> refus)
-      : QValidator(edit), refus_(std::move(refus)) {
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { avant_ = text; });
-  }
-
-  // Shows a text set by the program (from the record): it is taken as it is.
-  static void montre(QLineEdit* edit, const QString& text) {
-    if (auto* v = dynamic_cast<const SaisieValidator*>(edit->validator())) v->avant_ = text;
-    edit->setText(text);
-  }
-
-  State validate(QString& input, int&) const override {
-    const QString refuse = caractere_refuse(input);
-    if (!refuse.isEmpty() && nb_refuses(input) > nb_refuses(avant_)) {
-      refus_(QStringLiteral("Le caractère %1 ne peut pas être enregistré dans la présentation.")
-                 .arg(nom_caractere(refuse)));
-      return Invalid;
-    }
-    if (input.size() > kLongueurSaisie && input.size() > avant_.size()) {
-      refus_(QStringLiteral("Ce champ accepte %1 caractères au plus.").arg(kLongueurSaisie));
-      return Invalid;
-    }
-    return Acceptable;
-  }
-
- private:
-  mutable QString avant_;
-  std::function<void(const QString&)> refus_;
-};
 
 QLabel* etiquette(const QString& name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -153,9 +86,10 @@ QString Projet::folderNameProblem(const QString& nom) {
     if (QStringLiteral("/\\:*?\"<>|").contains(c))
       return QStringLiteral("Le nom du dossier ne peut pas contenir le caractère « %1 ».").arg(c);
   }
-  const QString refuse = caractere_refuse(nom);
+  const QString refuse = RecordFieldValidator::caractere_refuse(nom);
   if (!refuse.isEmpty())
-    return QStringLiteral("Le nom du dossier ne peut pas contenir %1.").arg(nom_caractere(refuse));
+    return QStringLiteral("Le nom du dossier ne peut pas contenir %1.")
+        .arg(RecordFieldValidator::nom_caractere(refuse));
   if (nom.endsWith(u'.')) return QStringLiteral("Le nom du dossier ne peut pas se terminer par un point.");
   // Device names that Windows, where presentations are played too, never takes as a folder.
   static const QRegularExpression kReserve(QStringLiteral("^(con|prn|aux|nul|com[1-9]|lpt[1-9])(\\..*)?$"),
@@ -209,7 +143,8 @@ void Projet::construit() {
 
   saisieTitre_ = new QLineEdit(this);
   saisieTitre_->setObjectName(QStringLiteral("saisie_titre"));
-  saisieTitre_->setValidator(new SaisieValidator(saisieTitre_, [this](const QString& t) { signale(t); }));
+  saisieTitre_->setValidator(new RecordFieldValidator(
+      saisieTitre_, [this](const QString& t) { signale(t); }, {.longueurMax = kLongueurSaisie}));
   connect(saisieTitre_, &QLineEdit::textEdited, this, &Projet::titre_modifie);
   colonne->addWidget(saisieTitre_);
   colonne->addSpacing(pixels(90));
@@ -227,7 +162,8 @@ void Projet::construit() {
   auto* ligneDossier = new QHBoxLayout;
   saisieDossier_ = new QLineEdit(this);
   saisieDossier_->setObjectName(QStringLiteral("saisie_dossier"));
-  saisieDossier_->setValidator(new SaisieValidator(saisieDossier_, [this](const QString& t) { signale(t); }));
+  saisieDossier_->setValidator(new RecordFieldValidator(
+      saisieDossier_, [this](const QString& t) { signale(t); }, {.longueurMax = kLongueurSaisie}));
   connect(saisieDossier_, &QLineEdit::textEdited, this, [this] { avertissement_->hide(); });
   ligneDossier->addWidget(saisieDossier_, 1);
   btnCreerDossier_ = bouton(QStringLiteral("btn_créer_dossier"), QStringLiteral("<- &Créer"), this);
@@ -340,8 +276,8 @@ QWidget* Projet::construit_parametres() {
 }
 
 void Projet::affiche_projet() {
-  SaisieValidator::montre(saisieTitre_, lit_champ(cle::kTitrePresentation, enreg_).trimmed());
-  SaisieValidator::montre(saisieDossier_, lit_champ(cle::kDossierPresentation, enreg_).trimmed());
+  RecordFieldValidator::montre(saisieTitre_, lit_champ(cle::kTitrePresentation, enreg_).trimmed());
+  RecordFieldValidator::montre(saisieDossier_, lit_champ(cle::kDossierPresentation, enreg_).trimmed());
   for (int i = 0; i < 4; ++i) {
     volumeGauche_[i]->setText(lit_champ(cle_indice("VOLUME_G", i), enreg_));
     volumeDroit_[i]->setText(lit_champ(cle_indice("VOLUME_D", i), enreg_));
@@ -360,7 +296,7 @@ void Projet::titre_modifie(const QString& texte) {
   avertissement_->hide();
   if (btnCreerDossier_->isEnabled()) {
     const QString nom = folderNameFromTitle(texte);
-    SaisieValidator::montre(saisieDossier_, nom);
+    RecordFieldValidator::montre(saisieDossier_, nom);
     enreg_ = ecrit_champ(cle::kDossierPresentation, enreg_, nom.trimmed());
   }
   enreg_ = ecrit_champ(cle::kTitrePresentation, enreg_, texte.trimmed());
@@ -425,7 +361,7 @@ bool Projet::cree_sous_dossiers(const QString& dossier) {
 
 void Projet::dossier_pret(const QString& nom) {
   enreg_ = ecrit_champ(cle::kDossierPresentation, enreg_, nom);
-  SaisieValidator::montre(saisieDossier_, nom);
+  RecordFieldValidator::montre(saisieDossier_, nom);
   montre_dossier_pret();
 }
 

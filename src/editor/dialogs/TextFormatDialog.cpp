@@ -6,18 +6,16 @@
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "editor/EditorContext.h"
-#include "platform/Windows1252.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QButtonGroup>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QToolButton>
 
 #include <cmath>
@@ -64,26 +62,6 @@ void lignes(QPainter& p, Qt::Alignment alignment) {
 
 const std::array<QString, 3> TextFormatDialog::kPolices = {QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
                                                             QStringLiteral("Courier New")};
-
-QString TextFormatDialog::caractere_refuse(const QString& text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c.isHighSurrogate() && i + 1 < text.size()) return text.mid(i, 2);
-    if (c == u'|' || c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-        c == QChar::ParagraphSeparator || !Windows1252::canEncode(QString(c)))
-      return QString(c);
-  }
-  return {};
-}
-
-QString TextFormatDialog::conseil_refus(const QString& c) {
-  if (c == u"\t") return QStringLiteral("Une tabulation ne peut pas être enregistrée dans la présentation.");
-  if (c == u"\r" || c == u"\n" || c == QString(QChar::LineSeparator) || c == QString(QChar::ParagraphSeparator))
-    return QStringLiteral("Un retour à la ligne ne peut pas être enregistré dans la présentation.");
-  if (c.size() == 1 && c.at(0).category() == QChar::Other_Control)
-    return QStringLiteral("Un caractère de commande ne peut pas être enregistré dans la présentation.");
-  return QStringLiteral("Le caractère « %1 » ne peut pas être enregistré dans la présentation.").arg(c);
-}
 
 TextFormatDialog::TextFormatDialog(const QString& enreg, EditorContext& contexte, const Apercu& apercu,
                                    const QString& cleHaut, const QString& cleGauche, const QString& modele,
@@ -282,14 +260,5 @@ void TextFormatDialog::retient_position() {
 void TextFormatDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // A place saved on a screen that is no longer there, or a larger one, must not hide the window.
-  const QRect frame = frameGeometry();
-  QScreen* screen = QGuiApplication::screenAt(frame.center());
-  if (!screen) screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  if (area.contains(frame)) return;
-  QPoint place = frame.topLeft();
-  place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
-  place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
-  move(place);
+  keepOnScreen(this);
 }

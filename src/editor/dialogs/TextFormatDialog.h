@@ -31,13 +31,6 @@ class TextFormatDialog : public QDialog {
   // The dialog's answer once it has closed: the confirmed record, or "" when cancelled.
   QString reponse() const { return reponse_; }
 
-  // The first character of a text that the record files cannot store ("|" ends a field, line
-  // breaks and other control characters end or break a record, the files are 8-bit), as the
-  // user would see it; empty when none.
-  static QString caractere_refuse(const QString& text);
-  // The French hint shown when that character is typed.
-  static QString conseil_refus(const QString& caractere);
-
   // "&Annuler", Escape and the close box: the record as it came, shown again; answers "".
   void reject() override;
   // Any closing keeps the window's place in the settings.

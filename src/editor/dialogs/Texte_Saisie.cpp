@@ -1,5 +1,6 @@
 #include "Texte_Saisie.h"
 
+#include "RecordFieldValidator.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
@@ -8,15 +9,14 @@
 #include "editor/files/Selection_fichier_texte.h"
 #include "platform/FileSystem.h"
 #include "platform/TextEncoding.h"
-#include "platform/Windows1252.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,13 +25,10 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
-#include <QToolTip>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,48 +43,14 @@ constexpr qint64 kTailleMax = 64 * 1024 * 1024;
 // refused by a Windows computer or a USB key.
 const QString kInterdits = QStringLiteral("|<>:\"/\\?*");
 
-// Why a character cannot be typed into the name box, in French; empty when it can.
-QString refus_caractere(QChar c) {
-  if (c.unicode() < 0x20 || c.unicode() == 0x7F) return QStringLiteral("Un nom de fichier ne peut pas contenir de caractère de commande.");
-  if (kInterdits.contains(c))
+// Why a character cannot be typed into the name box, in French.
+QString raison_refus(const QString& c) {
+  if (c.size() == 1 && c.at(0).category() == QChar::Other_Control)
+    return QStringLiteral("Un nom de fichier ne peut pas contenir de caractère de commande.");
+  if (c.size() == 1 && kInterdits.contains(c.at(0)))
     return QStringLiteral("Un nom de fichier ne peut pas contenir le caractère « %1 ».").arg(c);
-  if (c.isSurrogate() || !Windows1252::canEncode(QString(c)))
-    return QStringLiteral("Le caractère « %1 » ne peut pas être enregistré dans la présentation.").arg(c);
-  return {};
+  return RecordFieldValidator::conseil_refus(c);
 }
-
-int nb_refuses(const QString& text) {
-  int n = 0;
-  for (const QChar c : text)
-    if (!c.isLowSurrogate() && !refus_caractere(c).isEmpty()) ++n;
-  return n;
-}
-
-// Stops at typing (or pasting) a character the name box cannot take; a name that came from the
-// record is shown as it is and can still be corrected.
-class NomValidator : public QValidator {
- public:
-  NomValidator(QLineEdit* edit, std::function<void(const QString&)> refus)
-      : QValidator(edit), refus_(std::move(refus)) {
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { avant_ = text; });
-  }
-
-  State validate(QString& input, int&) const override {
-    if (nb_refuses(input) <= nb_refuses(avant_)) return Acceptable;
-    for (const QChar c : input) {
-      const QString raison = refus_caractere(c);
-      if (!raison.isEmpty() && !avant_.contains(c)) {
-        refus_(raison);
-        break;
-      }
-    }
-    return Invalid;
-  }
-
- private:
-  mutable QString avant_;
-  std::function<void(const QString&)> refus_;
-};
 
 // The pictures of the six buttons, drawn so that they need no file.
 QIcon icone(int bouton) {
@@ -229,7 +192,7 @@ Texte_Saisie::Texte_Saisie(const QString& enreg, EditorContext& contexte, const 
   if (nom.isEmpty()) {
     propose_nom_libre();
   } else {
-    saisieNomfic_->setText(nom);
+    RecordFieldValidator::montre(saisieNomfic_, nom);
     const QString path = contexte_.dossiers.texte + nom;
     // Only a bare name is read: a name with a folder in it would read outside the texts folder.
     QString texte;
@@ -289,10 +252,13 @@ void Texte_Saisie::construit() {
   ligne->addWidget(etiqNom);
   saisieNomfic_ = new QLineEdit(this);
   saisieNomfic_->setObjectName(QStringLiteral("Saisie_nomfic"));
-  saisieNomfic_->setValidator(new NomValidator(saisieNomfic_, [this](const QString& raison) {
-    signale_bip();
-    QToolTip::showText(saisieNomfic_->mapToGlobal(QPoint(0, saisieNomfic_->height())), raison, saisieNomfic_);
-  }));
+  saisieNomfic_->setValidator(new RecordFieldValidator(
+      saisieNomfic_,
+      [this](const QString& raison) {
+        signale_bip();
+        RecordFieldValidator::bulle(saisieNomfic_, raison);
+      },
+      {.interdits = kInterdits, .raison = raison_refus}));
   etiqNom->setBuddy(saisieNomfic_);
   ligne->addWidget(saisieNomfic_, 1);
   colonne->addLayout(ligne);
@@ -364,8 +330,9 @@ void Texte_Saisie::montre_texte(const QString& texte, bool annulable) {
 }
 
 void Texte_Saisie::propose_nom_libre() {
-  saisieNomfic_->setText(contexte_.dossiers.texte.isEmpty() ? QStringLiteral("TEXTE_001.TXT")
-                                                           : nom_fichier_texte_libre(contexte_.dossiers.texte));
+  RecordFieldValidator::montre(saisieNomfic_, contexte_.dossiers.texte.isEmpty()
+                                                  ? QStringLiteral("TEXTE_001.TXT")
+                                                  : nom_fichier_texte_libre(contexte_.dossiers.texte));
 }
 
 QString Texte_Saisie::texte() const {
@@ -396,7 +363,7 @@ void Texte_Saisie::ouvre() {
   const QString reponse = choixTexte_(requete, this);
   if (reponse.isEmpty()) return;
   const QString fichier = lit_champ(QStringLiteral("[FICHIER]"), reponse);
-  saisieNomfic_->setText(fichier);
+  RecordFieldValidator::montre(saisieNomfic_, fichier);
   const QString path = dossier + fichier.trimmed();
   if (!dossier.isEmpty() && refus_nom(fichier.trimmed()).isEmpty() && fichier_existe(path)) {
     QString texte, probleme;
@@ -438,7 +405,7 @@ void Texte_Saisie::colle() {
 
 bool Texte_Saisie::enregistre_texte() {
   const QString saisie = saisieNomfic_->text().trimmed();
-  if (saisieNomfic_->text() != saisie) saisieNomfic_->setText(saisie);
+  if (saisieNomfic_->text() != saisie) RecordFieldValidator::montre(saisieNomfic_, saisie);
   if (saisie.isEmpty()) return false;
 
   const QString nom = nom_avec_extension(saisie);
@@ -453,7 +420,7 @@ bool Texte_Saisie::enregistre_texte() {
     erreur(QStringLiteral("Aucune présentation n'est ouverte : le texte ne peut pas être enregistré."));
     return false;
   }
-  if (saisieNomfic_->text() != nom) saisieNomfic_->setText(nom);
+  if (saisieNomfic_->text() != nom) RecordFieldValidator::montre(saisieNomfic_, nom);
 
   // A presentation copied without its texts folder gets one.
   if (!FileSystem::isDirectory(dossier)) QDir().mkpath(FileSystem::nativePath(dossier));
@@ -489,11 +456,7 @@ void Texte_Saisie::reject() {
 void Texte_Saisie::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Centred on the screen the editor is on.
-  QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
+  centerOnScreen(this);
 }
 
 void Texte_Saisie::signale_bip() {

@@ -1,14 +1,14 @@
 #include "proprietes.h"
 
+#include "RecordFieldValidator.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "editor/EditorContext.h"
-#include "platform/Windows1252.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
+#include "widgets/WindowPlacement.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -19,57 +19,21 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolTip>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kTitre = QStringLiteral("Editeur Scenova - Propriétés des objets et des liens");
 
-// Why a character cannot be typed into a value, in French; empty when it can. A "|" would end
-// the field, a line break the record, and the record files are 8-bit.
-QString refus_caractere(QChar c) {
-  if (c == u'|') return QStringLiteral("Le caractère « | » sépare les champs : il ne peut pas être saisi dans une valeur.");
-  if (c == u'\r' || c == u'\n') return QStringLiteral("Une valeur tient sur une seule ligne.");
-  if (c.unicode() < 0x20 || c.unicode() == 0x7F) return QStringLiteral("Une valeur ne peut pas contenir de caractère de commande.");
-  if (c.isSurrogate() || !Windows1252::canEncode(QString(c)))
-    return QStringLiteral("Le caractère « %1 » ne peut pas être enregistré dans la présentation.").arg(c);
-  return {};
+// Why a character cannot be typed into a value, in French. A "|" would end the field, a line
+// break the record.
+QString raison_refus(const QString& c) {
+  if (c == u"|") return QStringLiteral("Le caractère « | » sépare les champs : il ne peut pas être saisi dans une valeur.");
+  if (c == u"\r" || c == u"\n") return QStringLiteral("Une valeur tient sur une seule ligne.");
+  if (c.size() == 1 && c.at(0).category() == QChar::Other_Control)
+    return QStringLiteral("Une valeur ne peut pas contenir de caractère de commande.");
+  return RecordFieldValidator::conseil_refus(c);
 }
-
-int nb_refuses(const QString& text) {
-  int n = 0;
-  for (const QChar c : text)
-    if (!c.isLowSurrogate() && !refus_caractere(c).isEmpty()) ++n;
-  return n;
-}
-
-// Stops at typing (or pasting) a character a record cannot store. A value that came with the
-// record is shown as it is; only what is added is judged.
-class ValeurValidator : public QValidator {
- public:
-  ValeurValidator(QLineEdit* edit, std::function<void(const QString&)> refus)
-      : QValidator(edit), refus_(std::move(refus)) {
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { avant_ = text; });
-  }
-
-  State validate(QString& input, int&) const override {
-    if (nb_refuses(input) <= nb_refuses(avant_)) return Acceptable;
-    for (const QChar c : input) {
-      const QString raison = refus_caractere(c);
-      if (!raison.isEmpty() && !avant_.contains(c)) {
-        refus_(raison);
-        break;
-      }
-    }
-    return Invalid;
-  }
-
- private:
-  mutable QString avant_;
-  std::function<void(const QString&)> refus_;
-};
 
 QPushButton* bouton(const QString& name, const QString& text, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
@@ -170,11 +134,13 @@ void proprietes::construit(const QList<Ligne>& lignes) {
       saisie->setReadOnly(true);
       saisie->setToolTip(QStringLiteral("Le dossier d'une présentation existante ne peut pas changer."));
     }
-    saisie->setValidator(new ValeurValidator(saisie, [this, saisie](const QString& raison) {
-      QApplication::beep();
-      QToolTip::showText(saisie->mapToGlobal(QPoint(0, saisie->height())), raison, saisie);
-      emit refus(raison);
-    }));
+    saisie->setValidator(new RecordFieldValidator(
+        saisie,
+        [this, bip = RecordFieldValidator::bip_et_bulle(saisie)](const QString& raison) {
+          bip(raison);
+          emit refus(raison);
+        },
+        {.raison = raison_refus}));
     connect(saisie, &QLineEdit::textEdited, this, &proprietes::modifie);
     grille->addWidget(etiquette, int(i), 0);
     grille->addWidget(saisie, int(i), 1);
@@ -263,9 +229,6 @@ void proprietes::met_a_jour() {
 
 void proprietes::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
+  // Centred on the screen the editor is on.
+  centerOnScreen(this);
 }

@@ -1,5 +1,6 @@
 #include "titre_forme.h"
 
+#include "RecordFieldValidator.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "editor/EditorContext.h"
@@ -12,50 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QToolTip>
-#include <QValidator>
 #include <QVBoxLayout>
-
-#include <functional>
-
-namespace {
-
-// How many characters of a text the record files cannot store (a pair of surrogates counts once).
-int nb_refuses(const QString& text) {
-  int n = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate()) continue;
-    if (!TextFormatDialog::caractere_refuse(QString(c)).isEmpty()) ++n;
-  }
-  return n;
-}
-
-// Refuses, where they are typed or pasted, the characters a record cannot hold. Only what is
-// being typed is judged against the text the box held before, so that a title that came from a
-// record stays editable.
-class LigneValidator : public QValidator {
- public:
-  LigneValidator(QLineEdit* edit, std::function<void(const QString&)> refus)
-      : QValidator(edit), refus_(std::move(refus)) {
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { avant_ = text; });
-  }
-
-  State validate(QString& input, int&) const override {
-    const QString refuse = TextFormatDialog::caractere_refuse(input);
-    if (!refuse.isEmpty() && nb_refuses(input) > nb_refuses(avant_)) {
-      refus_(refuse);
-      return Invalid;
-    }
-    return Acceptable;
-  }
-
- private:
-  QString avant_;
-  std::function<void(const QString&)> refus_;
-};
-
-}  // namespace
 
 const std::array<int, 13> titre_forme::kTailles = {16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60, 64};
 
@@ -89,7 +47,8 @@ void titre_forme::construit() {
   saisieTitre_ = new QLineEdit(this);
   saisieTitre_->setObjectName(QStringLiteral("Saisie_titre"));
   etiqTitre->setBuddy(saisieTitre_);
-  saisieTitre_->setValidator(new LigneValidator(saisieTitre_, [this](const QString& c) { signale_refus(c); }));
+  saisieTitre_->setValidator(
+      new RecordFieldValidator(saisieTitre_, [this](const QString& raison) { signale_refus(raison); }));
   ligneTitre->addWidget(saisieTitre_, 1);
   ligneTitre->addWidget(btnAnnuler_);
   ligneTitre->addWidget(btnOk_);
@@ -145,7 +104,7 @@ void titre_forme::initialise_titre() {
   // A title longer than the box's default limit is kept whole.
   saisieTitre_->setMaxLength(std::max<int>(32767, int(ligne.size())));
   chargement_ = true;
-  saisieTitre_->setText(ligne);
+  RecordFieldValidator::montre(saisieTitre_, ligne);
   chargement_ = false;
   enreg_ = ecrit_champ(cle::kLigneTitre, enreg_, ligne);
 
@@ -163,10 +122,10 @@ void titre_forme::initialise_titre() {
   if (enreg_ != original_) montre();
 }
 
-void titre_forme::signale_refus(const QString& caractere) {
-  refus_ = conseil_refus(caractere);
+void titre_forme::signale_refus(const QString& raison) {
+  refus_ = raison;
   QApplication::beep();
-  QToolTip::showText(saisieTitre_->mapToGlobal(QPoint(0, saisieTitre_->height())), refus_, saisieTitre_);
+  RecordFieldValidator::bulle(saisieTitre_, raison);
 }
 
 QString titre_forme::demande(const QString& enreg, EditorContext& contexte, const Apercu& apercu, QWidget* parent) {

@@ -34,7 +34,8 @@ class titre_forme : public TextFormatDialog {
  private:
   void construit();
   void initialise_titre();
-  void signale_refus(const QString& caractere);
+  // A refused character: a beep and the reason under the title line, kept for refus().
+  void signale_refus(const QString& raison);
 
   QLineEdit* saisieTitre_;
   QComboBox* listeTailles_;

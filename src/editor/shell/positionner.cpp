@@ -14,6 +14,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/PageLimits.h"
 #include "widgets/Twips.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -399,11 +400,7 @@ void positionner::keyPressEvent(QKeyEvent* event) {
 void positionner::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Centred on the screen the editor is on.
-  QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
+  centerOnScreen(this);
 }
 
 QString positionner::demande(const QString& enreg, EditorContext& contexte, const QSize& taillePage,

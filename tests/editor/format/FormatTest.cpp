@@ -320,27 +320,19 @@ TEST_F(FormatTest, CharactersARecordCannotHoldAreRefusedWhereTyped) {
   }
 }
 
-TEST(TitreFormeRefus, CharactersTheRecordFilesCannotStore) {
-  // Each case: a text, and the character of it refused ("" when none).
-  const struct {
-    QString texte;
-    QString refuse;
-  } cases[] = {
-      {QStringLiteral("Les saisons d'été, œuvre à 12 € — « bis »"), QString()},
-      {QStringLiteral("a|b"), QStringLiteral("|")},
-      {QStringLiteral("deux\nlignes"), QStringLiteral("\n")},
-      {QStringLiteral("fin\r"), QStringLiteral("\r")},
-      {QStringLiteral("tab\t"), QStringLiteral("\t")},
-      {QStringLiteral("x\u0085"), QStringLiteral("\u0085")},
-      {QStringLiteral("x\u2028y"), QStringLiteral("\u2028")},
-      {QStringLiteral("Ωmega"), QStringLiteral("Ω")},
-      {QString::fromUtf8("\xF0\x9F\x8C\xB2 sapin"), QString::fromUtf8("\xF0\x9F\x8C\xB2")},
-  };
-  for (const auto& c : cases) EXPECT_EQ(TextFormatDialog::caractere_refuse(c.texte), c.refuse) << c.texte.toStdString();
-  EXPECT_EQ(TextFormatDialog::conseil_refus(QStringLiteral("\n")),
-            QStringLiteral("Un retour à la ligne ne peut pas être enregistré dans la présentation."));
-  EXPECT_EQ(TextFormatDialog::conseil_refus(QStringLiteral("|")),
-            QStringLiteral("Le caractère « | » ne peut pas être enregistré dans la présentation."));
+TEST_F(FormatTest, ATitleFromARecordIsShownWithoutAHintAndStaysEditable) {
+  // A page read as UTF-8 can hold a title the 8-bit files could not: it opens as it is.
+  const QString reponse = titre(avec(kTitre, {{"[LIGNE_TITRE]", QStringLiteral("Ωmega")}}), [&](QWidget* d) {
+    EXPECT_EQ(saisieTitre(d)->text(), QStringLiteral("Ωmega"));
+    EXPECT_EQ(static_cast<titre_forme*>(d)->refus(), QString());
+    saisieTitre(d)->end(false);
+    type(saisieTitre(d), QStringLiteral(" 2"));
+    EXPECT_EQ(static_cast<titre_forme*>(d)->refus(), QString());
+    type(saisieTitre(d), QStringLiteral("Ω"));
+    EXPECT_FALSE(static_cast<titre_forme*>(d)->refus().isEmpty());
+    click(d, "Btn_Ok");
+  });
+  EXPECT_EQ(lit_champ(cle::kLigneTitre, reponse), QStringLiteral("Ωmega 2"));
 }
 
 // --- Confirm and cancel --------------------------------------------------------------------------
