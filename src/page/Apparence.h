@@ -30,6 +30,9 @@ struct Apparence {
   static const Apparence Lecteur;
   // The editor's look.
   static const Apparence Editeur;
+  // The look previews of the editor's button dialogs: the player's look, except that a symbol
+  // whose numbers are not numbers still draws (read as 0), so the author sees what to correct.
+  static const Apparence Apercu;
 };
 
 inline constexpr Apparence Apparence::Lecteur{
@@ -53,4 +56,15 @@ inline constexpr Apparence Apparence::Editeur{
     .zonesInvisiblesMontrees = true,
     .symbolesStricts = false,
     .bulleEntreBlancs = false,
+};
+
+inline constexpr Apparence Apparence::Apercu{
+    .bordures = false,
+    .touchesAcces = true,
+    .decalageOmbreTitre = -1.0,
+    .titreVideSansOmbre = true,
+    .ombresArretentClics = true,
+    .zonesInvisiblesMontrees = false,
+    .symbolesStricts = false,
+    .bulleEntreBlancs = true,
 };

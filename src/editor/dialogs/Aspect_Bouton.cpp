@@ -497,7 +497,7 @@ void Aspect_Bouton::montre_apercu(int largeur, int hauteur) {
   r = ecrit_champ(cle::kBtnY, r, QString::number((supportTitre_->height() - hauteur) / 2));
   r = ecrit_champ(cle::kBtnLargeur, r, QString::number(largeur));
   r = ecrit_champ(cle::kBtnHauteur, r, QString::number(hauteur));
-  montre_bouton(apercu_, r, Apparence::Lecteur);
+  montre_bouton(apercu_, r, Apparence::Apercu);
   apercu_.btn->setToolTip(QString());
 }
 

@@ -99,7 +99,7 @@ void ApercuAspect::montre(const QString& enreg) {
     r = ecrit_champ(cle::kBtnY, r, QString::number((height() - hauteur) / 2));
     r = ecrit_champ(cle::kBtnLargeur, r, QString::number(largeur));
     r = ecrit_champ(cle::kBtnHauteur, r, QString::number(hauteur));
-    montre_bouton(slot_, r, Apparence::Lecteur);
+    montre_bouton(slot_, r, Apparence::Apercu);
     etiq->hide();
     return;
   }
@@ -107,7 +107,7 @@ void ApercuAspect::montre(const QString& enreg) {
   r = ecrit_champ(cle::kBtnY, r, QStringLiteral("0"));
   r = ecrit_champ(cle::kBtnLargeur, r, QStringLiteral("0"));
   r = ecrit_champ(cle::kBtnHauteur, r, QStringLiteral("0"));
-  montre_bouton(slot_, r, Apparence::Lecteur);
+  montre_bouton(slot_, r, Apparence::Apercu);
   etiq->setToolTip(QString());
   if (aspect == u"invisible") {
     const QFont font = police(QStringLiteral("Arial"), 18);
