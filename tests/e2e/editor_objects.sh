@@ -170,6 +170,15 @@ expect_records "$prog/classe/texte/TEXTE_001.TXT" "Première ligne du texte" "De
 wait_named "$texte_dialogue"
 keys_until "! named_visible \"$texte_dialogue\"" alt+o || fail "Alt+O did not close the text dialog"
 
+# Ctrl+Z takes the text zone off the canvas, Ctrl+Y puts it back: its white letters go and come.
+text_letters() { count_colour "$(page_part "$(screenshot)" "$ex" "$ey" 11 101 238 40)" 255,255,255; }
+text_shown() { [ "$(text_letters)" -gt 100 ]; }
+text_gone() { [ "$(text_letters)" = 0 ]; }
+wait_named "$fenetre"
+poll text_shown || fail "the text zone's letters are not on the canvas"
+keys_until text_gone ctrl+z || fail "Ctrl+Z did not take the text zone off"
+keys_until text_shown ctrl+y || fail "Ctrl+Y did not put the text zone back"
+
 # --- Ctrl+S: the page file, the models and the text, byte for byte. ---
 wait_named "$fenetre"
 before=$(md5sum < "$prog/classe/scenario/depart.dat")
