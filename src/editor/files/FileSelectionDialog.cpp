@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,8 +25,11 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -492,6 +496,24 @@ void FileSelectionDialog::done(int result) {
   if (copying_) return;
   closeChannel();
   QDialog::done(result);
+}
+
+void FileSelectionDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Centred on the main window, also when a dialog over it asked for the file: the outermost
+  // window of the chain of parents. On the screen, whole, when it is larger than that window.
+  QWidget* principale = parentWidget();
+  while (principale && principale->parentWidget()) principale = principale->parentWidget();
+  QScreen* ecran = principale ? principale->screen() : QGuiApplication::primaryScreen();
+  QRect frame = frameGeometry();
+  if (principale) frame.moveCenter(principale->window()->frameGeometry().center());
+  else if (ecran) frame.moveCenter(ecran->availableGeometry().center());
+  if (ecran) {
+    const QRect zone = ecran->availableGeometry();
+    frame.moveLeft(std::clamp(frame.left(), zone.left(), std::max(zone.left(), zone.right() + 1 - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - frame.height())));
+  }
+  move(frame.topLeft());
 }
 
 void FileSelectionDialog::closeEvent(QCloseEvent* event) {

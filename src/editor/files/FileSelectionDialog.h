@@ -93,6 +93,7 @@ class FileSelectionDialog : public QDialog {
 
   void done(int result) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
   ChooserPrompts& prompts() { return *prompts_; }
   const QString& request() const { return request_; }

@@ -68,7 +68,9 @@ Selection_fichier_video::Selection_fichier_video(const QString& request, QWidget
   place(btnApercu_, 4320, 4905, 2475, 390);
   connect(btnApercu_, &QPushButton::clicked, this, &Selection_fichier_video::apercu_video);
 
-  volumes_ = new VolumeBars(this, kCanal, 6900, 2700, 270, 2595);
+  // The bars stand as far apart as their readouts are wide, so that "100" and "100" never run
+  // into one another.
+  volumes_ = new VolumeBars(this, kCanal, 6870, 2700, 330, 2595);
   volumes_->loadFromRequest(request);
   start();
 }

@@ -185,4 +185,25 @@ TEST_F(ContractTest, WorksFromTheKeyboard) {
   }
 }
 
+// A chooser asked for by a dialog over the main window (the text format dialog in a corner of the
+// screen) opens centred on the main window, as one asked for by the main window does.
+TEST_F(ContractTest, AChooserOpensCentredOnTheMainWindow) {
+  QWidget principale;
+  principale.setGeometry(0, 0, 800, 600);
+  principale.show();
+  QDialog dessus(&principale);
+  dessus.setGeometry(0, 0, 600, 60);
+  dessus.show();
+  for (QWidget* parent : {static_cast<QWidget*>(&principale), static_cast<QWidget*>(&dessus)}) {
+    Selection_fichier_texte chooser(record({{"[FILTRE]", "*txt"}, {"[DOSSIER_SOURCE]", src},
+                                           {"[DOSSIER_DESTINATION]", pres + "texte/"}, {"[RENOMME]", "0"},
+                                           {"[FICHIER]", " "}}),
+                                    parent);
+    chooser.show();
+    const QPoint ecart = chooser.frameGeometry().center() - principale.frameGeometry().center();
+    EXPECT_LE(ecart.manhattanLength(), 2) << ecart.x() << ", " << ecart.y();
+  }
+}
+
 }  // namespace
+

@@ -129,4 +129,26 @@ TEST_F(MediaPreviewTest, OkMeasuresAVideoNeverPreviewed) {
   EXPECT_EQ(canal_mode("aperçu1"), "ERROR");
 }
 
+// The readouts under the volume bars show "100" each, side by side, beside the preview area.
+TEST_F(MediaPreviewTest, TheVolumeReadoutsStandApartInBothChoosers) {
+  Selection_fichier_son son(request("*.wav"));
+  Selection_fichier_video video(request("*.mp4"));
+  for (QDialog* d : {static_cast<QDialog*>(&son), static_cast<QDialog*>(&video)}) {
+    SCOPED_TRACE(d->windowTitle().toStdString());
+    auto* g = control<QLabel>(d, "etiq_volumeG");
+    auto* droite = control<QLabel>(d, "etiq_volumeD");
+    for (QLabel* l : {g, droite}) {
+      l->setText("100");
+      EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance("100")) << l->objectName().toStdString();
+      EXPECT_TRUE(d->rect().contains(l->geometry())) << l->objectName().toStdString();
+    }
+    EXPECT_FALSE(g->geometry().intersects(droite->geometry()));
+    EXPECT_FALSE(control<QScrollBar>(d, "volumeG")->geometry().intersects(control<QScrollBar>(d, "VolumeD")->geometry()));
+    if (auto* cadre = d->findChild<QFrame*>("cadre_aperçu", Qt::FindDirectChildrenOnly)) {
+      EXPECT_FALSE(cadre->geometry().intersects(g->geometry()));
+      EXPECT_FALSE(cadre->geometry().intersects(control<QScrollBar>(d, "volumeG")->geometry()));
+    }
+  }
+}
+
 }  // namespace
