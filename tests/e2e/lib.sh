@@ -43,7 +43,7 @@ display_ready() { xdpyinfo >/dev/null 2>&1; }
 # The display answers, and it is ours: its lock names our server (an older one still closing
 # would answer for a moment, then leave the display without a server).
 our_display_ready() {
-  [ "$(tr -d ' \n' < "/tmp/.X${DISPLAY#:}-lock" 2>/dev/null)" = "$XVFB_PID" ] && display_ready
+  [ "$(tr -d ' \n' 2>/dev/null < "/tmp/.X${DISPLAY#:}-lock")" = "$XVFB_PID" ] && display_ready
 }
 gone() { ! kill -0 "$1" 2>/dev/null; }
 
