@@ -239,6 +239,24 @@ drag 45 45 445 245           # to 420,220
 keys_until_named "Editeur Scenova - Présentation d'un titre" alt+o t
 xdotool type --delay 40 "Bienvenue"
 keys_until_closed "Editeur Scenova - Présentation d'un titre" alt+o
+
+# Ctrl+Z takes the title off the canvas, Ctrl+Y puts it back.
+black_in_title() {
+  convert "$(screenshot)" -crop 190x40+$((ox + 10))+$((oy + 10)) +repage -fill white +opaque black -negate \
+    -format '%[fx:int(mean*w*h)]' info:
+}
+title_shown() { [ "$(black_in_title)" -gt 100 ]; }
+poll title_shown || fail "the title does not show on the canvas"
+xdotool key ctrl+z
+poll eval '[ "$(black_in_title)" -eq 0 ]' || fail "Ctrl+Z left the title on the canvas"
+xdotool key ctrl+y
+poll title_shown || fail "Ctrl+Y did not bring the title back"
+
+# "&Modifier" of the context menu on the page link opens its dialog on its record; "&Annuler".
+xdotool mousemove $((ox + 445)) $((oy + 245)) click 3
+sleep 0.5
+keys_until_named 'Editeur Scenova - Lien vers une nouvelle page' m
+keys_until_closed 'Editeur Scenova - Lien vers une nouvelle page' alt+a
 save_until "$prog/Ma_classe/scenario/depart.dat" '^\[TYPE\]titre|'
 
 # The files written.
