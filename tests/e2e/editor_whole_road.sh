@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The whole road of a presentation, with the real keyboard and mouse: a teacher creates a
-# presentation in the editor (a second page of 800x600 with an end link, then a start page with a
-# text link whose text is typed in the editor, a picture link whose picture is chosen through the
-# chooser, a page link to the second page and a title), saves, and the player plays it: each link
-# clicked shows the text, the picture, the second page, and the end link ends the presentation.
+# presentation in the editor (a second page of 800x600 with an end link and a link to a program of
+# the presentation, tried with "&Tester"; then a start page with a text link whose text is typed in
+# the editor, a picture link whose picture is chosen through the chooser, a page link to the second
+# page and a title), saves, and the player plays it: each link clicked shows the text, the picture,
+# the second page, starts the program, and the end link ends the presentation.
 source "$(dirname "$0")/lib.sh"
 start_display 1024x768
 start_window_manager
@@ -116,6 +117,7 @@ click_in() {
 }
 
 chooser_image="Editeur Scenova - Sélection d'un fichier image \\(\\*\\.jpg;\\*\\.bmp;\\*\\.gif;\\*\\.wmf\\)"
+chooser_programme="Editeur Scenova - Sélection d'un fichier programme \\(\\*\\.exe;\\*\\.bat;\\*\\.com\\)"
 chooser_page="Editeur Scenova - Sélection d'une page écran \\(\\*\\.dat\\)"
 main_caption() { echo "SCENOVA - Editeur de liens V 3\\.3 - \\[Ma classe \\($1\\)\\]"; }
 
@@ -179,6 +181,11 @@ wait_named 'Editeur Scenova V\.3' "the editor's window"
 keys_until_named 'Editeur Scenova - Définition du projet' alt+f p
 xdotool type --delay 50 "Ma classe"
 keys_until '[ -d "$prog/Ma_classe/scenario" ]' alt+c || fail "Alt+C created no presentation folder"
+# A program of the presentation's exe folder, which notes each start in a file beside it.
+mkdir -p "$prog/Ma_classe/exe"
+printf '#!/bin/sh\necho "lancé $*" >> "$(dirname "$0")/lancements.txt"\n' > "$prog/Ma_classe/exe/note"
+chmod +x "$prog/Ma_classe/exe/note"
+lancements="$prog/Ma_classe/exe/lancements.txt"
 sleep 0.3
 keys_until_closed 'Editeur Scenova - Définition du projet' alt+o
 
@@ -193,7 +200,21 @@ wait_named "$(main_caption suite\\.dat)" "the caption of the second page"
 # (Alt+O is taken by "&Ombre" there).
 link_menu 'Editeur Scenova - Aspect de la zone sensible' Down Down Down Down Down Down Down
 keys_until_closed 'Editeur Scenova - Aspect de la zone sensible' Return
-save_until "$prog/Ma_classe/scenario/suite.dat" '^\[TYPE\]lien sortie|'
+
+# An application link: "&Parcourir" lists the programs of exe/, "&Tester" starts the one chosen.
+link_menu 'Editeur Scenova - Lien pour lancer une application' Down Down Down Down
+keys_until_named "$chooser_programme" alt+p
+click_in "$E2E_WIN" 45 43    # the first entry of the file list
+keys_until_closed "$chooser_programme" alt+o
+wait_named 'Editeur Scenova - Lien pour lancer une application'
+keys_until '[ -s "$lancements" ]' alt+t || fail "\"&Tester\" did not start the program"
+keys_until_closed 'Editeur Scenova - Lien pour lancer une application' alt+o
+page_origin 'rgb(192,192,255)' 800 600
+drag 45 45 245 45            # from 20,20 (over the end link) to 220,20
+save_until "$prog/Ma_classe/scenario/suite.dat" '^\[TYPE\]lien application|'
+expect_field "$prog/Ma_classe/scenario/suite.dat" "lien application" FICHIER_APPLICATION "note"
+expect_field "$prog/Ma_classe/scenario/suite.dat" "lien application" BTN_X " 220"
+rm -f "$lancements"
 
 # Fichier > Créer une nouvelle page écran: the name offered is depart.dat, 640x480.
 keys_until_named ' Editeur Scenova - Aspect de la page' alt+f c
@@ -312,6 +333,9 @@ xdotool mousemove $((ox + 445)) $((oy + 245)) click 1
 # The second page is 800x600: the page colour now reaches where the black border was.
 wait_pixel $((112 + 10)) $((84 + 200)) "192,192,255" "the second page, 800x600"
 
+# The application link starts the program of the presentation.
+xdotool mousemove $((112 + 246)) $((84 + 53)) click 1
+poll test -s "$lancements" || fail "the application link started nothing"
 xdotool mousemove $((112 + 46)) $((84 + 53)) click 1
 wait_exit "the end link"
 echo "editor_whole_road: ok"
