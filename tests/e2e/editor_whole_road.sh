@@ -69,6 +69,12 @@ wait_closed() {
   [ $r -eq 0 ] || fail "${2:-the window \"$1\"} did not close within ${E2E_WAIT} s"
 }
 
+# True when a window of that name shows within 3 s.
+appears_soon() {
+  for _ in $(seq 30); do named_visible "$1" && return 0; sleep 0.1; done
+  return 1
+}
+
 # Presses keys until a window of that name shows (a key taken before the window or the menu was
 # ready is pressed again), then gives it the keyboard.
 keys_until_named() {
@@ -274,9 +280,13 @@ xdotool key ctrl+y
 poll title_shown || fail "Ctrl+Y did not bring the title back"
 
 # "&Modifier" of the context menu on the page link opens its dialog on its record; "&Annuler".
-xdotool mousemove $((ox + 445)) $((oy + 245)) click 3
-sleep 0.5
-keys_until_named 'Editeur Scenova - Lien vers une nouvelle page' m
+for _ in $(seq 5); do
+  xdotool mousemove $((ox + 445)) $((oy + 245)) click 3
+  sleep 0.5
+  xdotool key m
+  appears_soon 'Editeur Scenova - Lien vers une nouvelle page' && break
+done
+wait_named 'Editeur Scenova - Lien vers une nouvelle page' "the page link's dialog from the context menu"
 keys_until_closed 'Editeur Scenova - Lien vers une nouvelle page' alt+a
 save_until "$prog/Ma_classe/scenario/depart.dat" '^\[TYPE\]titre|'
 
