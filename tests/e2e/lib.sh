@@ -43,7 +43,7 @@ display_ready() { xdpyinfo >/dev/null 2>&1; }
 # The display answers, and it is ours: its lock names our server (an older one still closing
 # would answer for a moment, then leave the display without a server).
 our_display_ready() {
-  [ "$(tr -d ' \n' < "/tmp/.X${DISPLAY#:}-lock" 2>/dev/null)" = "$XVFB_PID" ] && display_ready
+  [ "$(tr -d ' \n' 2>/dev/null < "/tmp/.X${DISPLAY#:}-lock")" = "$XVFB_PID" ] && display_ready
 }
 gone() { ! kill -0 "$1" 2>/dev/null; }
 
@@ -52,7 +52,9 @@ start_display() {
   local size=${1:-1024x768}
   for n in $(seq 90 140); do
     [ -e "/tmp/.X${n}-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: the server would otherwise start over each time its last client leaves (the
+    # readiness probe is one), and a client connecting at that moment would be refused.
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
     # A display taken meanwhile makes Xvfb end at once: then the next one is tried.

@@ -7,6 +7,7 @@
 #include "system/LanceDocument.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 Lien_Web::Lien_Web(const QString& enreg, EditorContext& contexte, const LinkDialogSeams& seams,
                    LinkDialogServices services, QWidget* parent)
@@ -25,6 +26,16 @@ void Lien_Web::montre_cible() {
   const QString adresse = lit_champ(cle::kLigneAdresse, enreg_);
   if (!adresse.isEmpty()) RecordFieldValidator::montre(saisie_, adresse);
   saisie_->setCursorPosition(saisie_->text().size());
+}
+
+void Lien_Web::showEvent(QShowEvent* event) {
+  LaunchLinkDialog::showEvent(event);
+  // The dialog hands the box its first focus as a Tab would, which selects the whole text: the
+  // author types on after "http://" instead of over it.
+  QTimer::singleShot(0, saisie_, [box = saisie_] {
+    box->deselect();
+    box->setCursorPosition(box->text().size());
+  });
 }
 
 void Lien_Web::teste() { lance_document(lit_champ(cle::kLigneAdresse, enreg_), prompts()); }

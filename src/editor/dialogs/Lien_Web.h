@@ -16,6 +16,7 @@ class Lien_Web : public LaunchLinkDialog {
            QWidget* parent = nullptr);
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void montre_cible() override;
   void teste() override;
 

@@ -336,9 +336,12 @@ void PageCanvas::presse(QWidget* w, Cible cible, QMouseEvent* event) {
     case Objet::Bouton: {
       nom = QStringLiteral("Zone sensible (lien)");
       const SlotBouton& s = slots_[cible.slot];
-      cache_bouton(s);
+      // The pressed hot zone stays shown: hiding it would end the window system's hold on the
+      // mouse, and the moves of the drag would go to whatever lies under the pointer.
+      for (QWidget* autre : {static_cast<QWidget*>(s.ombre), static_cast<QWidget*>(s.cadre),
+                             static_cast<QWidget*>(s.cadreOmbre)})
+        if (autre) autre->hide();
       s.btn->setFond(QColor());
-      s.btn->show();
       break;
     }
     case Objet::Page: break;

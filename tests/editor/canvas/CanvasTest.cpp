@@ -200,6 +200,28 @@ TEST_F(CanvasTest, DragsEndInTheRecordAsOneUndoStep) {
   EXPECT_EQ(doc().pile()->count(), 3);
 }
 
+TEST_F(CanvasTest, ALinkDraggedThroughTheWindowFollowsThePointerPastItsFirstPlace) {
+  // The events go through the window, as the window system delivers them: the moves reach the
+  // pressed control only while it holds the mouse. Each step leaves the place the link had.
+  const char* aspects[] = {"symbole", "cadre", "invisible"};
+  ecrit_page("depart.dat", {page_vide(), lien(aspects[0], {{"[BTN_Y]", " 0"}}), lien(aspects[1], {{"[BTN_Y]", " 100"}}),
+                            lien(aspects[2], {{"[BTN_Y]", " 200"}})});
+  ouvre();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre_.get()));
+  QWindow* fenetre = fenetre_->windowHandle();
+  for (int i = 0; i < 3; ++i) {
+    QWidget* btn = fond()->slot(i).btn;
+    const QPoint depart = fenetre_->mapFromGlobal(btn->mapToGlobal(btn->rect().center()));
+    QTest::mouseMove(fenetre, depart);
+    QTest::mousePress(fenetre, Qt::LeftButton, Qt::NoModifier, depart);
+    for (int pas = 1; pas <= 3; ++pas) QTest::mouseMove(fenetre, depart + QPoint(100 * pas, 0));
+    QTest::mouseRelease(fenetre, Qt::LeftButton, Qt::NoModifier, depart + QPoint(300, 0));
+    EXPECT_EQ(lit_champ(cle::kBtnX, doc().bouton(i).enreg), QStringLiteral(" 600")) << aspects[i];
+    EXPECT_EQ(lit_champ(cle::kBtnY, doc().bouton(i).enreg), QStringLiteral(" ") + QString::number(100 * i))
+        << aspects[i];
+  }
+}
+
 TEST_F(CanvasTest, AMoveThatComesBackStillModifiesThePage) {
   ecrit_page("depart.dat", {page_vide(), texte()});
   ouvre();

@@ -185,6 +185,16 @@ TEST_F(LaunchLinkTest, NewWebLinkStartsWithHttpAndTheCaretAfterIt) {
   EXPECT_EQ(lit_champ("[LIGNE_ADRESSE]", d->reponse()), QStringLiteral("http://"));
 }
 
+TEST_F(LaunchLinkTest, AddressTypedIntoANewWebLinkFollowsHttp) {
+  auto d = ouvre<Lien_Web>(enreg_defaut("lien web"));
+  QLineEdit* box = saisie(d.get(), "saisie_adresse");
+  d->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+  ASSERT_TRUE(QTest::qWaitFor([box] { return !box->hasSelectedText() && box->cursorPosition() == 7; }));
+  QTest::keyClicks(box, "ecole.fr");
+  EXPECT_EQ(box->text(), QStringLiteral("http://ecole.fr"));
+}
+
 TEST_F(LaunchLinkTest, RefreshAfterTheLookDialogReplacesTypedTextByTheRecord) {
   {
     // The record holds an address: the typed text gives way to it.
