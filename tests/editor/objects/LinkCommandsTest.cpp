@@ -65,7 +65,9 @@ TEST_F(LinkCommandsTest, EachKindStartsFromItsDefaultAndKeepsItsModel) {
     ASSERT_TRUE(doc().bouton(slot).present);
     EXPECT_EQ(doc().bouton(slot).enreg, reponse(enreg_defaut(type)));
     EXPECT_TRUE(fond()->slot(slot).btn->isVisible());
-    if (*c.modele) EXPECT_EQ(modele(c.modele), cp1252_lines({enreg_modele(reponse(enreg_defaut(type)))}));
+    if (*c.modele) {
+      EXPECT_EQ(modele(c.modele), cp1252_lines({enreg_modele(reponse(enreg_defaut(type)))}));
+    }
   }
   EXPECT_FALSE(QFileInfo::exists(dir_.path() + defaut("LIEN_PAGE.TXT")));
   // The models are what the next link of each kind starts from; a page link always starts anew.
