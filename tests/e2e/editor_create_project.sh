@@ -5,6 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 start_display 1024x768
 start_window_manager
+use_french_keyboard
 
 # A program folder as shipped, without the demo presentation.
 prog="$E2E_TMP/prog"

@@ -6,6 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 start_display 1024x768
 start_window_manager
+use_french_keyboard
 
 # A program folder as shipped, without the demo, and a presentation whose start page is empty.
 prog="$E2E_TMP/prog"

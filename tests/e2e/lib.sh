@@ -76,6 +76,13 @@ start_window_manager() {
   fail "the window manager did not start within ${E2E_WAIT} s"
 }
 
+# A French keyboard layout, so that "é", "è" and "à" have keys of their own. Otherwise xdotool
+# types them by remapping a spare key for an instant, and a program busy elsewhere (a loaded
+# machine, a sanitizer build) may read the key after the mapping is gone and lose the letter.
+use_french_keyboard() {
+  setxkbmap -layout fr || fail "setxkbmap could not load the French layout"
+}
+
 # Makes a program folder holding a copy of the player: prints its path.
 make_program_folder() {
   local dir="$E2E_TMP/prog"
