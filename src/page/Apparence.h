@@ -58,13 +58,8 @@ inline constexpr Apparence Apparence::Editeur{
     .bulleEntreBlancs = false,
 };
 
-inline constexpr Apparence Apparence::Apercu{
-    .bordures = false,
-    .touchesAcces = true,
-    .decalageOmbreTitre = -1.0,
-    .titreVideSansOmbre = true,
-    .ombresArretentClics = true,
-    .zonesInvisiblesMontrees = false,
-    .symbolesStricts = false,
-    .bulleEntreBlancs = true,
-};
+inline constexpr Apparence Apparence::Apercu = [] {
+  Apparence apercu = Apparence::Lecteur;
+  apercu.symbolesStricts = false;
+  return apercu;
+}();

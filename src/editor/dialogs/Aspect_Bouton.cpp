@@ -1,6 +1,7 @@
 #include "Aspect_Bouton.h"
 
 #include "Choix_couleur.h"
+#include "EscapeCancels.h"
 #include "RecordFieldValidator.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
@@ -543,12 +544,7 @@ void Aspect_Bouton::choisit_couleur(const QString& cle) {
 // --- Window ----------------------------------------------------------------------------------
 
 void Aspect_Bouton::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    reponse_.clear();
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!echap_annule(this, event, reponse_)) QDialog::keyPressEvent(event);
 }
 
 void Aspect_Bouton::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 #include "Aspect_Page.h"
 
 #include "Choix_couleur.h"
+#include "EscapeCancels.h"
 #include "core/Couleur.h"
 #include "core/Page.h"
 #include "core/Record.h"
@@ -378,12 +379,7 @@ bool Aspect_Page::confirme_remplacement(const QString& nom) {
 }
 
 void Aspect_Page::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    reponse_.clear();
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!echap_annule(this, event, reponse_)) QDialog::keyPressEvent(event);
 }
 
 void Aspect_Page::showEvent(QShowEvent* event) {

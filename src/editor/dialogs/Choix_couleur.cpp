@@ -1,5 +1,6 @@
 #include "Choix_couleur.h"
 
+#include "EscapeCancels.h"
 #include "core/Couleur.h"
 #include "core/Record.h"
 #include "editor/EditorContext.h"
@@ -280,12 +281,7 @@ void Choix_couleur::retient_position() {
 }
 
 void Choix_couleur::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    reponse_.clear();
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!echap_annule(this, event, reponse_)) QDialog::keyPressEvent(event);
 }
 
 void Choix_couleur::done(int result) {

@@ -1,5 +1,6 @@
 #include "LinkDialog.h"
 
+#include "EscapeCancels.h"
 #include "RecordFieldValidator.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
@@ -236,12 +237,7 @@ void LinkDialog::valide() {
 }
 
 void LinkDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    reponse_.clear();
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!echap_annule(this, event, reponse_)) QDialog::keyPressEvent(event);
 }
 
 void LinkDialog::showEvent(QShowEvent* event) {

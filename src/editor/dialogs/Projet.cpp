@@ -1,6 +1,7 @@
 #include "Projet.h"
 
 #include "Choix_couleur.h"
+#include "EscapeCancels.h"
 #include "RecordFieldValidator.h"
 #include "core/Couleur.h"
 #include "core/Dossiers.h"
@@ -416,12 +417,7 @@ void Projet::erreur(const QString& texte) {
 }
 
 void Projet::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    reponse_.clear();
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!echap_annule(this, event, reponse_)) QDialog::keyPressEvent(event);
 }
 
 QString Projet::demande(const QString& echange, EditorContext& contexte, QWidget* parent, const ChoixSon& choixSon) {

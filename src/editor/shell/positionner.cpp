@@ -7,6 +7,7 @@
 #include "editor/EditorContext.h"
 #include "DeplaceObjet.h"
 #include "PageCanvas.h"
+#include "editor/dialogs/EscapeCancels.h"
 #include "page/AffichagePage.h"
 #include "page/EtiquettePage.h"
 #include "page/ImagePage.h"
@@ -389,12 +390,7 @@ void positionner::relache(QWidget* w) {
 // --- Window ----------------------------------------------------------------------------------
 
 void positionner::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    reponse_.clear();
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!echap_annule(this, event, reponse_)) QDialog::keyPressEvent(event);
 }
 
 void positionner::showEvent(QShowEvent* event) {
