@@ -48,8 +48,8 @@ void aligne(EtiquettePage* label, Qt::Alignment alignment) {
 
 // Gives a label its font and caption. The font goes first: a label emptied by a page load then
 // lays its new text out once, not once in the old font and again in the new.
-void habille(EtiquettePage* label, const QString& texte, const QFont& font, const Apparence& apparence) {
-  label->setTouchesAcces(apparence.touchesAcces);
+void habille(EtiquettePage* label, const QString& texte, const QFont& font, bool touchesAcces) {
+  label->setTouchesAcces(touchesAcces);
   label->setFont(font);
   label->setText(texte);
 }
@@ -141,7 +141,7 @@ void montre_titre(EtiquettePage* l, EtiquettePage* s, const QString& record, con
   const double size = points(record);
   const QFont font = police(lit_champ(cle::kPolice, record), size, actif(cle::kGras, record),
                             actif(cle::kItalique, record), actif(cle::kSouligne, record));
-  habille(l, caption, font, apparence);
+  habille(l, caption, font, apparence.touchesAccesTitre);
   l->setColor(couleur(cle::kCouleur, record));
   const int left = place(cle::kX, record);
   const int top = place(cle::kY, record);
@@ -150,7 +150,7 @@ void montre_titre(EtiquettePage* l, EtiquettePage* s, const QString& record, con
   l->resize(l->sizeHint());
   if (actif(cle::kOmbre, record)) {
     const double offset = decalage_ombre(size) + apparence.decalageOmbreTitre;
-    habille(s, caption, font, apparence);
+    habille(s, caption, font, apparence.touchesAccesTitre);
     s->setModele(l);
     s->setColor(couleur(cle::kOmbreCouleur, record));
     aligne(s, l->alignment());
@@ -176,12 +176,12 @@ void montre_texte(EtiquettePage* l, EtiquettePage* s, const QString& record, con
       case 2: alignment = Qt::AlignHCenter; break;
       default: break;
     }
-    habille(l, *contenu, font, apparence);
+    habille(l, *contenu, font, apparence.touchesAccesTexte);
     aligne(l, alignment);
     l->setColor(couleur(cle::kCouleur, record));
     if (actif(cle::kOmbre, record)) {
       const double offset = decalage_ombre(size);
-      habille(s, *contenu, font, apparence);
+      habille(s, *contenu, font, apparence.touchesAccesTexte);
       s->setModele(l);
       aligne(s, alignment);
       s->setColor(couleur(cle::kOmbreCouleur, record));

@@ -6,9 +6,11 @@
 struct Apparence {
   // A thin border around titles, text zones, pictures and link zones.
   bool bordures = false;
-  // "&" in titles and texts marks an access key (hidden, the next character underlined); when
-  // false it shows as typed.
-  bool touchesAcces = true;
+  // "&" in titles marks an access key (hidden, the next character underlined, "&&" shows one
+  // "&"); when false it shows as typed.
+  bool touchesAccesTitre = true;
+  // The same for text zones.
+  bool touchesAccesTexte = true;
   // Pixels added to the offset of a title's shadow, which is the font size / 15.
   double decalageOmbreTitre = 0.0;
   // A title whose caption is empty shows nothing of its record, not even its shadow.
@@ -37,7 +39,8 @@ struct Apparence {
 
 inline constexpr Apparence Apparence::Lecteur{
     .bordures = false,
-    .touchesAcces = true,
+    .touchesAccesTitre = true,
+    .touchesAccesTexte = true,
     // The player has always drawn a title's shadow one pixel nearer than the editor shows it.
     .decalageOmbreTitre = -1.0,
     .titreVideSansOmbre = true,
@@ -49,7 +52,9 @@ inline constexpr Apparence Apparence::Lecteur{
 
 inline constexpr Apparence Apparence::Editeur{
     .bordures = true,
-    .touchesAcces = false,
+    // The author sees the title as the pupils will; only the text zone shows "&" as typed.
+    .touchesAccesTitre = true,
+    .touchesAccesTexte = false,
     .decalageOmbreTitre = 0.0,
     .titreVideSansOmbre = false,
     .ombresArretentClics = false,

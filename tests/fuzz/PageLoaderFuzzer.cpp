@@ -12,8 +12,6 @@
 #include <QFile>
 #include <QImage>
 
-#include <memory>
-
 #include "FuzzInput.h"
 
 namespace {
@@ -68,13 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   page.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
   page.close();
 
-  auto window = std::make_unique<Scenova>(programDir);
-  window->resize(1024, 768);
-  window->set_enreg_projet(enregProjet);
+  // One window for the whole run, as the player keeps one while it goes from presentation to
+  // presentation: each input starts the presentation again, which clears the page it showed.
+  static Scenova* window = [] {
+    auto* w = new Scenova(programDir);
+    w->resize(1024, 768);
+    w->set_enreg_projet(enregProjet);
+    return w;
+  }();
   window->demarre();
   // Paints the whole window, every control of the page included.
   (void)window->grab();
-  window.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return 0;
 }

@@ -81,21 +81,33 @@ TEST(Looks, WhichLabelsTakeTheMouse) {
   }
 }
 
+// "&" marks an access key in titles for both programs, so the author sees the title as the pupils
+// will; only the editor's text zone shows "&" as typed. A label shown in one look and then in
+// another follows the last.
 TEST(Looks, AccessKeysFollowTheLookAndSwitchBack) {
-  const QString r = avec(enreg_defaut(QStringLiteral("titre")), {{"[LIGNE_TITRE]", "R&D && co"}, {"[OMBRE]", "1"}});
-  QWidget fond;
-  EtiquettePage* l = cree_etiquette(&fond, QStringLiteral("etiq_titre"), false, false);
-  EtiquettePage* s = cree_etiquette(&fond, QStringLiteral("etiq_titre_ombre"), false, true);
+  const QString titre = avec(enreg_defaut(QStringLiteral("titre")), {{"[LIGNE_TITRE]", "R&D && co"}, {"[OMBRE]", "1"}});
+  const QString texte = avec(enreg_defaut(QStringLiteral("texte")), {{"[OMBRE]", "1"}});
+  const QString contenu = QStringLiteral("R&D && co");
   const struct {
     Apparence apparence;
+    bool estTexte;
     const char* montre;
-  } cases[] = {{Apparence::Lecteur, "RD & co"}, {Apparence::Editeur, "R&D && co"}, {Apparence::Lecteur, "RD & co"}};
+  } cases[] = {{Apparence::Lecteur, false, "RD & co"}, {Apparence::Editeur, false, "RD & co"},
+               {Apparence::Lecteur, true, "RD & co"},  {Apparence::Editeur, true, "R&D && co"},
+               {Apparence::Lecteur, true, "RD & co"}};
+  Etiquettes titres(Apparence::Lecteur, false);
+  Etiquettes textes(Apparence::Lecteur, true);
   for (const auto& c : cases) {
-    montre_titre(l, s, r, c.apparence);
-    EXPECT_EQ(l->displayedText(), QString::fromUtf8(c.montre)) << nom(c.apparence);
-    EXPECT_EQ(s->displayedText(), QString::fromUtf8(c.montre)) << nom(c.apparence);
-    // The label takes the size of what it shows.
-    EXPECT_EQ(l->size(), l->textSize()) << nom(c.apparence);
+    SCOPED_TRACE(std::string(c.estTexte ? "text, " : "title, ") + nom(c.apparence));
+    Etiquettes& e = c.estTexte ? textes : titres;
+    if (c.estTexte)
+      montre_texte(e.l, e.s, texte, &contenu, c.apparence);
+    else
+      montre_titre(e.l, e.s, titre, c.apparence);
+    EXPECT_EQ(e.l->displayedText(), QString::fromUtf8(c.montre));
+    EXPECT_EQ(e.s->displayedText(), QString::fromUtf8(c.montre));
+    // A title takes the size of what it shows.
+    if (!c.estTexte) EXPECT_EQ(e.l->size(), e.l->textSize());
   }
 }
 

@@ -18,15 +18,17 @@ QString avec(QString r, std::initializer_list<std::pair<const char*, const char*
 
 }  // namespace
 
+// The author sees a title as the pupils will: "&" marks an access key in both programs, "&&" shows
+// one "&", and the title keeps the same size, so what the canvas shows is what the player shows.
 TEST(AffichagePage, TitleLooksDifferOnlyWhereTheEditorNeedsThem) {
   const QString r = avec(enreg_defaut(QStringLiteral("titre")),
-                         {{"[LIGNE_TITRE]", "R&D"}, {"[X]", "10"}, {"[Y]", "20"}, {"[TAILLE]", "30"}, {"[OMBRE]", "1"}});
+                         {{"[LIGNE_TITRE]", "Pierre & Marie && R&D"}, {"[X]", "10"}, {"[Y]", "20"}, {"[TAILLE]", "30"}, {"[OMBRE]", "1"}});
   const struct {
     Apparence apparence;
     QPoint ombre;
     bool bordure;
-    const char* texte;
-  } cases[] = {{Apparence::Lecteur, {11, 21}, false, "RD"}, {Apparence::Editeur, {12, 22}, true, "R&D"}};
+  } cases[] = {{Apparence::Lecteur, {11, 21}, false}, {Apparence::Editeur, {12, 22}, true}};
+  QSize taille;
   for (const auto& c : cases) {
     QWidget fond;
     EtiquettePage* l = cree_etiquette(&fond, QStringLiteral("etiq_titre"), false, false);
@@ -35,7 +37,10 @@ TEST(AffichagePage, TitleLooksDifferOnlyWhereTheEditorNeedsThem) {
     EXPECT_EQ(l->pos(), QPoint(10, 20));
     EXPECT_EQ(s->pos(), c.ombre);
     EXPECT_EQ(l->bordure(), c.bordure);
-    EXPECT_EQ(l->displayedText(), QString::fromUtf8(c.texte));
+    EXPECT_EQ(l->displayedText(), QStringLiteral("Pierre  Marie & RD"));
+    EXPECT_EQ(s->displayedText(), l->displayedText());
+    if (taille.isValid()) EXPECT_EQ(l->size(), taille);
+    taille = l->size();
     EXPECT_TRUE(s->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_FALSE(l->testAttribute(Qt::WA_TransparentForMouseEvents));
   }

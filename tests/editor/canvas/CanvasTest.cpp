@@ -43,11 +43,12 @@ TEST_F(CanvasTest, EachKindShowsWithTheEditorsLook) {
   ASSERT_TRUE(fond()->isVisible());
   EXPECT_EQ(fond()->size(), QSize(640, 480));
 
-  // The title: "&" as typed, a thin border, its shadow 30 / 15 = 2 pixels off.
+  // The title as the pupils will see it ("&" marks an access key), a thin border, its shadow
+  // 30 / 15 = 2 pixels off.
   EtiquettePage* t = fond()->etiq_titre();
   EXPECT_TRUE(t->isVisible());
   EXPECT_EQ(t->pos(), QPoint(40, 30));
-  EXPECT_TRUE(t->displayedText().contains(u'&'));
+  EXPECT_EQ(t->displayedText(), QStringLiteral("Le chat"));
   EXPECT_TRUE(t->bordure());
   EXPECT_TRUE(fond()->etiq_titre_ombre()->isVisible());
   EXPECT_EQ(fond()->etiq_titre_ombre()->pos(), QPoint(42, 32));

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "TempDir.h"
+#include "WithoutRootPowers.h"
 
 namespace {
 
@@ -127,14 +128,16 @@ TEST(Page, AMissingOrUnreadablePageIsAFailureWithAFrenchMessage) {
     EXPECT_EQ(page.nombre(), 0);
     EXPECT_FALSE(error.isEmpty());
   }
+  // A page that its reader may not read.
   const QString locked = dir.write(QStringLiteral("verrou.dat"), "[TYPE]page|\r\n");
   QFile::setPermissions(locked, QFileDevice::Permissions());
-  Page page;
-  QString error;
-  if (!QFile(locked).open(QIODevice::ReadOnly)) {  // not when the tests run as root
-    EXPECT_FALSE(lit_page(locked, &page, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("Impossible de lire")));
-  }
+  EXPECT_EQ(withoutRootPowers([&] {
+              Page page;
+              QString error;
+              return !lit_page(locked, &page, &error) && page.nombre() == 0 &&
+                     error.contains(QStringLiteral("Impossible de lire"));
+            }),
+            1);
 }
 
 TEST(Page, ReadsAPageNamedInAnotherLetterCase) {
@@ -152,15 +155,17 @@ TEST(Page, AFailedWriteSaysSoAndLeavesTheOldFile) {
   EXPECT_FALSE(ecrit_page(dir.path() + QStringLiteral("parti/depart.dat"), Page({rec(genre::kPage)}), &error));
   EXPECT_TRUE(error.startsWith(QStringLiteral("Impossible d'écrire"))) << error.toStdString();
 
-  // A read-only scenario folder (not read-only for root, who skips this half).
+  // A read-only scenario folder.
   const QString folder = dir.mkdir(QStringLiteral("scenario"));
   dir.write(QStringLiteral("scenario/depart.dat"), "ancienne\r\n");
   QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  error.clear();
-  const bool ok = ecrit_page(folder + QStringLiteral("depart.dat"), Page({rec(genre::kPage)}), &error);
+  EXPECT_EQ(withoutRootPowers([&] {
+              QString error;
+              return !ecrit_page(folder + QStringLiteral("depart.dat"), Page({rec(genre::kPage)}), &error) &&
+                     error.startsWith(QStringLiteral("Impossible d'écrire"));
+            }),
+            1);
   QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  if (ok) return;
-  EXPECT_TRUE(error.startsWith(QStringLiteral("Impossible d'écrire"))) << error.toStdString();
   EXPECT_EQ(dir.read(QStringLiteral("scenario/depart.dat")), QByteArray("ancienne\r\n"));
 }
 
