@@ -424,13 +424,38 @@ bool Texte_Saisie::enregistre_texte() {
 
   // A presentation copied without its texts folder gets one.
   if (!FileSystem::isDirectory(dossier)) QDir().mkpath(FileSystem::nativePath(dossier));
+  // The earlier version reads texts in Windows-1252 only: a text that needs more is written as
+  // UTF-8 once the author agrees, knowing that the earlier version will not show it right.
+  const QString contenu = texte() + kCrLf;
+  const QStringList manquants = caracteres_hors_1252(contenu);
+  if (!manquants.isEmpty() && !accepte_utf8(manquants)) {
+    saisieTxt_->setFocus();
+    return false;
+  }
   QString probleme;
-  if (!ecrit_texte(dossier + nom, texte() + kCrLf, &probleme)) {
+  const bool ecrit = manquants.isEmpty() ? ecrit_texte(dossier + nom, contenu, &probleme)
+                                         : ecrit_texte_utf8(dossier + nom, contenu, &probleme);
+  if (!ecrit) {
     erreur(QStringLiteral("Le texte n'a pas pu être enregistré.\n") + probleme);
     return false;
   }
   saisieTxt_->document()->setModified(false);
   return true;
+}
+
+bool Texte_Saisie::accepte_utf8(const QStringList& manquants) {
+  const bool un = manquants.size() == 1;
+  QMessageBox box(QMessageBox::Question, kTitre,
+                  QStringLiteral("Le texte contient %1 : la version précédente de Scenova ne sait pas %2.\n"
+                                 "Le texte peut être enregistré quand même, mais la version précédente ne "
+                                 "l'affichera pas correctement.\n"
+                                 "Voulez-vous l'enregistrer ainsi ?")
+                      .arg(cite_caracteres(manquants),
+                           un ? QStringLiteral("afficher ce caractère") : QStringLiteral("afficher ces caractères")),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setObjectName(QStringLiteral("question_utf8"));
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 void Texte_Saisie::valide() {
