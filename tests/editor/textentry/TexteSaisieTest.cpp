@@ -148,6 +148,23 @@ TEST_F(TexteSaisieTest, ANameLeavingTheTextsFolderIsNeitherReadNorWritten) {
   EXPECT_EQ(programme.read("classe/secret.txt"), "ne pas lire");
 }
 
+// Dots inside a name are part of it: the text of such a file of the presentation is shown and
+// saved again under its own name.
+TEST_F(TexteSaisieTest, ATextWhoseNameHoldsDotsIsOpenedAndSaved) {
+  for (const char* n : {"Ma le\xC3\xA7on...txt", "..hidden.txt", "a..b.txt"}) {
+    const QString name = QString::fromUtf8(n);
+    SCOPED_TRACE(n);
+    fichier(name, "contenu\r\n");
+    auto d = ouvre(ecrit_champ("[FICHIER_TEXTE]", kZone, name));
+    EXPECT_EQ(d->texte(), "contenu");
+    texte(d.get())->setPlainText("contenu revu");
+    click(d.get(), "btn_Enregistrer");
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(lit_champ("[FICHIER_TEXTE]", d->reponse()), name);
+    EXPECT_EQ(lu(name), "contenu revu\r\n");
+  }
+}
+
 TEST_F(TexteSaisieTest, OkSavesTheTextWithCrLfAndAnswersTheRecord) {
   auto d = ouvre(ecrit_champ("[FICHIER_TEXTE]", kZone, " "));
   nom(d.get())->setText("  leçon  ");
