@@ -143,11 +143,12 @@ QString invalidNameReason(const QString& name) {
     if (kForbidden.contains(c) || c.unicode() < 32)
       return QStringLiteral("Le nom « %1 » ne peut pas contenir le caractère « %2 ».").arg(name, c);
   }
-  const QChar bad = Windows1252::firstUnencodable(name);
-  if (!bad.isNull())
+  // The character named whole, also one beyond 16 bits.
+  const QStringList bad = Windows1252::unencodable(name);
+  if (!bad.isEmpty())
     return QStringLiteral("Le nom « %1 » contient le caractère « %2 », que la présentation ne peut pas "
                           "enregistrer.")
-        .arg(name, bad);
+        .arg(name, bad.first());
   return {};
 }
 

@@ -96,6 +96,8 @@ TEST(FileCopyTest, NamesThePresentationCannotStoreAreRefused) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(FileCopy::invalidNameReason(QString::fromUtf8(c.name)).isEmpty(), c.valid) << c.name;
+  // The reason names the character whole, also one beyond 16 bits.
+  EXPECT_TRUE(FileCopy::invalidNameReason(QStringLiteral("rire 😀.wav")).contains(QStringLiteral("« 😀 »")));
 }
 
 // The name proposed for a file whose own name the presentation cannot store: always one it can,
