@@ -3,6 +3,7 @@
 
 #include "core/Record.h"
 #include "editor/files/Selection_fichier_document.h"
+#include "editor/files/Selection_fichier_programme.h"
 #include "editor/files/Selection_fichier_son.h"
 #include "editor/files/Selection_fichier_texte.h"
 #include "editor/files/Selection_fichier_video.h"
@@ -210,6 +211,18 @@ TEST_F(CopyRenameTest, PathsAndSourceFoldersARecordCannotHoldStayOut) {
     d.setPrompts(&prompts);
     ASSERT_TRUE(clickFile(&d, "notice.txt"));
     control<QCheckBox>(&d, "coche_recopie")->click();
+    d.ok();
+    EXPECT_EQ(d.answer(), QString());
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].contains("« Φ »")) << prompts.errors[0].toStdString();
+  }
+  {
+    // A program is always named by its full path.
+    Selection_fichier_programme d(record({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", grec}, {"[RENOMME]", "0"},
+                                          {"[FICHIER]", ""}}));
+    d.setPrompts(&prompts);
+    prompts.errors.clear();
+    ASSERT_TRUE(clickFile(&d, "notice.txt"));
     d.ok();
     EXPECT_EQ(d.answer(), QString());
     ASSERT_EQ(prompts.errors.size(), 1);
