@@ -62,7 +62,9 @@ QString remplace_tout(const QString& text, const QString& searched, const QStrin
 bool nom_nu(const QString& name) {
   for (const QChar c : name)
     if (isSeparator(c)) return false;
-  return !name.contains(QStringLiteral(".."));
+  // Without a separator only "." and ".." name a folder; dots inside a name ("Ma photo...jpg",
+  // "..notes.txt") are part of it.
+  return name != u"." && name != u"..";
 }
 
 QString fichier_dans_dossier(const QString& folder, const QString& name) {

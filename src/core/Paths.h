@@ -16,7 +16,8 @@ QString extrait_nom(const QString& path);
 // Every occurrence replaced, left to right; a replacement is never searched again.
 QString remplace_tout(const QString& text, const QString& searched, const QString& replacement);
 
-// True when a name taken from a record is a bare file name: no separator, no "..".
+// True when a name taken from a record is a bare file name: no separator, and neither "." nor
+// ".." (which name folders); other dots are part of the name.
 bool nom_nu(const QString& name);
 
 // The path of a bare name inside a folder, letter case resolved; empty when the name is not bare.

@@ -2,10 +2,18 @@
 
 #include "platform/FileSystem.h"
 #include "platform/TextEncoding.h"
+#include "platform/Windows1252.h"
+
+#include <QDir>
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+// Characters quoted by name in a message; the others are left to "…".
+constexpr qsizetype kCitesMax = 10;
 
 // Bytes read for a text zone: enough for the cap in any encoding plus a long last line.
 constexpr qint64 kTexteMaxBytes = 4 * kTexteMax * 2;
@@ -50,13 +58,43 @@ QString lit_premiere_ligne(const QString& path) {
 }
 
 bool ecrit_texte(const QString& path, const QString& text, QString* errorText) {
-  return FileSystem::writeBytesSafely(path, TextEncoding::encode(text), errorText);
+  QByteArray bytes;
+  if (!Windows1252::encode(text, &bytes)) {
+    const QStringList manquants = caracteres_hors_1252(text);
+    if (errorText) {
+      const QString fichier = QDir::toNativeSeparators(path);
+      *errorText = manquants.size() == 1
+                       ? QStringLiteral("Impossible d'écrire le fichier %1 : le caractère %2 ne peut pas y être "
+                                        "enregistré (la version précédente de Scenova ne le connaît pas).")
+                             .arg(fichier, cite_caracteres(manquants))
+                       : QStringLiteral("Impossible d'écrire le fichier %1 : les caractères %2 ne peuvent pas y "
+                                        "être enregistrés (la version précédente de Scenova ne les connaît pas).")
+                             .arg(fichier, cite_caracteres(manquants));
+    }
+    return false;
+  }
+  return FileSystem::writeBytesSafely(path, bytes, errorText);
+}
+
+bool ecrit_texte_utf8(const QString& path, const QString& text, QString* errorText) {
+  return FileSystem::writeBytesSafely(path, kUtf8Bom + text.toUtf8(), errorText);
 }
 
 bool ecrit_lignes(const QString& path, const QStringList& lines, QString* errorText) {
   QString text;
   for (const QString& line : lines) text += line + kCrLf;
   return ecrit_texte(path, text, errorText);
+}
+
+QStringList caracteres_hors_1252(const QString& text) { return Windows1252::unencodable(text); }
+
+QString cite_caracteres(const QStringList& characters) {
+  QStringList cites;
+  for (const QString& c : characters.first(qMin(characters.size(), kCitesMax)))
+    cites.append(QStringLiteral("« %1 »").arg(c));
+  QString texte = cites.join(QStringLiteral(", "));
+  if (characters.size() > kCitesMax) texte += QStringLiteral(", …");
+  return texte;
 }
 
 QString lit_modele(const QString& dossierDefaut, const QString& kind) {

@@ -21,12 +21,24 @@ QStringList lit_lignes(const QString& path, qint64 maxBytes = 64 * 1024 * 1024);
 // The first line of a file, or the empty string.
 QString lit_premiere_ligne(const QString& path);
 
-// Writes text whole (Windows-1252, or UTF-8 with a byte-order mark when it needs it).
-// False, with a French explanation in errorText, when the file could not be written.
+// Writes text whole, in Windows-1252, the encoding the earlier version reads. False, with a
+// French explanation in errorText, when the file could not be written or when the text holds a
+// character Windows-1252 lacks (nothing is then written, nothing is replaced by "?").
 bool ecrit_texte(const QString& path, const QString& text, QString* errorText = nullptr);
 
-// Writes one record per line, each ended by CR LF.
+// Writes text whole as UTF-8 with a byte-order mark: only for the text of a text zone whose
+// author agreed that the earlier version will not show its characters beyond Windows-1252.
+bool ecrit_texte_utf8(const QString& path, const QString& text, QString* errorText = nullptr);
+
+// Writes one record per line, each ended by CR LF, always in Windows-1252: a record holding a
+// character Windows-1252 lacks is refused (false, with the French reason naming it).
 bool ecrit_lignes(const QString& path, const QStringList& lines, QString* errorText = nullptr);
+
+// The characters of a text that Windows-1252 lacks, each once, in order of first appearance.
+QStringList caracteres_hors_1252(const QString& text);
+
+// How a French sentence quotes such characters: « π », « ≈ » (the first ten, then "…").
+QString cite_caracteres(const QStringList& characters);
 
 // The first line of the model file of that kind in the defaults folder, or the empty string.
 QString lit_modele(const QString& dossierDefaut, const QString& kind);

@@ -58,6 +58,19 @@ QChar firstUnencodable(const QString& text) {
   return QChar();
 }
 
+QStringList unencodable(const QString& text) {
+  QStringList found;
+  unsigned char b;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (byteFor(text.at(i), &b)) continue;
+    const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    const QString c = text.mid(i, pair ? 2 : 1);
+    if (pair) ++i;
+    if (!found.contains(c)) found.append(c);
+  }
+  return found;
+}
+
 bool encode(const QString& text, QByteArray* bytes) {
   QByteArray result(text.size(), Qt::Uninitialized);
   char* out = result.data();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The Windows-1252 code page, the 8-bit encoding of every file the earlier version wrote.
 namespace Windows1252 {
@@ -17,5 +18,9 @@ bool encode(const QString& text, QByteArray* bytes);
 
 // The first character of the text that Windows-1252 cannot store, or a null QChar.
 QChar firstUnencodable(const QString& text);
+
+// Every character of the text that Windows-1252 cannot store, each once, in order of first
+// appearance; a character beyond the 16-bit range stays whole (both halves of its pair).
+QStringList unencodable(const QString& text);
 
 }  // namespace Windows1252

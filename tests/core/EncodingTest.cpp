@@ -22,6 +22,9 @@ TEST(Windows1252, RefusesWhatItCannotStore) {
   EXPECT_FALSE(Windows1252::encode(QStringLiteral("Ω"), &bytes));
   EXPECT_EQ(Windows1252::firstUnencodable(QStringLiteral("abΩc")), QChar(0x03A9));
   EXPECT_TRUE(Windows1252::canEncode(QStringLiteral("Élève « œuvre » €")));
+  // Each missing character once, a character beyond 16 bits whole.
+  EXPECT_EQ(Windows1252::unencodable(QStringLiteral("π ≈ π 😀 é 😀")), (QStringList{"π", "≈", "😀"}));
+  EXPECT_EQ(Windows1252::unencodable(QStringLiteral("déjà €")), QStringList());
 }
 
 TEST(TextEncoding, DecodesUtf8OnlyWhenValid) {

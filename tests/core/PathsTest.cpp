@@ -55,6 +55,26 @@ TEST(FichierDansDossier, ConfinesBareNamesAndResolvesCase) {
     EXPECT_EQ(fichier_dans_dossier(folder, QString::fromUtf8(bad)), QString()) << bad;
 }
 
+// Only a separator, "." or ".." leaves the folder; dots inside a real name are part of it.
+TEST(FichierDansDossier, DotsInsideANameAreNoWayOut) {
+  TempDir dir;
+  const QString folder = dir.path() + "image/";
+  const struct {
+    const char* name;
+    bool inside;
+  } cases[] = {
+      {"Ma photo...jpg", true}, {"..hidden.txt", true}, {"a..b.wav", true}, {"fin..", true},
+      {"..", false},            {".", false},           {"../x.jpg", false}, {"a\\b.jpg", false},
+      {"..\\x.jpg", false},     {"x/..", false},
+  };
+  for (const auto& c : cases) {
+    const QString name = QString::fromUtf8(c.name);
+    if (c.inside) dir.write("image/" + name, "x");
+    EXPECT_EQ(nom_nu(name), c.inside) << c.name;
+    EXPECT_EQ(fichier_dans_dossier(folder, name), c.inside ? folder + name : QString()) << c.name;
+  }
+}
+
 TEST(Dossiers, FromProjectRecord) {
   Dossiers d = dossiers_programme(QStringLiteral("/prog"));
   EXPECT_EQ(d.programme, QStringLiteral("/prog/"));

@@ -67,13 +67,52 @@ TEST(FichierExiste, OnlyForFiles) {
   EXPECT_FALSE(fichier_existe(dir.path() + "absent.jpg"));
 }
 
-TEST(EcritTexte, WritesWindows1252OrUtf8WithBom) {
+TEST(EcritTexte, WritesWindows1252AndUtf8OnlyWhenAskedTo) {
   TempDir dir;
   ASSERT_TRUE(ecrit_lignes(dir.path() + "a.txt", {QStringLiteral("[TYPE]vidéo|"), QStringLiteral("€")}));
   EXPECT_EQ(dir.read(QStringLiteral("a.txt")), QByteArray("[TYPE]vid\xe9o|\r\n\x80\r\n"));
-  ASSERT_TRUE(ecrit_texte(dir.path() + "b.txt", QStringLiteral("Ωmega")));
+  EXPECT_FALSE(ecrit_texte(dir.path() + "b.txt", QStringLiteral("Ωmega")));
+  EXPECT_FALSE(QFileInfo::exists(dir.path() + "b.txt"));
+  ASSERT_TRUE(ecrit_texte_utf8(dir.path() + "b.txt", QStringLiteral("Ωmega")));
   EXPECT_EQ(dir.read(QStringLiteral("b.txt")), QByteArray("\xef\xbb\xbf\xce\xa9mega"));
   EXPECT_EQ(lit_fichier(dir.path() + "b.txt"), QStringLiteral("Ωmega"));
+}
+
+// Every record file (pages, descr.txt, models, settings, recent list) is read by the earlier
+// version as Windows-1252: a record it cannot store is refused whole, with the characters named,
+// and the file on disk stays as it was. Never UTF-8, never a "?" in place of a character.
+TEST(EcritLignes, ARecordWindows1252CannotStoreIsRefusedAndTheFileKept) {
+  const QByteArray oldBytes("[TYPE]page|[FICHIER_PAGE]depart.dat|\r\n");
+  const struct {
+    const char* cas;
+    QStringList lines;
+    QStringList cites;  // how the reason quotes the characters
+  } cases[] = {
+      {"texte tapé", {QStringLiteral("[TYPE]page|"), QStringLiteral("[TYPE]titre|[LIGNE_TITRE]π ≈ 3,14|")},
+       {QStringLiteral("« π »"), QStringLiteral("« ≈ »")}},
+      {"nom d'image", {QStringLiteral("[TYPE]vignette|[FICHIER_VIGNETTE]Ωmega.jpg|")}, {QStringLiteral("« Ω »")}},
+      {"hors du plan de base", {QStringLiteral("[TYPE]titre|[LIGNE_TITRE]🙂|")}, {QStringLiteral("« 🙂 »")}},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const QString path = dir.write(QStringLiteral("depart.dat"), oldBytes);
+    QString error;
+    EXPECT_FALSE(ecrit_lignes(path, c.lines, &error)) << c.cas;
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Impossible d'écrire le fichier"))) << error.toStdString();
+    for (const QString& cite : c.cites) EXPECT_TRUE(error.contains(cite)) << c.cas << ": " << error.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("depart.dat")), oldBytes) << c.cas;
+    EXPECT_FALSE(ecrit_modele(dir.path(), QStringLiteral("TITRE"), c.lines.last())) << c.cas;
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "TITRE.TXT")) << c.cas;
+  }
+}
+
+TEST(CiteCaracteres, EachOnceAndAtMostTen) {
+  EXPECT_EQ(caracteres_hors_1252(QStringLiteral("π ≈ π, été €")), (QStringList{"π", "≈"}));
+  EXPECT_EQ(caracteres_hors_1252(QStringLiteral("Élève « œuvre »")), QStringList());
+  EXPECT_EQ(cite_caracteres({"π", "≈"}), QStringLiteral("« π », « ≈ »"));
+  const QString greek = QStringLiteral("αβγδεζηθικλμ");
+  EXPECT_EQ(cite_caracteres(caracteres_hors_1252(greek)),
+            QStringLiteral("« α », « β », « γ », « δ », « ε », « ζ », « η », « θ », « ι », « κ », …"));
 }
 
 // Lowers this process's file size limit for a scope: a write beyond it fails part-way, as on a

@@ -1,6 +1,7 @@
 #include "Texte_Saisie.h"
 
 #include "RecordFieldValidator.h"
+#include "core/Paths.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
@@ -128,10 +129,12 @@ QIcon icone(int bouton) {
 const char* const kBulles[6] = {"Nouveau texte",        "Ouvrir un fichier texte", "Enregistrer le texte",
                                 "Couper",               "Copier",                  "Coller"};
 
-// A file name read from a record or typed: one that names a folder or leaves the texts folder
-// is refused, and so is a name the record files or a Windows computer cannot hold.
-QString refus_nom(const QString& nom) {
-  if (nom.startsWith(u'.')) return QStringLiteral("Le nom du fichier ne peut pas commencer par un point.");
+// A file name to save a text under: one that names a folder or leaves the texts folder is
+// refused, and so is a name the record files or a Windows computer cannot hold. A new name that
+// begins with a point would hide the text from the text lists; a text already there keeps its own.
+QString refus_nom(const QString& nom, const QString& dossier) {
+  if (nom.startsWith(u'.') && (dossier.isEmpty() || !fichier_existe(fichier_dans_dossier(dossier, nom))))
+    return QStringLiteral("Le nom du fichier ne peut pas commencer par un point.");
   // What Windows and the file systems of USB keys and of this computer all accept.
   if (nom.size() > 255 || nom.toUtf8().size() > 255)
     return QStringLiteral("Le nom du fichier est trop long (255 caractères au plus).");
@@ -193,10 +196,11 @@ Texte_Saisie::Texte_Saisie(const QString& enreg, EditorContext& contexte, const 
     propose_nom_libre();
   } else {
     RecordFieldValidator::montre(saisieNomfic_, nom);
-    const QString path = contexte_.dossiers.texte + nom;
     // Only a bare name is read: a name with a folder in it would read outside the texts folder.
+    const QString path =
+        contexte_.dossiers.texte.isEmpty() ? QString() : fichier_dans_dossier(contexte_.dossiers.texte, nom);
     QString texte;
-    if (refus_nom(nom).isEmpty() && !contexte_.dossiers.texte.isEmpty() && fichier_existe(path)) {
+    if (!path.isEmpty() && fichier_existe(path)) {
       if (lit_texte(path, &texte, &probleme)) {
         montre_texte(texte, false);
       } else {
@@ -364,8 +368,8 @@ void Texte_Saisie::ouvre() {
   if (reponse.isEmpty()) return;
   const QString fichier = lit_champ(QStringLiteral("[FICHIER]"), reponse);
   RecordFieldValidator::montre(saisieNomfic_, fichier);
-  const QString path = dossier + fichier.trimmed();
-  if (!dossier.isEmpty() && refus_nom(fichier.trimmed()).isEmpty() && fichier_existe(path)) {
+  const QString path = dossier.isEmpty() ? QString() : fichier_dans_dossier(dossier, fichier.trimmed());
+  if (!path.isEmpty() && fichier_existe(path)) {
     QString texte, probleme;
     if (lit_texte(path, &texte, &probleme)) montre_texte(texte, true);
     else erreur(probleme);
@@ -409,7 +413,7 @@ bool Texte_Saisie::enregistre_texte() {
   if (saisie.isEmpty()) return false;
 
   const QString nom = nom_avec_extension(saisie);
-  const QString raison = refus_nom(nom);
+  const QString raison = refus_nom(nom, contexte_.dossiers.texte);
   if (!raison.isEmpty()) {
     erreur(raison + QStringLiteral("\nChoisissez un autre nom de fichier."));
     saisieNomfic_->setFocus();
@@ -424,13 +428,38 @@ bool Texte_Saisie::enregistre_texte() {
 
   // A presentation copied without its texts folder gets one.
   if (!FileSystem::isDirectory(dossier)) QDir().mkpath(FileSystem::nativePath(dossier));
+  // The earlier version reads texts in Windows-1252 only: a text that needs more is written as
+  // UTF-8 once the author agrees, knowing that the earlier version will not show it right.
+  const QString contenu = texte() + kCrLf;
+  const QStringList manquants = caracteres_hors_1252(contenu);
+  if (!manquants.isEmpty() && !accepte_utf8(manquants)) {
+    saisieTxt_->setFocus();
+    return false;
+  }
   QString probleme;
-  if (!ecrit_texte(dossier + nom, texte() + kCrLf, &probleme)) {
+  const bool ecrit = manquants.isEmpty() ? ecrit_texte(dossier + nom, contenu, &probleme)
+                                         : ecrit_texte_utf8(dossier + nom, contenu, &probleme);
+  if (!ecrit) {
     erreur(QStringLiteral("Le texte n'a pas pu être enregistré.\n") + probleme);
     return false;
   }
   saisieTxt_->document()->setModified(false);
   return true;
+}
+
+bool Texte_Saisie::accepte_utf8(const QStringList& manquants) {
+  const bool un = manquants.size() == 1;
+  QMessageBox box(QMessageBox::Question, kTitre,
+                  QStringLiteral("Le texte contient %1 : la version précédente de Scenova ne sait pas %2.\n"
+                                 "Le texte peut être enregistré quand même, mais la version précédente ne "
+                                 "l'affichera pas correctement.\n"
+                                 "Voulez-vous l'enregistrer ainsi ?")
+                      .arg(cite_caracteres(manquants),
+                           un ? QStringLiteral("afficher ce caractère") : QStringLiteral("afficher ces caractères")),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setObjectName(QStringLiteral("question_utf8"));
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 void Texte_Saisie::valide() {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -80,6 +81,9 @@ class Texte_Saisie : public QDialog {
   void montre_texte(const QString& texte, bool annulable);
   void propose_nom_libre();
   void valide();
+  // Asks whether a text holding these characters, which Windows-1252 lacks, may be written as
+  // UTF-8 although the earlier version will not show it right; true for "Oui".
+  bool accepte_utf8(const QStringList& manquants);
   void signale_bip();
   void erreur(const QString& texte);
 

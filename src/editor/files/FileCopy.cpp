@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <utility>
+
 #include <sys/stat.h>
 
 namespace FileCopy {
@@ -18,6 +20,49 @@ constexpr qint64 kChunk = 1024 * 1024;
 
 // Characters a Windows file name cannot hold ("|" also ends a record field).
 const QString kForbidden = QStringLiteral("<>:\"/\\|?*");
+
+// Latin letters for the Greek ones (accents already taken off), capitals and small letters.
+constexpr std::pair<char16_t, const char*> kGreek[] = {
+    {u'Α', "A"}, {u'Β', "B"}, {u'Γ', "G"},  {u'Δ', "D"}, {u'Ε', "E"}, {u'Ζ', "Z"},  {u'Η', "I"},  {u'Θ', "Th"},
+    {u'Ι', "I"}, {u'Κ', "K"}, {u'Λ', "L"},  {u'Μ', "M"}, {u'Ν', "N"}, {u'Ξ', "X"},  {u'Ο', "O"},  {u'Π', "P"},
+    {u'Ρ', "R"}, {u'Σ', "S"}, {u'Τ', "T"},  {u'Υ', "Y"}, {u'Φ', "F"}, {u'Χ', "Ch"}, {u'Ψ', "Ps"}, {u'Ω', "O"},
+    {u'α', "a"}, {u'β', "b"}, {u'γ', "g"},  {u'δ', "d"}, {u'ε', "e"}, {u'ζ', "z"},  {u'η', "i"},  {u'θ', "th"},
+    {u'ι', "i"}, {u'κ', "k"}, {u'λ', "l"},  {u'μ', "m"}, {u'ν', "n"}, {u'ξ', "x"},  {u'ο', "o"},  {u'π', "p"},
+    {u'ρ', "r"}, {u'σ', "s"}, {u'ς', "s"},  {u'τ', "t"}, {u'υ', "y"}, {u'φ', "f"}, {u'χ', "ch"}, {u'ψ', "ps"},
+    {u'ω', "o"},
+};
+
+// Latin letters whose stroke or shape is no combining accent, so that decomposing keeps them.
+constexpr std::pair<char16_t, const char*> kLatin[] = {
+    {u'ł', "l"}, {u'Ł', "L"}, {u'đ', "d"}, {u'Đ', "D"}, {u'ħ', "h"}, {u'Ħ', "H"}, {u'ı', "i"},
+    {u'ŧ', "t"}, {u'Ŧ', "T"}, {u'ŋ', "n"}, {u'Ŋ', "N"}, {u'ə', "e"}, {u'Ə', "E"}, {u'ſ', "s"},
+};
+
+// A character a file name of the presentation may hold as it is.
+bool fitsAName(QChar c) {
+  return c.unicode() >= 32 && !kForbidden.contains(c) && Windows1252::canEncode(QString(c));
+}
+
+// What stands for one character that does not fit: its letters without their accents, Latin
+// letters for Greek ones, "_" for the rest; nothing for an accent left on its own.
+QString latinFor(const QString& c) {
+  if (c.size() == 1 && c.at(0).category() == QChar::Mark_NonSpacing) return {};
+  QString out;
+  for (const char32_t d : c.normalized(QString::NormalizationForm_KD).toUcs4()) {
+    if (QChar::category(d) == QChar::Mark_NonSpacing) continue;
+    if (d <= 0xFFFF && fitsAName(QChar(char16_t(d)))) {
+      out += QChar(char16_t(d));
+      continue;
+    }
+    const char* letter = nullptr;
+    for (const auto& [from, to] : kGreek)
+      if (d == from) letter = to;
+    for (const auto& [from, to] : kLatin)
+      if (d == from) letter = to;
+    out += letter ? QString::fromUtf8(letter) : QStringLiteral("_");
+  }
+  return out.isEmpty() ? QStringLiteral("_") : out;
+}
 
 bool fail(QString* errorText, const QString& text) {
   if (errorText) *errorText = text;
@@ -92,18 +137,47 @@ Outcome copy(const QString& source, const QString& target, const Progress& progr
 }
 
 QString invalidNameReason(const QString& name) {
-  if (name.contains(QStringLiteral("..")))
-    return QStringLiteral("Le nom « %1 » ne peut pas contenir « .. ».").arg(name);
+  if (name == u"." || name == u"..")
+    return QStringLiteral("« %1 » ne peut pas être le nom d'un fichier.").arg(name);
   for (const QChar c : name) {
     if (kForbidden.contains(c) || c.unicode() < 32)
       return QStringLiteral("Le nom « %1 » ne peut pas contenir le caractère « %2 ».").arg(name, c);
   }
-  const QChar bad = Windows1252::firstUnencodable(name);
-  if (!bad.isNull())
+  // The character named whole, also one beyond 16 bits.
+  const QStringList bad = Windows1252::unencodable(name);
+  if (!bad.isEmpty())
     return QStringLiteral("Le nom « %1 » contient le caractère « %2 », que la présentation ne peut pas "
                           "enregistrer.")
-        .arg(name, bad);
+        .arg(name, bad.first());
   return {};
+}
+
+QString invalidPathReason(const QString& path) {
+  if (path.contains(u'|'))
+    return QStringLiteral("Le chemin « %1 » ne peut pas contenir le caractère « | ».").arg(path);
+  const QStringList bad = Windows1252::unencodable(path);
+  if (!bad.isEmpty())
+    return QStringLiteral("Le chemin « %1 » contient le caractère « %2 », que la présentation ne peut pas "
+                          "enregistrer.")
+        .arg(path, bad.first());
+  return {};
+}
+
+QString storableName(const QString& name) {
+  const QString composed = name.normalized(QString::NormalizationForm_C);
+  QString result;
+  for (qsizetype i = 0; i < composed.size(); ++i) {
+    const QChar c = composed.at(i);
+    if (fitsAName(c)) {
+      result += c;
+      continue;
+    }
+    const bool pair = c.isHighSurrogate() && i + 1 < composed.size() && composed.at(i + 1).isLowSurrogate();
+    result += latinFor(composed.mid(i, pair ? 2 : 1));
+    if (pair) ++i;
+  }
+  if (result == u"." || result == u"..") result.fill(u'_');
+  return result;
 }
 
 }  // namespace FileCopy

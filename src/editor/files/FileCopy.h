@@ -28,8 +28,18 @@ Outcome copy(const QString& source, const QString& target, const Progress& progr
              QString* errorText = nullptr);
 
 // Why a name cannot be given to a file of the presentation (a French sentence), or the empty
-// string when it can: no folder separator, no "..", no character the record files cannot store
-// or a Windows file name cannot hold.
+// string when it can: no folder separator, neither "." nor "..", no character the record files
+// cannot store or a Windows file name cannot hold. Other dots are part of a name.
 QString invalidNameReason(const QString& name);
+
+// Why a full path cannot be stored in a record as it is (a French sentence), or the empty
+// string when it can: no "|", no character Windows-1252 lacks.
+QString invalidPathReason(const QString& path);
+
+// A name the presentation can store, as close to this one as possible: accents the record files
+// lack are dropped ("ő" gives "o"), Greek letters become Latin ones ("Ωmega.jpg" gives
+// "Omega.jpg"), and any other character that does not fit becomes "_". A name that fits is
+// handed back as it is (once composed: "e" followed by a combining accent is "é").
+QString storableName(const QString& name);
 
 }  // namespace FileCopy

@@ -50,6 +50,11 @@ QString extensionOf(const QString& name) {
   return i < 0 ? QString() : name.mid(i);
 }
 
+// The name a copy of that file is proposed under: its own, or one the presentation can store.
+QString proposedName(const QString& name) {
+  return FileCopy::invalidNameReason(name).isEmpty() ? name : FileCopy::storableName(name);
+}
+
 // A folder path taken from a request: native separators, letter case resolved.
 QString localPath(const QString& path) { return FileSystem::resolveCase(FileSystem::nativePath(path.trimmed())); }
 
@@ -377,8 +382,10 @@ void FileSelectionDialog::maj_selection() {
   etiqNomfic_->setText(path);
   btnOk_->setEnabled(true);
   if (member_.copies) {
-    saisieNouveauNom_->setText(extrait_nom(name));
-    if (!destination_.isEmpty() && !inDestination(path)) {
+    const bool outside = !destination_.isEmpty() && !inDestination(path);
+    // A name the presentation cannot store is replaced, in the box, by one it can.
+    saisieNouveauNom_->setText(extrait_nom(outside ? proposedName(name) : name));
+    if (outside) {
       if (cocheRecopie_) cocheRecopie_->setEnabled(true);
       if (!cocheRecopie_ || cocheRecopie_->isChecked()) {
         etiqRenomme_->setEnabled(true);
@@ -401,9 +408,14 @@ void FileSelectionDialog::ok() {
   }
   QString answer = request_;
   const QString sourceFolder = folderOf(source);
+  // The source folder is remembered in the settings record, so only when that record can store
+  // it; otherwise the request's folder stays.
+  const bool sourceStorable = FileCopy::invalidPathReason(sourceFolder).isEmpty();
   if (!member_.copies) {
+    if (!pathStorable(source, QStringLiteral("\nChoisissez un fichier dont le chemin ne contient pas ce caractère.")))
+      return;
     answer = ecrit_champ(QStringLiteral("[FICHIER]"), answer, source);
-    answer = ecrit_champ(QStringLiteral("[DOSSIER_SOURCE]"), answer, sourceFolder);
+    if (sourceStorable) answer = ecrit_champ(QStringLiteral("[DOSSIER_SOURCE]"), answer, sourceFolder);
     answer_ = answer;
     accept();
     return;
@@ -418,14 +430,28 @@ void FileSelectionDialog::ok() {
   if (wantCopy) {
     const QString typed = saisieNouveauNom_->isEnabled() ? saisieNouveauNom_->text().trimmed() : QString();
     const bool renamed = !typed.isEmpty() && typed != extrait_nom(name);
-    const QString finalName = renamed ? typed + extensionOf(name) : name;
-    const QString reason = FileCopy::invalidNameReason(renamed ? typed : name);
+    const QString proposed = proposedName(name);
+    // The proposed name is taken whole; a name the author typed takes the source's extension,
+    // made storable when it is not.
+    const QString extension = extensionOf(name);
+    QString finalName = name;
+    if (renamed && proposed != name && typed == extrait_nom(proposed)) finalName = proposed;
+    else if (renamed) finalName = typed + (extension.size() > 1 ? FileCopy::storableName(extension) : extension);
+    QString reason = renamed ? FileCopy::invalidNameReason(typed) : QString();
+    if (reason.isEmpty()) reason = FileCopy::invalidNameReason(finalName);
     if (!reason.isEmpty()) {
       prompts().error(this, windowTitle(),
                       reason + (renamed ? QStringLiteral("\nChoisissez un autre nom.")
                                         : QStringLiteral("\nDonnez-lui un autre nom dans la case « renommer ».")));
       return;
     }
+    if (finalName == proposed && proposed != name &&
+        !prompts().confirm(this, windowTitle(),
+                           FileCopy::invalidNameReason(name) +
+                               QStringLiteral("\nLe fichier sera recopié dans la présentation sous le nom « %1 ».\n"
+                                              "Voulez-vous continuer ?")
+                                   .arg(finalName)))
+      return;
     const QString target = destination_ + finalName;
     const QString existing = FileSystem::resolveCase(target);
     if (QFileInfo::exists(existing) && !FileCopy::sameFile(source, existing)) {
@@ -448,14 +474,30 @@ void FileSelectionDialog::ok() {
     fichier = QFileInfo(QFileInfo::exists(existing) ? existing : target).fileName();
   } else if (cocheRecopie_ && !inside) {
     // A document left where it lies is named by its full path.
+    if (!pathStorable(source, QStringLiteral("\nLaissez la case « Le fichier sera recopié dans la présentation » "
+                                           "cochée : il y sera recopié sous un nom qui convient.")))
+      return;
     fichier = source;
+  } else if (const QString reason = FileCopy::invalidNameReason(name); !reason.isEmpty()) {
+    // A file of the presentation under a name its records cannot store is never named in them.
+    prompts().error(this, windowTitle(),
+                    reason + QStringLiteral("\nRenommez ce fichier (par exemple « %1 ») ou choisissez-en un autre.")
+                                 .arg(FileCopy::storableName(name)));
+    return;
   }
   answer = ecrit_champ(QStringLiteral("[FICHIER]"), answer, fichier);
   addMemberFields(answer);
-  if (member_.alwaysAnswerSource || !inside)
+  if ((member_.alwaysAnswerSource || !inside) && sourceStorable)
     answer = ecrit_champ(QStringLiteral("[DOSSIER_SOURCE]"), answer, sourceFolder);
   answer_ = answer;
   accept();
+}
+
+bool FileSelectionDialog::pathStorable(const QString& path, const QString& advice) {
+  const QString reason = FileCopy::invalidPathReason(path);
+  if (reason.isEmpty()) return true;
+  prompts().error(this, windowTitle(), reason + advice);
+  return false;
 }
 
 bool FileSelectionDialog::copyWithProgress(const QString& source, const QString& target) {

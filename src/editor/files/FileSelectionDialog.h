@@ -111,6 +111,8 @@ class FileSelectionDialog : public QDialog {
   void folderActivated(const QString& path);
   bool inDestination(const QString& fichier) const;
   bool copyWithProgress(const QString& source, const QString& target);
+  // True when a full path can be handed back in a record; otherwise says why, with the advice.
+  bool pathStorable(const QString& path, const QString& advice);
   QStringList namePatterns() const;
 
   Member member_;

@@ -3,6 +3,7 @@
 
 #include "core/Record.h"
 #include "editor/files/Selection_fichier_document.h"
+#include "editor/files/Selection_fichier_programme.h"
 #include "editor/files/Selection_fichier_son.h"
 #include "editor/files/Selection_fichier_texte.h"
 #include "editor/files/Selection_fichier_video.h"
@@ -128,6 +129,113 @@ TEST_F(CopyRenameTest, UnusableNewNamesAreRefused) {
   EXPECT_EQ(destination(), QStringList{"pris.txt"});
   EXPECT_EQ(dir.read("pres.v2/texte/pris.txt"), "occupé");
   EXPECT_EQ(lit_champ("[FICHIER]", choose(d, "lecon.txt", "Leçon d'été")), QStringLiteral("Leçon d'été.txt"));
+}
+
+// Dots inside a name are part of it: such files are copied in, or taken from the presentation,
+// under their own names; only "." and ".." are no names.
+TEST_F(CopyRenameTest, NamesHoldingDotsAreCopiedInAsTheyAre) {
+  for (const char* name : {"Ma photo...jpg", "a..b.wav"}) {
+    SCOPED_TRACE(name);
+    const QString n = QString::fromUtf8(name);
+    dir.write("src.d/" + n, "source");
+    Selection_fichier_texte d(request());
+    EXPECT_EQ(lit_champ("[FICHIER]", choose(d, n)), n);
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join("\n").toStdString();
+    EXPECT_EQ(dir.read("pres.v2/texte/" + n), "source");
+    // Chosen again, now from the presentation.
+    Selection_fichier_texte deja(request(n));
+    deja.setPrompts(&prompts);
+    deja.ok();
+    EXPECT_EQ(lit_champ("[FICHIER]", deja.answer()), n);
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join("\n").toStdString();
+  }
+  Selection_fichier_texte d(request());
+  EXPECT_EQ(lit_champ("[FICHIER]", choose(d, "lecon.txt", "..hidden")), "..hidden.txt");
+  EXPECT_EQ(dir.read("pres.v2/texte/..hidden.txt"), "source");
+  EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join("\n").toStdString();
+}
+
+// A name the record files cannot store never reaches a record: a file copied in is proposed a
+// storable name and the author is asked; one already in the presentation is refused.
+TEST_F(CopyRenameTest, ANameWindows1252LacksIsReplacedOnTheWayIn) {
+  dir.write("src.d/Ωmega.txt", "oméga");
+  {
+    prompts.answer = false;
+    Selection_fichier_texte d(request());
+    d.setPrompts(&prompts);
+    ASSERT_TRUE(clickFile(&d, "Ωmega.txt"));
+    EXPECT_EQ(control<QLineEdit>(&d, "saisie_nouveau_nom")->text(), "Omega");
+    d.ok();
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(prompts.questions[0].contains("« Ω »")) << prompts.questions[0].toStdString();
+    EXPECT_TRUE(prompts.questions[0].contains("« Omega.txt »")) << prompts.questions[0].toStdString();
+    EXPECT_EQ(d.answer(), QString());
+    EXPECT_TRUE(destination().isEmpty());
+    // "Oui" copies it under the proposed name.
+    prompts.answer = true;
+    d.ok();
+    EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), "Omega.txt");
+    EXPECT_EQ(destination(), QStringList{"Omega.txt"});
+    EXPECT_EQ(dir.read("pres.v2/texte/Omega.txt"), "oméga");
+  }
+  {
+    // A name the author types is taken without a question.
+    prompts.questions.clear();
+    Selection_fichier_texte d(request());
+    EXPECT_EQ(lit_champ("[FICHIER]", choose(d, "Ωmega.txt", "Lettre grecque")), "Lettre grecque.txt");
+    EXPECT_TRUE(prompts.questions.isEmpty());
+  }
+  {
+    dir.write("pres.v2/texte/Σigma.txt", "sigma");
+    Selection_fichier_texte d(request("Σigma.txt"));
+    d.setPrompts(&prompts);
+    ASSERT_EQ(d.selectedFile(), "Σigma.txt");
+    d.ok();
+    EXPECT_EQ(d.answer(), QString());
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].contains("« Σ »")) << prompts.errors[0].toStdString();
+    EXPECT_TRUE(prompts.errors[0].contains("« Sigma.txt »")) << prompts.errors[0].toStdString();
+    EXPECT_TRUE(control<QPushButton>(&d, "btn_ok")->isEnabled());
+  }
+}
+
+// A full path handed back (a document left where it lies) must fit a record too, and a source
+// folder the settings record cannot store is not remembered.
+TEST_F(CopyRenameTest, PathsAndSourceFoldersARecordCannotHoldStayOut) {
+  const QString grec = dir.mkdir("Φωτο");
+  dir.write("Φωτο/notice.txt", "notice");
+  const QString req = record({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", grec}, {"[DOSSIER_DESTINATION]", dest},
+                               {"[RENOMME]", "0"}, {"[FICHIER]", " "}});
+  {
+    Selection_fichier_document d(req);
+    d.setPrompts(&prompts);
+    ASSERT_TRUE(clickFile(&d, "notice.txt"));
+    control<QCheckBox>(&d, "coche_recopie")->click();
+    d.ok();
+    EXPECT_EQ(d.answer(), QString());
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].contains("« Φ »")) << prompts.errors[0].toStdString();
+  }
+  {
+    // A program is always named by its full path.
+    Selection_fichier_programme d(record({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", grec}, {"[RENOMME]", "0"},
+                                          {"[FICHIER]", ""}}));
+    d.setPrompts(&prompts);
+    prompts.errors.clear();
+    ASSERT_TRUE(clickFile(&d, "notice.txt"));
+    d.ok();
+    EXPECT_EQ(d.answer(), QString());
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].contains("« Φ »")) << prompts.errors[0].toStdString();
+  }
+  {
+    // Copied in, it is named by its bare name, and the request's source folder stays.
+    Selection_fichier_document d(req);
+    EXPECT_EQ(lit_champ("[FICHIER]", choose(d, "notice.txt")), "notice.txt");
+    Selection_fichier_texte t(ecrit_champ("[DOSSIER_SOURCE]", request(), ""));
+    t.ActiveDossier(grec);
+    EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", choose(t, "notice.txt")), "");
+  }
 }
 
 // The destination reached through a link is the destination: the file is not copied onto itself.

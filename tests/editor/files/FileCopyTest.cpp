@@ -88,12 +88,50 @@ TEST(FileCopyTest, NamesThePresentationCannotStoreAreRefused) {
     bool valid;
   } cases[] = {
       {"chien", true},          {"Été à Noël", true},  {"œuvre 2", true},     {"a.b", true},
-      {"sous/dossier", false},  {"a\\b", false},        {"..", false},         {"a..b", false},
+      {"sous/dossier", false},  {"a\\b", false},        {"..", false},         {"a..b", true},
+      {".", false},             {"../x.jpg", false},  {"Ma photo...jpg", true}, {"..hidden.txt", true},
+      {"a..b.wav", true},       {"e\xCC\x81t\xC3\xA9", false},  // "é" as "e" and a combining accent
       {"barre|verticale", false}, {"deux:points", false}, {"étoile*", false},  {"日本", false},
       {"emoji😀", false},       {"tab\tulation", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FileCopy::invalidNameReason(QString::fromUtf8(c.name)).isEmpty(), c.valid) << c.name;
+  // The reason names the character whole, also one beyond 16 bits.
+  EXPECT_TRUE(FileCopy::invalidNameReason(QStringLiteral("rire 😀.wav")).contains(QStringLiteral("« 😀 »")));
+}
+
+// The name proposed for a file whose own name the presentation cannot store: always one it can,
+// the same where it already could, and read as close to the original as may be.
+TEST(FileCopyTest, StorableNamesAreProposedForTheOthers) {
+  const struct {
+    const char* name;
+    const char* proposed;
+  } cases[] = {
+      {"Ωmega.jpg", "Omega.jpg"},
+      {"π ≈ 3.txt", "p _ 3.txt"},
+      {"Φωτογραφία.jpg", "Fotografia.jpg"},  // accented Greek: the accent goes, the letter stays
+      {"Łódź ő.wav", "Lódz o.wav"},          // "ó" is kept: the presentation stores it
+      {"e\xCC\x81te\xCC\x81.jpg", "été.jpg"},   // accents composed first, as a Mac names files
+      {"東京.jpg", "__.jpg"},
+      {"rire 😀.wav", "rire _.wav"},
+      {"ﬁlm.avi", "film.avi"},
+      {"deux:points|barre.txt", "deux_points_barre.txt"},
+      {"Été à Noël « œuvre ».jpg", "Été à Noël « œuvre ».jpg"},
+      {"Ma photo...jpg", "Ma photo...jpg"},
+      {"..", "__"},
+  };
+  for (const auto& c : cases) {
+    const QString proposed = FileCopy::storableName(QString::fromUtf8(c.name));
+    EXPECT_EQ(proposed, QString::fromUtf8(c.proposed)) << c.name;
+    EXPECT_EQ(FileCopy::invalidNameReason(proposed), QString()) << c.name;
+  }
+}
+
+TEST(FileCopyTest, PathsARecordCannotHoldAreRefused) {
+  EXPECT_EQ(FileCopy::invalidPathReason(QStringLiteral("/home/prof/Élèves/notice.pdf")), QString());
+  EXPECT_EQ(FileCopy::invalidPathReason(QStringLiteral("C:\\Docs\\a..b.pdf")), QString());
+  EXPECT_TRUE(FileCopy::invalidPathReason(QStringLiteral("/home/prof/Φ/notice.pdf")).contains(QStringLiteral("« Φ »")));
+  EXPECT_TRUE(FileCopy::invalidPathReason(QStringLiteral("/home/a|b/notice.pdf")).contains(QStringLiteral("« | »")));
 }
 
 }  // namespace

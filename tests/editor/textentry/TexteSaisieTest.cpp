@@ -41,6 +41,16 @@ class TexteSaisieTest : public ::testing::Test {
   void fichier(const QString& nom, const QByteArray& bytes) const { programme.write("classe/texte/" + nom, bytes); }
   QByteArray lu(const QString& nom) const { return programme.read("classe/texte/" + nom); }
 
+  // Answers the next question box with that button, keeping its text in `vu`.
+  static Pending repond(QMessageBox::StandardButton bouton, QString* vu) {
+    return whenShown([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                     [bouton, vu](QWidget* w) {
+                       auto* box = qobject_cast<QMessageBox*>(w);
+                       *vu = box->text();
+                       box->button(bouton)->click();
+                     });
+  }
+
   // The window on a record, shown as the editor shows it (the chooser answers `choix`).
   std::unique_ptr<Texte_Saisie> ouvre(const QString& enreg, Texte_Saisie::ChoixTexte choix = {}) {
     if (!choix) choix = [](const QString&, QWidget*) { return QString(); };
@@ -138,6 +148,23 @@ TEST_F(TexteSaisieTest, ANameLeavingTheTextsFolderIsNeitherReadNorWritten) {
   EXPECT_EQ(programme.read("classe/secret.txt"), "ne pas lire");
 }
 
+// Dots inside a name are part of it: the text of such a file of the presentation is shown and
+// saved again under its own name.
+TEST_F(TexteSaisieTest, ATextWhoseNameHoldsDotsIsOpenedAndSaved) {
+  for (const char* n : {"Ma le\xC3\xA7on...txt", "..hidden.txt", "a..b.txt"}) {
+    const QString name = QString::fromUtf8(n);
+    SCOPED_TRACE(n);
+    fichier(name, "contenu\r\n");
+    auto d = ouvre(ecrit_champ("[FICHIER_TEXTE]", kZone, name));
+    EXPECT_EQ(d->texte(), "contenu");
+    texte(d.get())->setPlainText("contenu revu");
+    click(d.get(), "btn_Enregistrer");
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(lit_champ("[FICHIER_TEXTE]", d->reponse()), name);
+    EXPECT_EQ(lu(name), "contenu revu\r\n");
+  }
+}
+
 TEST_F(TexteSaisieTest, OkSavesTheTextWithCrLfAndAnswersTheRecord) {
   auto d = ouvre(ecrit_champ("[FICHIER_TEXTE]", kZone, " "));
   nom(d.get())->setText("  leçon  ");
@@ -168,21 +195,62 @@ TEST_F(TexteSaisieTest, SavingKeepsTheFileByteForByte) {
   for (const auto& c : cas) {
     fichier("notes.txt", c.bytes);
     auto d = ouvre(kZone);
+    // A text beyond Windows-1252 is written as UTF-8 again once the author agrees.
+    QString question;
+    const Pending oui = c.bytes.startsWith("\xEF\xBB\xBF") ? repond(QMessageBox::Yes, &question) : Pending();
     click(d.get(), "btn_Enregistrer");
     EXPECT_FALSE(d->isVisible()) << c.cas;
     EXPECT_EQ(lu("notes.txt"), c.bytes) << c.cas;
   }
 }
 
-TEST_F(TexteSaisieTest, TextWithCharactersBeyondWindows1252IsSavedAsUtf8WithBom) {
+// The earlier version reads texts in Windows-1252: a text that needs more is written as UTF-8
+// only after a question that names the characters and says they will not show there. "Non"
+// keeps the author in the window with the text, and the file on disk as it was.
+TEST_F(TexteSaisieTest, TextBeyondWindows1252IsWrittenAsUtf8OnlyOnceTheAuthorAgrees) {
+  fichier("notes.txt", "ancien\r\n");
+  const struct {
+    const char* cas;
+    bool parOk;  // "&Ok" rather than "Enregistrer le texte"
+    QString texte;
+    QStringList cites;
+  } cas[] = {
+      {"enregistrer", false, QStringLiteral("π ≈ 3,14 €"), {QStringLiteral("« π »"), QStringLiteral("« ≈ »")}},
+      {"ok", true, QStringLiteral("Ω — 東京 😀 Ω"),
+       {QStringLiteral("« Ω »"), QStringLiteral("« 東 »"), QStringLiteral("« 京 »"), QStringLiteral("« 😀 »")}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    auto d = ouvre(kZone);
+    texte(d.get())->setPlainText(c.texte);
+    const auto sauve = [&] {
+      if (c.parOk) click(d.get(), "btn_Enregistrer");
+      else presse(d.get(), Texte_Saisie::Enregistrer);
+    };
+    QString question;
+    repond(QMessageBox::No, &question);
+    sauve();
+    ASSERT_TRUE(waitFor([&] { return !question.isEmpty(); }));
+    for (const QString& cite : c.cites) EXPECT_TRUE(question.contains(cite)) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("version précédente"))) << question.toStdString();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(texte(d.get())->toPlainText(), c.texte);
+    EXPECT_TRUE(d->reponse().isEmpty());
+    EXPECT_EQ(lu("notes.txt"), "ancien\r\n");
+
+    question.clear();
+    repond(QMessageBox::Yes, &question);
+    sauve();
+    ASSERT_TRUE(waitFor([&] { return !question.isEmpty(); }));
+    EXPECT_EQ(lu("notes.txt"), (QStringLiteral("\uFEFF") + c.texte + QStringLiteral("\r\n")).toUtf8());
+    EXPECT_EQ(d->isVisible(), !c.parOk);  // "Enregistrer le texte" leaves the window open
+    fichier("notes.txt", "ancien\r\n");
+  }
+  // A text Windows-1252 holds is written so, without a question.
   auto d = ouvre(kZone);
-  texte(d.get())->setPlainText(QStringLiteral("Ω ≈ 3 € — 東京"));
+  texte(d.get())->setPlainText(QStringLiteral("déjà 3 € — « œuvre »"));
   presse(d.get(), Texte_Saisie::Enregistrer);
-  EXPECT_TRUE(d->isVisible());  // "Enregistrer le texte" leaves the window open
-  EXPECT_EQ(lu("notes.txt"), QStringLiteral("\uFEFFΩ ≈ 3 € — 東京\r\n").toUtf8());
-  texte(d.get())->setPlainText(QStringLiteral("déjà 3 €"));
-  presse(d.get(), Texte_Saisie::Enregistrer);
-  EXPECT_EQ(lu("notes.txt"), QByteArray("d\xE9j\xE0 3 \x80\r\n"));
+  EXPECT_EQ(lu("notes.txt"), QByteArray("d\xE9j\xE0 3 \x80 \x97 \xAB \x9Cuvre \xBB\r\n"));
 }
 
 TEST_F(TexteSaisieTest, AFileThatCannotBeWrittenIsReportedAndTheTextKept) {
