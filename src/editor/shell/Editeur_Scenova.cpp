@@ -96,12 +96,16 @@ void Editeur_Scenova::dialogues_reels() {
     return Parametrage_editeur::demande(echange, contexte_.dossiers.defaut, this);
   };
   dialogues.message = [this](QMessageBox::Icon icon, const QString& titre, const QString& texte) {
-    QMessageBox box(icon, titre, texte, QMessageBox::Ok, isVisible() ? this : nullptr);
+    QMessageBox box(icon, titre, QString(), QMessageBox::Ok, isVisible() ? this : nullptr);
+    MessageBoxes::setText(box, texte);
     box.exec();
   };
   dialogues.question = [this](const QString& titre, const QString& texte) {
-    return QMessageBox::question(this, titre, texte, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                 QMessageBox::Yes);
+    QMessageBox box(QMessageBox::Question, titre, QString(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    this);
+    MessageBoxes::setText(box, texte);
+    box.setDefaultButton(QMessageBox::Yes);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
   };
   dialogues.aspect_page = [this](const QString& echange) { return Aspect_Page::demande(echange, contexte_, this); };
   dialogues.selection_page = [this](const QString& echange) { return Selection_fichier_page::demande(echange, this); };
