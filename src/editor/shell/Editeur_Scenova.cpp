@@ -362,8 +362,8 @@ void Editeur_Scenova::choisit_recent(int n) {
   if (!recents_.lit(&dossiers)) return;
   const QString dossier = dossiers.value(n - 1);
   if (!est_dossier(dossier)) return;
-  const QString record = lit_enreg_projet(dossier);
-  const QString probleme = ProjectCommands::probleme_dossier(record);
+  QString probleme;
+  const QString record = ProjectCommands::enreg_du_dossier(contexte_.dossiers.programme, dossier, &probleme);
   if (!probleme.isEmpty()) {
     message(QMessageBox::Critical, probleme);
     return;

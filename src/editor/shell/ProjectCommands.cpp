@@ -11,7 +11,10 @@
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 
+#include "platform/FileSystem.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -31,6 +34,28 @@ QString ProjectCommands::probleme_dossier(const QString& enregProjet) {
                           "ni « .. », ni « : ».")
         .arg(dossier);
   return {};
+}
+
+QString ProjectCommands::enreg_du_dossier(const QString& dossierProgramme, const QString& dossier, QString* probleme) {
+  probleme->clear();
+  QString record = lit_enreg_projet(dossier);
+  *probleme = probleme_dossier(record);
+  if (!probleme->isEmpty()) return {};
+  // Every folder of a presentation follows from the program folder and the folder's name.
+  const QFileInfo info(QDir::cleanPath(dossier));
+  if (QFileInfo(info.absolutePath()).canonicalFilePath() != QFileInfo(dossierProgramme).canonicalFilePath()) {
+    *probleme = QStringLiteral("La présentation « %1 » n'est pas dans le dossier du programme (%2) : "
+                               "elle ne peut pas être ouverte d'ici.")
+                    .arg(QDir::toNativeSeparators(dossier), QDir::toNativeSeparators(dossierProgramme));
+    return {};
+  }
+  // A folder copied or renamed by hand still names its old folder: the project opened must be
+  // the one chosen, never the one whose name the record kept.
+  const QString nomEnreg = lit_champ(cle::kDossierPresentation, record);
+  const QString cheminEnreg = FileSystem::resolveCase(avec_separateur(dossierProgramme) + nomEnreg);
+  if (QFileInfo(cheminEnreg).canonicalFilePath() != info.canonicalFilePath())
+    record = ecrit_champ(cle::kDossierPresentation, record, info.fileName());
+  return record;
 }
 
 void ProjectCommands::nouveau() {

@@ -31,6 +31,11 @@ class ProjectCommands {
   // The message shown when a project record names no usable folder; empty when it does.
   static QString probleme_dossier(const QString& enregProjet);
 
+  // The project record of a presentation folder of the program folder, naming that folder even
+  // when its descr.txt still names another (a folder copied or renamed by hand). Empty, with the
+  // message to show in probleme, when the folder holds no usable description or lies elsewhere.
+  static QString enreg_du_dossier(const QString& dossierProgramme, const QString& dossier, QString* probleme);
+
  private:
   bool ecrit_descr(const QString& dossierPresentation, const QString& record);
 
