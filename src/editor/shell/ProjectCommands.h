@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FileStamp.h"
+
 #include <QString>
 
 class Editeur_Scenova;
@@ -37,7 +39,16 @@ class ProjectCommands {
   static QString enreg_du_dossier(const QString& dossierProgramme, const QString& dossier, QString* probleme);
 
  private:
-  bool ecrit_descr(const QString& dossierPresentation, const QString& record);
+  enum class Ecriture { Ecrite, Echec, Annulee };
+
+  // Writes descr.txt, first asking when it changed on disk since the project was opened or the
+  // file last written; a failure is said.
+  Ecriture ecrit_descr(const QString& dossierPresentation, const QString& record);
+  // descr.txt changed on disk since it was read or written: asks whether to replace it; false
+  // when the author keeps the file, whose record then becomes the open project's.
+  bool remplacer_descr(const QString& dossierPresentation);
 
   Editeur_Scenova& fenetre_;
+  // descr.txt of the open project as it was read or last written.
+  FileStamp descr_;
 };
