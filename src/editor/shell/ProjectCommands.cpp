@@ -122,9 +122,7 @@ void ProjectCommands::proprietes() {
   if (fenetre_.enreg_projet().isEmpty() || !fenetre_.dialogues.proprietes) return;
   const QString dossier = fenetre_.contexte().dossiers.presentation;
   // The raw record editor writes descr.txt itself: the question comes before it opens.
-  if ((descr_.describes(fichier_descr(dossier)) ? descr_ : FileStamp::absent(fichier_descr(dossier))).changedOnDisk() &&
-      !remplacer_descr(dossier))
-    return;
+  if (descr_change(dossier) && !remplacer_descr(dossier)) return;
   const QString avant = fenetre_.enreg_projet();
   QString reponse = fenetre_.dialogues.proprietes(avant);
   if (reponse.isEmpty()) return;
@@ -170,9 +168,7 @@ void ProjectCommands::ferme_projet() {
 
 ProjectCommands::Ecriture ProjectCommands::ecrit_descr(const QString& dossierPresentation, const QString& record) {
   const QString fichier = fichier_descr(dossierPresentation);
-  if ((descr_.describes(fichier) ? descr_ : FileStamp::absent(fichier)).changedOnDisk() &&
-      !remplacer_descr(dossierPresentation))
-    return Ecriture::Annulee;
+  if (descr_change(dossierPresentation) && !remplacer_descr(dossierPresentation)) return Ecriture::Annulee;
   // The project dialog makes the folders; make sure of them before writing into them.
   QString raison;
   bool ok = true;
@@ -186,6 +182,12 @@ ProjectCommands::Ecriture ProjectCommands::ecrit_descr(const QString& dossierPre
   fenetre_.message(QMessageBox::Critical,
                    QStringLiteral("La description de la présentation n'a pas pu être enregistrée.\n") + raison);
   return Ecriture::Echec;
+}
+
+bool ProjectCommands::descr_change(const QString& dossierPresentation) const {
+  const QString fichier = fichier_descr(dossierPresentation);
+  // A description never read in that folder should not be there.
+  return (descr_.describes(fichier) ? descr_ : FileStamp::absent(fichier)).changedOnDisk();
 }
 
 bool ProjectCommands::remplacer_descr(const QString& dossierPresentation) {

@@ -44,6 +44,8 @@ class ProjectCommands {
   // Writes descr.txt, first asking when it changed on disk since the project was opened or the
   // file last written; a failure is said.
   Ecriture ecrit_descr(const QString& dossierPresentation, const QString& record);
+  // True when descr.txt of that folder changed on disk since it was read or last written.
+  bool descr_change(const QString& dossierPresentation) const;
   // descr.txt changed on disk since it was read or written: asks whether to replace it; false
   // when the author keeps the file, whose record then becomes the open project's.
   bool remplacer_descr(const QString& dossierPresentation);
