@@ -1,9 +1,15 @@
 #include "FileSystem.h"
 
+#include "SystemErrors.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace FileSystem {
 
@@ -70,10 +76,32 @@ bool readBytes(const QString& path, QByteArray* bytes, qint64 maxBytes) {
 
 bool writeBytesSafely(const QString& path, const QByteArray& bytes, QString* errorText) {
   QSaveFile file(resolveCase(path));
-  const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit();
-  if (!ok && errorText)
-    *errorText = QStringLiteral("Impossible d'écrire le fichier %1 : %2")
-                     .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+  // The bytes go straight to the temporary file's descriptor: the system's error number is then
+  // known where Qt would keep only a text (a full disk, a file too big for the key).
+  int error = 0;
+  bool ok = file.open(QIODevice::WriteOnly);
+  if (!ok) error = SystemErrors::errorNumberOf(file);
+  for (qint64 done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(file.handle(), bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      ok = false;
+      file.cancelWriting();
+    } else {
+      done += n;
+    }
+  }
+  if (ok && !file.commit()) {
+    ok = false;
+    error = SystemErrors::errorNumberOf(file);
+  }
+  if (!ok && errorText) {
+    const QString reason =
+        error != 0 ? SystemErrors::reasonForPath(error, file.fileName()) : SystemErrors::reason(file.error());
+    *errorText = QStringLiteral("Impossible d'écrire le fichier %1 : %2.")
+                     .arg(QDir::toNativeSeparators(file.fileName()), reason);
+  }
   return ok;
 }
 

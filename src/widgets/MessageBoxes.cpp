@@ -1,12 +1,31 @@
 #include "MessageBoxes.h"
 
 #include <QAbstractButton>
-#include <QMessageBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// Longest run of characters without a break chance in a box's text.
+constexpr int kRunMax = 24;
+
+constexpr QChar kBreakChance(0x200B);  // zero-width space: an invisible place to wrap
+
+// The screen a box opens on: its parent's, else the primary one.
+QScreen* screenOf(const QWidget& box) {
+  if (const QWidget* parent = box.parentWidget()) return parent->screen();
+  return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
 
 MessageBoxes::MessageBoxes(QWidget* parent) : parent_(parent) {}
 
 bool MessageBoxes::confirm(const QString& title, const QString& question) {
-  QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Ok | QMessageBox::Cancel, parent_);
+  QMessageBox box(QMessageBox::Question, title, QString(), QMessageBox::Ok | QMessageBox::Cancel, parent_);
+  setText(box, question);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
   return box.exec() == QMessageBox::Ok;
@@ -16,7 +35,56 @@ void MessageBoxes::tell(const QString& title, const QString& text, Icon icon) {
   QMessageBox::Icon shown = QMessageBox::Information;
   if (icon == Icon::Warning) shown = QMessageBox::Warning;
   if (icon == Icon::Critical) shown = QMessageBox::Critical;
-  QMessageBox box(shown, title, text, QMessageBox::Ok, parent_);
+  QMessageBox box(shown, title, QString(), QMessageBox::Ok, parent_);
+  setText(box, text);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   box.exec();
+}
+
+QString MessageBoxes::wrappable(const QString& text) {
+  QString out;
+  out.reserve(text.size() + text.size() / kRunMax + 1);
+  int run = 0;
+  for (const QChar c : text) {
+    if (c.isSpace() || c == kBreakChance) {
+      run = 0;
+      out += c;
+      continue;
+    }
+    // A long name breaks after a separator where it can, else anywhere.
+    if (run >= kRunMax) {
+      out += kBreakChance;
+      run = 0;
+    }
+    out += c;
+    ++run;
+    if ((c == u'/' || c == u'\\') && run > 1) {
+      out += kBreakChance;
+      run = 0;
+    }
+  }
+  return out;
+}
+
+void MessageBoxes::setText(QMessageBox& box, const QString& text) {
+  box.setTextFormat(Qt::PlainText);
+  box.setText(wrappable(text));
+  if (QScreen* screen = screenOf(box)) box.setMaximumWidth(screen->availableGeometry().width());
+}
+
+int MessageBoxes::choose(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                         const QStringList& answers) {
+  QMessageBox box(icon, title, QString(), QMessageBox::NoButton, parent);
+  setText(box, text);
+  QList<QAbstractButton*> buttons;
+  for (qsizetype i = 0; i < answers.size(); ++i) {
+    const bool last = i == answers.size() - 1;
+    buttons.append(box.addButton(answers.at(i), last ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+  }
+  if (buttons.isEmpty()) return -1;
+  box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+  box.setEscapeButton(buttons.last());
+  box.exec();
+  const qsizetype chosen = buttons.indexOf(box.clickedButton());
+  return chosen >= 0 ? static_cast<int>(chosen) : static_cast<int>(buttons.size()) - 1;
 }

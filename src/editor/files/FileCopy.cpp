@@ -1,5 +1,6 @@
 #include "FileCopy.h"
 
+#include "platform/SystemErrors.h"
 #include "platform/Windows1252.h"
 
 #include <QDir>
@@ -91,7 +92,7 @@ Outcome copy(const QString& source, const QString& target, const Progress& progr
   }
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) {
-    fail(errorText, QStringLiteral("Le fichier « %1 » ne peut pas être lu :\n%2").arg(source, in.errorString()));
+    fail(errorText, QStringLiteral("Le fichier « %1 » ne peut pas être lu :\n%2").arg(source, SystemErrors::reasonOf(in)));
     return Outcome::Failed;
   }
   const QString folder = QFileInfo(target).absolutePath();
@@ -103,7 +104,7 @@ Outcome copy(const QString& source, const QString& target, const Progress& progr
   out.setDirectWriteFallback(false);
   if (!out.open(QIODevice::WriteOnly)) {
     fail(errorText, QStringLiteral("Le fichier ne peut pas être écrit dans le dossier « %1 » :\n%2")
-                        .arg(folder, out.errorString()));
+                        .arg(folder, SystemErrors::reasonOf(out)));
     return Outcome::Failed;
   }
   const qint64 total = in.size();
@@ -113,13 +114,13 @@ Outcome copy(const QString& source, const QString& target, const Progress& progr
     buffer = in.read(kChunk);
     if (buffer.isEmpty() && in.error() != QFileDevice::NoError) {
       out.cancelWriting();
-      fail(errorText, QStringLiteral("La lecture du fichier « %1 » a échoué :\n%2").arg(source, in.errorString()));
+      fail(errorText, QStringLiteral("La lecture du fichier « %1 » a échoué :\n%2").arg(source, SystemErrors::reasonOf(in)));
       return Outcome::Failed;
     }
     if (out.write(buffer) != buffer.size()) {
       out.cancelWriting();
       fail(errorText, QStringLiteral("La copie dans le dossier « %1 » a échoué (disque plein ou protégé ?) :\n%2")
-                          .arg(folder, out.errorString()));
+                          .arg(folder, SystemErrors::reasonOf(out)));
       return Outcome::Failed;
     }
     done += buffer.size();
@@ -130,7 +131,7 @@ Outcome copy(const QString& source, const QString& target, const Progress& progr
   }
   if (!out.commit()) {
     fail(errorText, QStringLiteral("La copie dans le dossier « %1 » a échoué (disque plein ou protégé ?) :\n%2")
-                        .arg(folder, out.errorString()));
+                        .arg(folder, SystemErrors::reasonOf(out)));
     return Outcome::Failed;
   }
   return Outcome::Copied;

@@ -6,6 +6,7 @@
 #include "Settings.h"
 #include "positionner.h"
 #include "core/DefaultRecords.h"
+#include "core/FileStamp.h"
 #include "core/Presentations.h"
 #include "core/Record.h"
 #include "core/Page.h"
@@ -27,6 +28,7 @@
 #include "editor/files/Selection_fichier_son.h"
 #include "editor/files/Selection_fichier_video.h"
 #include "media/Canal.h"
+#include "platform/FileSystem.h"
 #include "system/LanceDocument.h"
 #include "widgets/AccessKeyMenu.h"
 #include "widgets/Fonts.h"
@@ -36,6 +38,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -96,12 +99,20 @@ void Editeur_Scenova::dialogues_reels() {
     return Parametrage_editeur::demande(echange, contexte_.dossiers.defaut, this);
   };
   dialogues.message = [this](QMessageBox::Icon icon, const QString& titre, const QString& texte) {
-    QMessageBox box(icon, titre, texte, QMessageBox::Ok, isVisible() ? this : nullptr);
+    QMessageBox box(icon, titre, QString(), QMessageBox::Ok, isVisible() ? this : nullptr);
+    MessageBoxes::setText(box, texte);
     box.exec();
   };
   dialogues.question = [this](const QString& titre, const QString& texte) {
-    return QMessageBox::question(this, titre, texte, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                 QMessageBox::Yes);
+    QMessageBox box(QMessageBox::Question, titre, QString(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    this);
+    MessageBoxes::setText(box, texte);
+    box.setDefaultButton(QMessageBox::Yes);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+  };
+  dialogues.choix = [this](QMessageBox::Icon icon, const QString& titre, const QString& texte,
+                           const QStringList& reponses) {
+    return MessageBoxes::choose(dessus(), icon, titre, texte, reponses);
   };
   dialogues.aspect_page = [this](const QString& echange) { return Aspect_Page::demande(echange, contexte_, this); };
   dialogues.selection_page = [this](const QString& echange) { return Selection_fichier_page::demande(echange, this); };
@@ -358,8 +369,8 @@ void Editeur_Scenova::choisit_recent(int n) {
   if (!recents_.lit(&dossiers)) return;
   const QString dossier = dossiers.value(n - 1);
   if (!est_dossier(dossier)) return;
-  const QString record = lit_enreg_projet(dossier);
-  const QString probleme = ProjectCommands::probleme_dossier(record);
+  QString probleme;
+  const QString record = ProjectCommands::enreg_du_dossier(contexte_.dossiers.programme, dossier, &probleme);
   if (!probleme.isEmpty()) {
     message(QMessageBox::Critical, probleme);
     return;
@@ -487,13 +498,15 @@ bool Editeur_Scenova::ouvre_page(const QString& nom) {
   const QString path = fichier_dans_dossier(contexte_.dossiers.scenario, nom.trimmed());
   Page page;
   QString raison;
+  // Taken before reading: a change made while the page is read is seen at the next save.
+  const FileStamp fichier = path.isEmpty() ? FileStamp() : FileStamp::of(path);
   if (path.isEmpty() || !lit_page(path, &page, &raison)) {
     if (path.isEmpty()) raison = QStringLiteral("Ce nom ne désigne pas une page du dossier de la présentation.");
     message(QMessageBox::Warning, QStringLiteral("La page « %1 » n'a pas pu être ouverte.\n").arg(nom.trimmed()) + raison);
     maj_menus();
     return false;
   }
-  document_.charge(page);
+  document_.charge(page, fichier);
   maj_menus();
   if (fond_->slots_caches() > 0)
     message(QMessageBox::Warning,
@@ -510,12 +523,55 @@ bool Editeur_Scenova::ouvre_page(const QString& nom) {
 }
 
 bool Editeur_Scenova::enregistre_page() {
+  // Someone else's page is never replaced without a word: the author replaces it, saves this
+  // page under another name, or stops.
+  while (document_.change_sur_disque(contexte_.dossiers.scenario)) {
+    switch (demande_remplacer_page()) {
+      case 0: break;
+      case 1:
+        if (!renomme_page()) return false;
+        continue;
+      default: return false;
+    }
+    break;
+  }
   QString raison;
   if (!document_.enregistre(contexte_.dossiers.scenario, &raison)) {
     message(QMessageBox::Critical, QStringLiteral("La page n'a pas pu être enregistrée.\n") + raison);
     return false;
   }
   ecrit_parametres();
+  return true;
+}
+
+int Editeur_Scenova::demande_remplacer_page() {
+  const QString path = document_.chemin(contexte_.dossiers.scenario);
+  const QString nom = lit_champ(cle::kFichierPage, document_.page()).trimmed();
+  const QFileInfo disque(FileSystem::resolveCase(path));
+  const QString quand = disque.lastModified().toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm:ss"));
+  const QString texte =
+      document_.fichier().describes(path) && document_.fichier().exists()
+          ? QStringLiteral("La page « %1 » a été modifiée sur le disque depuis que vous l'avez ouverte ou "
+                           "enregistrée, peut-être dans un autre éditeur (le %2).\n\n"
+                           "Si vous la remplacez, ces modifications seront perdues.")
+                .arg(nom, quand)
+          : QStringLiteral("Une page « %1 » existe déjà dans la présentation (enregistrée le %2), et ce n'est pas "
+                           "celle que vous modifiez.\n\nSi vous la remplacez, son contenu sera perdu.")
+                .arg(nom, quand);
+  if (!dialogues.choix) return -1;
+  return dialogues.choix(QMessageBox::Warning, kTitreMessages, texte,
+                         {QStringLiteral("&Remplacer la page"), QStringLiteral("Enregistrer sous un &autre nom"),
+                          QStringLiteral("&Annuler")});
+}
+
+bool Editeur_Scenova::renomme_page() {
+  // The page dialog opens on a free name; the author may keep it or type another.
+  const QString demande =
+      ecrit_champ(cle::kFichierPage, document_.page(), nom_page_defaut(contexte_.dossiers.scenario));
+  const QString reponse = dialogues.aspect_page ? dialogues.aspect_page(demande) : QString();
+  if (reponse.isEmpty()) return false;
+  if (reponse != document_.page()) document_.change_page(reponse, QStringLiteral("Renommer la page"));
+  maj_menus();
   return true;
 }
 

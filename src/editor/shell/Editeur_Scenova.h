@@ -127,6 +127,11 @@ class Editeur_Scenova : public QMainWindow {
   // The window a dialog opened now stacks over: the modal dialog open, else this window.
   QWidget* dessus();
   void place_controles();
+  // The page's file changed on disk: asks whether to replace it (0), save the page under another
+  // name (1) or cancel (-1 or 2).
+  int demande_remplacer_page();
+  // Offers the page dialog on a free page name; false when the author cancels.
+  bool renomme_page();
   QAction* ajoute_action(QMenu* menu, const char* name, const QString& caption, bool enabled = true);
 
   EditorContext contexte_;

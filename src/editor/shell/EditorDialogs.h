@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -21,6 +22,10 @@ struct EditorDialogs {
   std::function<void(QMessageBox::Icon icon, const QString& titre, const QString& texte)> message;
   // A question with Yes, No and Cancel; the button chosen.
   std::function<QMessageBox::StandardButton(const QString& titre, const QString& texte)> question;
+  // A question with answers of the caller's own, the last one the cancel; the index of the
+  // answer chosen (the last one for the close box). Unset, every question is cancelled.
+  std::function<int(QMessageBox::Icon icon, const QString& titre, const QString& texte, const QStringList& reponses)>
+      choix;
   // The page dialog: a page record in, the edited record or "" out.
   std::function<QString(const QString& echange)> aspect_page;
   // The page chooser: the request record in, a record naming the chosen page or "" out.

@@ -1,6 +1,7 @@
 #include "Global.h"
 
 #include "platform/FileSystem.h"
+#include "platform/SystemErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,19 +12,13 @@
 
 namespace {
 
-// The French description of a folder creation's failure.
+// The French description of a folder creation's failure, as a sentence.
 QString raison(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM: return QStringLiteral("Accès refusé.");
-    case EROFS: return QStringLiteral("Le support est protégé en écriture.");
-    case ENOSPC:
-    case EDQUOT: return QStringLiteral("Il n'y a plus de place sur le disque.");
-    case ENOTDIR:
-    case EEXIST: return QStringLiteral("Un fichier porte déjà le nom d'un des dossiers.");
-    case ENAMETOOLONG: return QStringLiteral("Le nom du dossier est trop long.");
-    default: return QStringLiteral("Le dossier n'a pas pu être créé.");
-  }
+  // A file in the way of a folder is the usual case: said in the words of a folder creation.
+  if (error == ENOTDIR || error == EEXIST) return QStringLiteral("Un fichier porte déjà le nom d'un des dossiers.");
+  QString text = SystemErrors::reason(error);
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  return text + u'.';
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ void PageDocument::reinitialise() {
 
 void PageDocument::efface() {
   reinitialise();
+  fichier_ = {};
+  checked_ = false;
   pile_.clear();
   emit documentReset();
 }
@@ -86,13 +88,18 @@ void PageDocument::efface() {
 void PageDocument::nouvelle(const QString& enregPage) {
   reinitialise();
   page_ = enregPage;
+  // A new page has no file yet: a file of its name found at its first save is someone else's.
+  fichier_ = {};
+  checked_ = true;
   pile_.clear();
   pile_.resetClean();
   emit documentReset();
 }
 
-void PageDocument::charge(const Page& page) {
+void PageDocument::charge(const Page& page, const FileStamp& fichier) {
   reinitialise();
+  fichier_ = fichier;
+  checked_ = !fichier.isNull();
   for (qsizetype i = 0; i < page.nombre(); ++i) {
     Cible c;
     if (!cible_du_type(page.type(i), &c)) continue;
@@ -140,9 +147,24 @@ bool PageDocument::enregistre(const QString& dossierScenario, QString* errorText
   QString nom;
   if (!nom_page_valable(saisie, &nom, errorText)) return false;
   // The file is the one the record names (blanks aside), even without ".dat".
-  if (!ecrit_page(dossierScenario + saisie.trimmed(), exporte(), errorText)) return false;
+  const QString path = chemin(dossierScenario);
+  if (!ecrit_page(path, exporte(), errorText)) return false;
+  fichier_ = FileStamp::of(path);
+  checked_ = true;
   marque_enregistre();
   return true;
+}
+
+QString PageDocument::chemin(const QString& dossierScenario) const {
+  return dossierScenario + lit_champ(cle::kFichierPage, page_).trimmed();
+}
+
+bool PageDocument::change_sur_disque(const QString& dossierScenario) const {
+  QString nom;
+  if (!checked_ || !a_une_page() || !nom_page_valable(lit_champ(cle::kFichierPage, page_), &nom)) return false;
+  const QString path = chemin(dossierScenario);
+  // A page renamed since it was read is saved to a file it never read: none should be there.
+  return (fichier_.describes(path) ? fichier_ : FileStamp::absent(path)).changedOnDisk();
 }
 
 void PageDocument::change_page(const QString& enreg, const QString& texte) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FileStamp.h"
 #include "core/Page.h"
 
 #include <QList>
@@ -52,8 +53,10 @@ class PageDocument : public QObject {
   // A new page from its page record; it counts as modified until it is saved.
   void nouvelle(const QString& enregPage);
   // The page read from a file: single kinds take the last record of their kind, links take
-  // slots 0, 1, … in file order, unknown kinds are skipped. The page counts as saved.
-  void charge(const Page& page);
+  // slots 0, 1, … in file order, unknown kinds are skipped. The page counts as saved. The stamp
+  // of the file as it was read lets a later save see a change made by someone else; without one
+  // saves are not checked.
+  void charge(const Page& page, const FileStamp& fichier = {});
 
   // --- Reading. ---
 
@@ -93,6 +96,15 @@ class PageDocument : public QObject {
   // with a French explanation in errorText, when there is no page, its name is unsafe or empty, or
   // the file could not be written; the page then stays modified and the old file stays as it was.
   bool enregistre(const QString& dossierScenario, QString* errorText = nullptr);
+  // The file the page is saved to: the scenario folder and the page record's [FICHIER_PAGE].
+  QString chemin(const QString& dossierScenario) const;
+  // True when saving now would replace a file that someone else changed on disk since this page
+  // was read from it or last written to it, or a file that appeared where the page had none (a
+  // new page, or a page renamed to the name of another). False for a name that cannot be saved:
+  // the save says why.
+  bool change_sur_disque(const QString& dossierScenario) const;
+  // The page's file as it was last read or written (null for a new page).
+  const FileStamp& fichier() const { return fichier_; }
   // The page has just been saved as it stands.
   void marque_enregistre() { pile_.setClean(); }
   QUndoStack* pile() { return &pile_; }
@@ -121,4 +133,8 @@ class PageDocument : public QObject {
   Etat uniques_[5];
   QList<Etat> boutons_;
   QUndoStack pile_;
+  // The file as it was last read or written (null for a new page); saves are checked against it
+  // when checked_ is set.
+  FileStamp fichier_;
+  bool checked_ = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FileStamp.h"
+
 #include <QString>
 
 class Editeur_Scenova;
@@ -31,8 +33,24 @@ class ProjectCommands {
   // The message shown when a project record names no usable folder; empty when it does.
   static QString probleme_dossier(const QString& enregProjet);
 
+  // The project record of a presentation folder of the program folder, naming that folder even
+  // when its descr.txt still names another (a folder copied or renamed by hand). Empty, with the
+  // message to show in probleme, when the folder holds no usable description or lies elsewhere.
+  static QString enreg_du_dossier(const QString& dossierProgramme, const QString& dossier, QString* probleme);
+
  private:
-  bool ecrit_descr(const QString& dossierPresentation, const QString& record);
+  enum class Ecriture { Ecrite, Echec, Annulee };
+
+  // Writes descr.txt, first asking when it changed on disk since the project was opened or the
+  // file last written; a failure is said.
+  Ecriture ecrit_descr(const QString& dossierPresentation, const QString& record);
+  // True when descr.txt of that folder changed on disk since it was read or last written.
+  bool descr_change(const QString& dossierPresentation) const;
+  // descr.txt changed on disk since it was read or written: asks whether to replace it; false
+  // when the author keeps the file, whose record then becomes the open project's.
+  bool remplacer_descr(const QString& dossierPresentation);
 
   Editeur_Scenova& fenetre_;
+  // descr.txt of the open project as it was read or last written.
+  FileStamp descr_;
 };

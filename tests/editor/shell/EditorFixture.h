@@ -82,6 +82,14 @@ class EditorTest : public ::testing::Test {
       questionAnswers_.pop_front();
       return b;
     };
+    d.choix = [this](QMessageBox::Icon, const QString&, const QString& texte, const QStringList& reponses) {
+      questionsChoix_ << texte;
+      reponsesProposees_ << reponses;
+      if (reponsesChoix_.empty()) return static_cast<int>(reponses.size()) - 1;
+      const int r = reponsesChoix_.front();
+      reponsesChoix_.pop_front();
+      return r;
+    };
     fenetre_->demarrage();
     return *fenetre_;
   }
@@ -129,4 +137,9 @@ class EditorTest : public ::testing::Test {
   std::deque<QString> selectionAnswers_;
   QStringList questions_;
   std::deque<QMessageBox::StandardButton> questionAnswers_;
+  // The questions with answers of their own: each text, the answers offered, and the index of
+  // the answer to give (none left: the last answer, the cancel).
+  QStringList questionsChoix_;
+  QList<QStringList> reponsesProposees_;
+  std::deque<int> reponsesChoix_;
 };

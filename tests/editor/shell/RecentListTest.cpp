@@ -127,6 +127,36 @@ TEST_F(RecentMenu, ChoosingAnEntryOpensItsPresentation) {
   EXPECT_EQ(entree(2)->text(), QStringLiteral("&2 - Alpha"));
 }
 
+// A presentation copied by hand keeps the description of the original, which names the
+// original's folder: the copy the list names is the one that opens and stays first.
+TEST_F(RecentMenu, AnEntryOpensItsOwnFolderWhateverItsDescriptionNames) {
+  const QString demo = presentation("demo", "Démo");
+  const QString copie = presentation("demo_copie", "Démo");
+  ecrit_lignes(copie + "descr.txt", {projet("Démo", "demo")});
+  dir_.write(defaut("Récent.txt"), cp1252_lines({RecentList::enregistrement({copie, demo, "", ""})}));
+  start();
+  entree(1)->trigger();
+  EXPECT_EQ(fenetre_->contexte().dossiers.presentation, copie);
+  EXPECT_EQ(fenetre_->contexte().dossiers.scenario, copie + "scenario/");
+  EXPECT_EQ(lit_champ("[DOSSIER_PRESENTATION]", fenetre_->enreg_projet()), QStringLiteral("demo_copie"));
+  EXPECT_EQ(dir_.read(defaut("Récent.txt")), cp1252_lines({RecentList::enregistrement({copie, demo, "", ""})}));
+  // The description on disk is left as it is.
+  EXPECT_EQ(lit_premiere_ligne(copie + "descr.txt"), projet("Démo", "demo"));
+}
+
+TEST_F(RecentMenu, AnEntryOutsideTheProgramFolderIsRefused) {
+  TempDir ailleurs;
+  const QString autre = ailleurs.mkdir("classe");
+  ecrit_lignes(autre + "descr.txt", {projet("Ailleurs", "classe")});
+  presentation("classe", "Ici");
+  dir_.write(defaut("Récent.txt"), cp1252_lines({RecentList::enregistrement({autre, "", "", ""})}));
+  start();
+  entree(1)->trigger();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].texte.contains(QStringLiteral("n'est pas dans le dossier du programme")));
+  EXPECT_TRUE(fenetre_->enreg_projet().isEmpty());
+}
+
 TEST_F(RecentMenu, AnEntryWhoseDescriptionIsUnreadableOpensNothing) {
   const QString a = presentation("a", "Alpha");
   dir_.write("a/descr.txt", QByteArray("\x00\x01binaire", 9));
