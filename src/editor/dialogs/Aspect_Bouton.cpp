@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -144,6 +145,8 @@ Aspect_Bouton::Aspect_Bouton(const QString& enreg, EditorContext& contexte, QWid
       contexte_(contexte),
       enreg_(enreg),
       reponse_(enreg) {
+  // Opened alone on a new end-of-presentation link, the close box cancels, as "&Annuler" does.
+  if (std::exchange(contexte_.nouveau_lien, false)) reponse_.clear();
   construit();
   chargement_ = true;
   chargement_listes();
