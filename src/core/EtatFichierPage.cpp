@@ -18,15 +18,15 @@ EtatFichierPage etat_fichier_page(const QString& path, QString* errorText) {
     if (errorText) *errorText = raison;
     return etat;
   };
-  const QString native = QDir::toNativeSeparators(FileSystem::resolveCase(path));
-  if (FileSystem::isDirectory(path))
-    return dit(EtatFichierPage::Dossier, QStringLiteral("%1 est un dossier, et non une page écran.").arg(native));
   Page page;
   QString raison;
-  if (!lit_page(path, &page, &raison))
+  if (!lit_page(path, &page, &raison)) {
+    if (FileSystem::isDirectory(path)) return dit(EtatFichierPage::Dossier, raison);
     return dit(FileSystem::fileExists(path) ? EtatFichierPage::Illisible : EtatFichierPage::Absente, raison);
+  }
   if (!page.page().isEmpty()) return EtatFichierPage::Page;
 
+  const QString native = QDir::toNativeSeparators(FileSystem::resolveCase(path));
   bool vide = true;
   for (const QString& ligne : page.enregistrements()) {
     for (const QChar c : ligne) {

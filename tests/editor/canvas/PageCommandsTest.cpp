@@ -216,12 +216,22 @@ TEST_F(PageCommands, ModifyOnTheBackgroundChangesThePageInOneStep) {
 TEST_F(PageCommands, APageThatCannotBeReadIsReportedAndLeavesNoPage) {
   ecrit_page("depart.dat", {page_vide()});
   ouvre();
-  for (const char* nom : {"absente.dat", "../depart.dat"}) {
+  dir_.mkdir(QStringLiteral("classe/scenario/dossier.dat"));
+  const struct {
+    const char* nom;
+    const char* raison;  // a part of the message
+  } cases[] = {
+      {"absente.dat", "introuvable"},
+      {"../depart.dat", "ne désigne pas une page"},
+      {"dossier.dat", "est un dossier"},
+  };
+  for (const auto& [nom, raison] : cases) {
     messages_.clear();
     selectionAnswers_.push_back(QStringLiteral("[FICHIER]") + QString::fromUtf8(nom) + u'|');
     action("m_ecran_ouvrir")->trigger();
     ASSERT_EQ(messages_.size(), 1u) << nom;
     EXPECT_TRUE(messages_[0].texte.contains(QString::fromUtf8(nom))) << nom;
+    EXPECT_TRUE(messages_[0].texte.contains(QString::fromUtf8(raison))) << messages_[0].texte.toStdString();
     EXPECT_FALSE(doc().a_une_page()) << nom;
     EXPECT_FALSE(fond()->isVisible()) << nom;
     EXPECT_FALSE(action("m_ecran_enregistrer")->isEnabled()) << nom;
