@@ -267,7 +267,6 @@ QFrame* Aspect_Page::construit_support_vide() {
 void Aspect_Page::affiche_page() {
   chargement_ = true;
 
-
   if (lit_champ(cle::kAspectPage, enreg_) != kImage) {
     optionPage_[1]->setChecked(true);
     supportFichier_->hide();
