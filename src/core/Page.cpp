@@ -76,7 +76,11 @@ bool lit_page(const QString& path, Page* page, QString* errorText) {
   *page = Page();
   const QString native = QDir::toNativeSeparators(FileSystem::resolveCase(path));
   if (!FileSystem::fileExists(path)) {
-    if (errorText) *errorText = QStringLiteral("La page %1 est introuvable.").arg(native);
+    // A folder of that name is there, not nothing: the author must see which.
+    if (errorText)
+      *errorText = FileSystem::isDirectory(path)
+                       ? QStringLiteral("%1 est un dossier, et non une page écran.").arg(native)
+                       : QStringLiteral("La page %1 est introuvable.").arg(native);
     return false;
   }
   QByteArray bytes;

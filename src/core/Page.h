@@ -42,8 +42,9 @@ class Page {
 // The five single-object kinds, in the order the editor writes them.
 const QStringList& genres_uniques();
 
-// Reads a page file. False, with a French explanation in errorText, when the file is missing or
-// cannot be read; a file that reads but holds nothing usable gives a page without records.
+// Reads a page file. False, with a French explanation in errorText, when the file is missing, is
+// a folder or cannot be read; a file that reads but holds nothing usable gives a page without
+// records.
 bool lit_page(const QString& path, Page* page, QString* errorText = nullptr);
 
 // Writes the page in the editor's order (Windows-1252, CR LF, whole or not at all). False, with a

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -144,10 +145,17 @@ Aspect_Bouton::Aspect_Bouton(const QString& enreg, EditorContext& contexte, QWid
       contexte_(contexte),
       enreg_(enreg),
       reponse_(enreg) {
+  // Opened alone on a new end-of-presentation link, the close box cancels, as "&Annuler" does.
+  if (std::exchange(contexte_.nouveau_lien, false)) reponse_.clear();
   construit();
   chargement_ = true;
   chargement_listes();
   aff_aspect();
+  // The box shows the trimmed tooltip, and the record takes it; a record without a tooltip
+  // stays without one. What is typed then stays in the box until "&Ok".
+  const QString info = lit_champ(cle::kInfoBulle, enreg_);
+  RecordFieldValidator::montre(saisieInfoBulle_, info.trimmed());
+  if (info != info.trimmed()) enreg_ = ecrit_champ(cle::kInfoBulle, enreg_, info.trimmed());
 }
 
 void Aspect_Bouton::construit() {
@@ -236,8 +244,6 @@ void Aspect_Bouton::construit() {
       {.longueurMax = kLongueurInfoBulle,
        .messageLongueur = QStringLiteral("L'info-bulle compte %1 caractères au plus.")}));
   etiqInfo->setBuddy(saisieInfoBulle_);
-  connect(saisieInfoBulle_, &QLineEdit::textChanged, this,
-          [this](const QString& texte) { enreg_ = ecrit_champ(cle::kInfoBulle, enreg_, texte); });
   ligneInfo->addWidget(saisieInfoBulle_, 1);
   grille->addLayout(ligneInfo, 1, 0, 1, 3);
 
@@ -254,6 +260,9 @@ void Aspect_Bouton::construit() {
   ok->setFixedSize(pixels(1215), pixels(375));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] {
+    // The tooltip reaches the record here only; a record without one stays without one.
+    const QString info = saisieInfoBulle_->text();
+    if (info != lit_champ(cle::kInfoBulle, enreg_)) enreg_ = ecrit_champ(cle::kInfoBulle, enreg_, info);
     reponse_ = enreg_;
     accept();
   });
@@ -451,11 +460,6 @@ void Aspect_Bouton::aff_aspect() {
     mot->move((supportTitre_->width() - mot->width()) / 2, (supportTitre_->height() - mot->height()) / 2);
     mot->show();
   }
-  // The box shows the trimmed tooltip, and the record takes it; a record without a tooltip
-  // stays without one.
-  const QString info = lit_champ(cle::kInfoBulle, enreg_);
-  RecordFieldValidator::montre(saisieInfoBulle_, info.trimmed());
-  if (info != info.trimmed()) enreg_ = ecrit_champ(cle::kInfoBulle, enreg_, info.trimmed());
   chargement_ = false;
 }
 

@@ -27,7 +27,8 @@ class Aspect_Bouton : public QDialog {
 
  public:
   // Shows the dialog modally on a whole link record; answers the edited record on "&Ok", the
-  // empty string on "&Annuler" or Escape, and the request unchanged when the close box is used.
+  // empty string on "&Annuler" or Escape, and the request unchanged when the close box is used
+  // (the empty string when contexte marks a new link).
   static QString demande(const QString& enreg, EditorContext& contexte, QWidget* parent = nullptr);
 
   // The character codes of the symbol list, in the list's order: 255 down to 39, then 37 down

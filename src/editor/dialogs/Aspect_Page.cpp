@@ -2,7 +2,9 @@
 
 #include "Choix_couleur.h"
 #include "EscapeCancels.h"
+#include "RecordFieldValidator.h"
 #include "core/Couleur.h"
+#include "core/EtatFichierPage.h"
 #include "core/Page.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
@@ -15,6 +17,8 @@
 #include "widgets/WindowPlacement.h"
 
 #include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -62,6 +66,38 @@ QPushButton* bouton(const QString& name, const QString& text, QWidget* parent) {
   return button;
 }
 
+// Whether anything, a file or a folder, bears that name in the folder (in any letter case).
+bool nom_pris(const QString& dossier, const QString& nom) {
+  return QFileInfo::exists(FileSystem::resolveCase(dossier + nom));
+}
+
+// The name proposed for a new page of the scenario folder. The start page's name while the
+// presentation has no start page that opens as a page: a start page that is empty, not text or
+// holds no page is replaced by the new one once the author agrees. Otherwise the usual numbered
+// name, moved on past the names that a folder already bears, so that the page can be saved.
+QString nom_propose(const QString& scenario) {
+  const QString depart = QStringLiteral("depart.dat");
+  if (scenario.isEmpty()) return depart;
+  switch (etat_fichier_page(scenario + depart)) {
+    case EtatFichierPage::Absente:
+    case EtatFichierPage::Vide:
+    case EtatFichierPage::Binaire:
+    case EtatFichierPage::SansPage: return depart;
+    default: break;
+  }
+  const QString nom = nom_page_defaut(scenario);
+  if (!nom_pris(scenario, nom)) return nom;
+  // The numbers count the page files, as the usual name does.
+  const QDir dir(FileSystem::resolveCase(scenario));
+  qsizetype n = 0;
+  for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden))
+    if (f.suffix().compare(u"dat", Qt::CaseInsensitive) == 0) ++n;
+  for (;; ++n) {
+    const QString numero = QStringLiteral("page_%1.dat").arg(n, 3, 10, QLatin1Char('0'));
+    if (!nom_pris(scenario, numero)) return numero;
+  }
+}
+
 QFrame* support(const QString& name, QWidget* parent) {
   auto* frame = new QFrame(parent);
   frame->setObjectName(name);
@@ -94,6 +130,7 @@ Aspect_Page::Aspect_Page(const QString& echange, EditorContext& contexte, QWidge
   // without a name on the canvas, so there the close box cancels.
   if (!nomInitial_.isEmpty()) reponse_ = echange;
   construit();
+  montre_nom();
   affiche_page();
   saisieNomPage_->setFocus();
   saisieNomPage_->selectAll();
@@ -141,8 +178,9 @@ void Aspect_Page::construit() {
   ligneNom->addWidget(etiquette(QStringLiteral("etiq(0)"), QStringLiteral("Nom de la page :"), this));
   saisieNomPage_ = new QLineEdit(this);
   saisieNomPage_->setObjectName(QStringLiteral("Saisie_nomPage"));
-  connect(saisieNomPage_, &QLineEdit::textChanged, this,
-          [this](const QString& texte) { enreg_ = ecrit_champ(cle::kFichierPage, enreg_, texte.trimmed()); });
+  // What a record cannot hold is refused as it is typed; the name reaches the record at "&Ok".
+  saisieNomPage_->setValidator(
+      new RecordFieldValidator(saisieNomPage_, RecordFieldValidator::bip_et_bulle(saisieNomPage_)));
   ligneNom->addWidget(saisieNomPage_, 1);
   colonne->addLayout(ligneNom);
   colonne->addSpacing(pixels(120));
@@ -229,14 +267,6 @@ QFrame* Aspect_Page::construit_support_vide() {
 void Aspect_Page::affiche_page() {
   chargement_ = true;
 
-  QString nom = lit_champ(cle::kFichierPage, enreg_).trimmed();
-  if (nom.isEmpty())
-    nom = contexte_.dossiers.scenario.isEmpty() ? QStringLiteral("depart.dat")
-                                                 : nom_page_defaut(contexte_.dossiers.scenario);
-  // The box keeps what the author is typing when it already reads as the record.
-  if (saisieNomPage_->text().trimmed() != nom) saisieNomPage_->setText(nom);
-  enreg_ = ecrit_champ(cle::kFichierPage, enreg_, nom);
-
   if (lit_champ(cle::kAspectPage, enreg_) != kImage) {
     optionPage_[1]->setChecked(true);
     supportFichier_->hide();
@@ -259,13 +289,21 @@ void Aspect_Page::affiche_page() {
   chargement_ = false;
 }
 
+void Aspect_Page::montre_nom() {
+  // The record's name, or the one proposed for a new page. The box is filled once: what the
+  // author types then stays in it, whatever else changes, until "&Ok" writes it.
+  QString nom = lit_champ(cle::kFichierPage, enreg_).trimmed();
+  if (nom.isEmpty()) nom = nom_propose(contexte_.dossiers.scenario);
+  RecordFieldValidator::montre(saisieNomPage_, nom);
+}
+
 void Aspect_Page::selectionne_taille() {
-  // The first size whose caption begins with the same three characters as the page's width;
-  // selecting it writes that size into the record, so a page whose width matched leaves the
-  // dialog with one of the five sizes. No size is selected when none matches.
-  const QString debut = lit_champ(cle::kLargeur, enreg_).left(3);
+  // The first size as wide as the page (a width of 1280, or " 1280", is the SXGA size; one of
+  // 128 is none); selecting it writes that size into the record, so a page whose width matched
+  // leaves the dialog with one of the five sizes. No size is selected when none matches.
+  const double largeur = lit_nombre_champ(cle::kLargeur, enreg_);
   for (int i = 0; i < int(kTailles.size()); ++i) {
-    if (QString::fromUtf8(kTailles[i].legende).left(3) != debut) continue;
+    if (largeur != kTailles[i].largeur) continue;
     if (optionTaille_[i]->isChecked()) choisit_taille(i);
     else optionTaille_[i]->setChecked(true);
     return;
@@ -293,8 +331,7 @@ void Aspect_Page::choisit_genre(int genre) {
 }
 
 void Aspect_Page::choisit_taille(int i) {
-  // Written without a leading blank, as the kind option writes 640 and 480: the size options
-  // recognise a page by the first three characters of its width.
+  // Written without a leading blank, as the kind option writes 640 and 480.
   enreg_ = ecrit_champ(cle::kLargeur, enreg_, QString::number(kTailles[i].largeur));
   enreg_ = ecrit_champ(cle::kHauteur, enreg_, QString::number(kTailles[i].hauteur));
 }

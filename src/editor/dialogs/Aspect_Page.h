@@ -49,6 +49,7 @@ class Aspect_Page : public QDialog {
   QFrame* construit_support_fichier();
   QFrame* construit_support_vide();
   void affiche_page();
+  void montre_nom();
   void selectionne_taille();
   void choisit_genre(int genre);
   void choisit_taille(int i);

@@ -37,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -148,6 +149,9 @@ LinkDialog::LinkDialog(const QString& nom, const QString& titre, int largeur, in
       services_(std::move(services)),
       enreg_(enreg),
       reponse_(enreg) {
+  // The close box hands a link's record back as it came, so the caller changes nothing; for a
+  // new link it cancels, as "&Annuler" does.
+  if (std::exchange(contexte_.nouveau_lien, false)) reponse_.clear();
   setObjectName(nom);
   setWindowTitle(titre);
   construit(largeur, hauteur);

@@ -77,7 +77,7 @@ class LinkDialog : public QDialog {
   // The record as the dialog holds it now.
   QString enregistrement() const { return enreg_; }
   // The answer once the dialog has closed: the edited record, "" for "&Annuler" or Escape, and
-  // the request as it came for the close box.
+  // the request as it came for the close box ("" for a new link, which the context marks).
   QString reponse() const { return reponse_; }
 
   // Sets every control and the preview from the record.

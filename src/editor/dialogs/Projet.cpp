@@ -112,6 +112,10 @@ Projet::Projet(const QString& echange, EditorContext& contexte, const ChoixSon& 
   construit();
   // An existing project's folder is fixed, and its record stays as it came.
   if (!reponse_.isEmpty()) montre_dossier_pret();
+  // The boxes are filled once: what the author types stays in them, and reaches the record at
+  // "&Ok" (the folder's name at "<- &Créer").
+  RecordFieldValidator::montre(saisieTitre_, lit_champ(cle::kTitrePresentation, enreg_).trimmed());
+  RecordFieldValidator::montre(saisieDossier_, lit_champ(cle::kDossierPresentation, enreg_).trimmed());
   affiche_projet();
   saisieTitre_->setFocus();
 }
@@ -200,6 +204,10 @@ void Projet::construit() {
   btnOk_->setDefault(true);
   btnOk_->setEnabled(false);
   connect(btnOk_, &QPushButton::clicked, this, [this] {
+    // The title typed reaches the record here only.
+    const QString titre = saisieTitre_->text().trimmed();
+    if (titre != lit_champ(cle::kTitrePresentation, enreg_).trimmed())
+      enreg_ = ecrit_champ(cle::kTitrePresentation, enreg_, titre);
     reponse_ = enreg_;
     accept();
   });
@@ -277,8 +285,6 @@ QWidget* Projet::construit_parametres() {
 }
 
 void Projet::affiche_projet() {
-  RecordFieldValidator::montre(saisieTitre_, lit_champ(cle::kTitrePresentation, enreg_).trimmed());
-  RecordFieldValidator::montre(saisieDossier_, lit_champ(cle::kDossierPresentation, enreg_).trimmed());
   for (int i = 0; i < 4; ++i) {
     volumeGauche_[i]->setText(lit_champ(cle_indice("VOLUME_G", i), enreg_));
     volumeDroit_[i]->setText(lit_champ(cle_indice("VOLUME_D", i), enreg_));
@@ -295,12 +301,7 @@ void Projet::affiche_projet() {
 
 void Projet::titre_modifie(const QString& texte) {
   avertissement_->hide();
-  if (btnCreerDossier_->isEnabled()) {
-    const QString nom = folderNameFromTitle(texte);
-    RecordFieldValidator::montre(saisieDossier_, nom);
-    enreg_ = ecrit_champ(cle::kDossierPresentation, enreg_, nom.trimmed());
-  }
-  enreg_ = ecrit_champ(cle::kTitrePresentation, enreg_, texte.trimmed());
+  if (btnCreerDossier_->isEnabled()) RecordFieldValidator::montre(saisieDossier_, folderNameFromTitle(texte));
 }
 
 void Projet::cree_dossier() {

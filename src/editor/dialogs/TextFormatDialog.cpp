@@ -65,7 +65,7 @@ const std::array<QString, 3> TextFormatDialog::kPolices = {QStringLiteral("Arial
 
 TextFormatDialog::TextFormatDialog(const QString& enreg, EditorContext& contexte, const Apercu& apercu,
                                    const QString& cleHaut, const QString& cleGauche, const QString& modele,
-                                   QWidget* parent)
+                                   const QString& genreModele, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       contexte_(contexte),
@@ -74,7 +74,8 @@ TextFormatDialog::TextFormatDialog(const QString& enreg, EditorContext& contexte
       original_(enreg),
       cleHaut_(cleHaut),
       cleGauche_(cleGauche),
-      modele_(modele) {
+      modele_(modele),
+      genreModele_(genreModele) {
   if (parent) setWindowIcon(parent->window()->windowIcon());
   setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
   place_fenetre();
@@ -216,8 +217,8 @@ void TextFormatDialog::choisit_couleur(const QString& key, const QString& depart
 
 void TextFormatDialog::confirme(const QString& enregModele) {
   // The model is a convenience for the next object: a write that fails is told, and the record
-  // is kept all the same.
-  if (!contexte_.dossiers.defaut.isEmpty()) {
+  // is kept all the same. Only the kind's own objects make its model.
+  if (!contexte_.dossiers.defaut.isEmpty() && lit_champ(cle::kType, enregModele) == genreModele_) {
     QString erreur;
     if (!ecrit_modele(contexte_.dossiers.defaut, modele_, enregModele, &erreur)) {
       QMessageBox box(QMessageBox::Warning, windowTitle(),

@@ -37,10 +37,10 @@ class TextFormatDialog : public QDialog {
   void done(int result) override;
 
  protected:
-  // The record, the settings keys of the window's top and left, and the model kind written on
-  // confirmation ("TITRE", "TEXTE").
+  // The record, the settings keys of the window's top and left, and the model written on
+  // confirmation ("TITRE", "TEXTE") with the kind of record it keeps ("titre", "texte").
   TextFormatDialog(const QString& enreg, EditorContext& contexte, const Apercu& apercu, const QString& cleHaut,
-                   const QString& cleGauche, const QString& modele, QWidget* parent);
+                   const QString& cleGauche, const QString& modele, const QString& genreModele, QWidget* parent);
 
   // Writes a field into the record and shows the record on the canvas.
   void ecrit(const QString& key, const QString& value);
@@ -58,7 +58,9 @@ class TextFormatDialog : public QDialog {
   // A picture button: a check box (checkable) or a push button, with Alt + key as access key.
   QToolButton* bouton_image(const QString& name, Dessin dessin, const QString& tooltip, Qt::Key key,
                             bool checkable);
-  // Confirms: writes the model record, answers the record and closes.
+  // Confirms: writes the model record when the record is of the model's kind (a text link's
+  // zone, formatted here too, is no model of the page's text zones), answers the record and
+  // closes.
   void confirme(const QString& enregModele);
 
   void showEvent(QShowEvent* event) override;
@@ -87,5 +89,6 @@ class TextFormatDialog : public QDialog {
   QString cleHaut_;
   QString cleGauche_;
   QString modele_;
+  QString genreModele_;
   bool positionRetenue_ = false;
 };

@@ -28,7 +28,7 @@ const QString kDossierSource = QStringLiteral("[DOSSIER_SOURCE]");
 const std::array<int, 18> Texte_forme::kTailles = {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
 
 Texte_forme::Texte_forme(const QString& enreg, EditorContext& contexte, const Apercu& apercu, QWidget* parent)
-    : TextFormatDialog(enreg, contexte, apercu, cle::kFenTexteX, cle::kFenTexteY, QStringLiteral("TEXTE"), parent) {
+    : TextFormatDialog(enreg, contexte, apercu, cle::kFenTexteX, cle::kFenTexteY, QStringLiteral("TEXTE"), genre::kTexte, parent) {
   selectionTexte_ = [this](const QString& requete) { return Selection_fichier_texte::demande(requete, this); };
   construit();
   setSaisieTexte([this](const QString& r) { return Texte_Saisie::demande(r, contexte_, this); });

@@ -16,8 +16,9 @@ class Texte_forme : public TextFormatDialog {
   // The sizes offered: 7 to 24; the box of the list may show a stored size the list lacks.
   static const std::array<int, 18> kTailles;
 
-  // Shows the dialog modally on a text-zone record; every change goes through apercu at once.
-  // Answers the confirmed record (also written, file name blanked, as the model TEXTE.TXT), or
+  // Shows the dialog modally on a text-zone record, or on the zone of a text link; every change
+  // goes through apercu at once. Answers the confirmed record (a text zone's also written, file
+  // name blanked, as the model TEXTE.TXT; a text link's leaves the model alone), or
   // "" when cancelled by "&Annuler", Escape or the close box, after apercu has been given the
   // record as it came. The window's place and the text source folder are kept in
   // contexte.parametres.

@@ -24,7 +24,7 @@ int titre_forme::entree_taille(double taille) {
 }
 
 titre_forme::titre_forme(const QString& enreg, EditorContext& contexte, const Apercu& apercu, QWidget* parent)
-    : TextFormatDialog(enreg, contexte, apercu, cle::kFenTitreX, cle::kFenTitreY, QStringLiteral("TITRE"), parent) {
+    : TextFormatDialog(enreg, contexte, apercu, cle::kFenTitreX, cle::kFenTitreY, QStringLiteral("TITRE"), genre::kTitre, parent) {
   construit();
   initialise_titre();
   saisieTitre_->setFocus();

@@ -109,6 +109,8 @@ Selection_fichier_page::Selection_fichier_page(const QString& request, QWidget* 
   btnOk_ = new QPushButton(QStringLiteral("&Ok"), this);
   btnOk_->setObjectName(QStringLiteral("btn_ok"));
   btnOk_->setDefault(true);
+  // Usable once a page is selected: a page without a name cannot be opened or linked to.
+  btnOk_->setEnabled(false);
   place(btnOk_, 5610, 3255, 1455, 420);
   connect(btnOk_, &QPushButton::clicked, this, &Selection_fichier_page::ok);
 
@@ -138,6 +140,7 @@ void Selection_fichier_page::fileClicked() {
   const QList<QListWidgetItem*> selected = listeFichiers_->selectedItems();
   const QString name = selected.isEmpty() ? QString() : selected.first()->text();
   etiqNomfic_->setText(name);
+  btnOk_->setEnabled(!name.isEmpty());
   if (name.isEmpty()) {
     removePreview();
     return;
@@ -211,6 +214,7 @@ void Selection_fichier_page::aff_apercu_page(const QString& path) {
 }
 
 void Selection_fichier_page::ok() {
+  if (etiqNomfic_->text().trimmed().isEmpty()) return;
   QString answer = request_;
   answer = ecrit_champ(QStringLiteral("[FICHIER]"), answer, etiqNomfic_->text().trimmed());
   answer = ecrit_champ(QStringLiteral("[LARGEUR]"), answer, etiqLargeur_->text());

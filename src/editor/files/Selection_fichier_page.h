@@ -27,7 +27,7 @@ class Selection_fichier_page : public QDialog {
 
   // Shows the page of that file in the preview box.
   void aff_apercu_page(const QString& path);
-  // "&Ok".
+  // "&Ok": nothing while no page is selected.
   void ok();
 
  private:

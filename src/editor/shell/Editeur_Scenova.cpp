@@ -6,6 +6,7 @@
 #include "Settings.h"
 #include "positionner.h"
 #include "core/DefaultRecords.h"
+#include "core/EtatFichierPage.h"
 #include "core/FileStamp.h"
 #include "core/Presentations.h"
 #include "core/Record.h"
@@ -462,10 +463,33 @@ void Editeur_Scenova::efface_page() {
 }
 
 void Editeur_Scenova::ouvre_page_depart() {
+  // What is wrong with the start page, then what the author can do.
+  static const QString kDepartIllisible =
+      QStringLiteral("La page de départ de la présentation ne peut pas être ouverte.\n%1\n\n%2");
   efface_page();
-  if (fichier_existe(fichier_dans_dossier(contexte_.dossiers.scenario, QStringLiteral("depart.dat")))) {
-    ouvre_page(QStringLiteral("depart.dat"));
-    return;
+  QString raison;
+  switch (etat_fichier_page(page_depart(contexte_.dossiers), &raison)) {
+    case EtatFichierPage::Page: ouvre_page(QStringLiteral("depart.dat")); return;
+    case EtatFichierPage::Absente: break;
+    // The page dialog then proposes the start page's name: the new page replaces this file once
+    // the author agrees.
+    case EtatFichierPage::Vide:
+    case EtatFichierPage::Binaire:
+    case EtatFichierPage::SansPage:
+      message(QMessageBox::Warning,
+              kDepartIllisible.arg(raison, QStringLiteral("Vous pouvez la remplacer par une nouvelle page.")));
+      break;
+    // The page dialog then proposes another name, one the page can be saved under.
+    case EtatFichierPage::Dossier:
+      message(QMessageBox::Warning,
+              kDepartIllisible.arg(raison, QStringLiteral("Renommez ou déplacez ce dossier : le lecteur commence "
+                                                          "toujours par la page « depart.dat ». En attendant, vous "
+                                                          "pouvez créer une page sous un autre nom.")));
+      break;
+    case EtatFichierPage::Illisible:
+      message(QMessageBox::Warning,
+              kDepartIllisible.arg(raison, QStringLiteral("Vous pouvez créer une page sous un autre nom.")));
+      break;
   }
   const QString reponse = dialogues.aspect_page(enreg_defaut(genre::kPage));
   if (!reponse.isEmpty()) document_.nouvelle(reponse);

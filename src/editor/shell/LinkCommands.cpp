@@ -66,8 +66,12 @@ void LinkCommands::ajoute(const QString& type) {
   PageDocument& doc = fenetre_.document();
   const RecordDialog& dlg = dialogue(type);
   if (!dlg || !doc.a_une_page()) return;
-  const QString reponse = dlg(enreg_nouveau(type));
-  // A cancel adds nothing: the free slot stays free for the next button.
+  EditorContext& contexte = fenetre_.contexte();
+  const QString depart = enreg_nouveau(type);
+  contexte.nouveau_lien = true;
+  const QString reponse = dlg(depart);
+  contexte.nouveau_lien = false;
+  // A cancel, the close box included, adds nothing: the free slot stays free for the next button.
   if (reponse.isEmpty()) return;
   const QString enreg = regle_carre(reponse);
   doc.ajoute_bouton(enreg, QStringLiteral("Ajouter un lien"));

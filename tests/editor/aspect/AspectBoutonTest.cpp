@@ -345,11 +345,12 @@ TEST_F(AspectBoutonTest, EachControlWritesItsFieldAsNumberText) {
          QTest::keyClick(l->lineEdit(), Qt::Key_Return);
        },
        cle::kBtnTailleSymbole, " 88"},
-      {"tooltip as typed", symbole,
+      {"tooltip as typed, at Ok", symbole,
        [](AspectBoutonTest& t) {
          auto* s = t.w<QLineEdit>("Saisie_InfoBulle");
          s->clear();
          QTest::keyClicks(s, " Page suivante ");
+         t.w<QPushButton>("btn_Ok")->click();
        },
        cle::kInfoBulle, " Page suivante "},
   };
@@ -437,8 +438,9 @@ TEST_F(AspectBoutonTest, TooltipTakesSixtyFourCharactersAndRefusesWhatRecordsCan
   saisie->clear();
   QTest::keyClicks(saisie, QString(70, u'a'));
   EXPECT_EQ(saisie->text(), QString(64, u'a'));
-  EXPECT_EQ(champ(cle::kInfoBulle), QString(64, u'a'));
   EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("64"))) << QToolTip::text().toStdString();
+  // What is typed reaches the record at "&Ok" only.
+  EXPECT_EQ(champ(cle::kInfoBulle), QStringLiteral("Suite"));
 
   const struct {
     const char* name;
@@ -457,7 +459,7 @@ TEST_F(AspectBoutonTest, TooltipTakesSixtyFourCharactersAndRefusesWhatRecordsCan
     QToolTip::hideText();
     DialogDriver::type(saisie, c.typed);
     EXPECT_EQ(saisie->text(), c.kept);
-    EXPECT_EQ(champ(cle::kInfoBulle), c.kept);
+    EXPECT_EQ(champ(cle::kInfoBulle), QStringLiteral("Suite"));
     if (c.refused) {
       EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("ne peut pas être enregistré"))) << QToolTip::text().toStdString();
     }
@@ -468,6 +470,12 @@ TEST_F(AspectBoutonTest, TooltipTakesSixtyFourCharactersAndRefusesWhatRecordsCan
     saisie->insert(colle);
     EXPECT_EQ(saisie->text(), QString()) << colle.toStdString();
   }
+  // Another look chosen keeps what is typed; "&Ok" writes it.
+  DialogDriver::type(saisie, QStringLiteral("Suite €"));
+  w<QRadioButton>(QStringLiteral("Option_aspect(1)"))->click();
+  EXPECT_EQ(saisie->text(), QStringLiteral("Suite €"));
+  w<QPushButton>(QStringLiteral("btn_Ok"))->click();
+  EXPECT_EQ(champ(cle::kInfoBulle), QStringLiteral("Suite €"));
 }
 
 TEST_F(AspectBoutonTest, ALongerTooltipFromARecordIsKeptWholeAndStaysEditable) {
@@ -478,8 +486,10 @@ TEST_F(AspectBoutonTest, ALongerTooltipFromARecordIsKeptWholeAndStaysEditable) {
   saisie->setFocus();
   saisie->end(false);
   QTest::keyClick(saisie, Qt::Key_Backspace);
-  EXPECT_EQ(champ(cle::kInfoBulle), QString(79, u'x'));
+  EXPECT_EQ(saisie->text(), QString(79, u'x'));
   QTest::keyClick(saisie, Qt::Key_Y);
+  EXPECT_EQ(saisie->text(), QString(79, u'x'));
+  w<QPushButton>(QStringLiteral("btn_Ok"))->click();
   EXPECT_EQ(champ(cle::kInfoBulle), QString(79, u'x'));
 }
 

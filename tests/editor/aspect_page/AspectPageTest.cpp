@@ -192,7 +192,50 @@ TEST_F(AspectPageTest, TheProposedNameIsAFreePageName) {
   EXPECT_EQ(lit_champ("[FICHIER_PAGE]", answer), "page_003.dat");
 }
 
-TEST_F(AspectPageTest, APlainPagesSizeIsFoundByTheFirstThreeCharactersOfItsWidth) {
+// The name proposed for a new page is one that the page can be saved under: the start page's
+// name while the presentation has no start page that opens, and never a name a folder bears.
+TEST_F(AspectPageTest, TheProposedNameCanBeSaved) {
+  const struct {
+    const char* name;
+    std::function<void(TempDir&)> prepare;
+    const char* proposed;
+  } cases[] = {
+      {"no start page", [](TempDir&) {}, "depart.dat"},
+      {"a start page", [](TempDir& t) { t.write("classe/scenario/depart.dat", "[TYPE]page|\r\n"); }, "page_001.dat"},
+      {"an empty start page", [](TempDir& t) { t.write("classe/scenario/depart.dat", "\r\n \r\n"); }, "depart.dat"},
+      {"a start page that is not text",
+       [](TempDir& t) { t.write("classe/scenario/depart.dat", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)); },
+       "depart.dat"},
+      {"a start page without page record",
+       [](TempDir& t) { t.write("classe/scenario/depart.dat", "[TYPE]titre|[LIGNE_TITRE]Bonjour|\r\n"); },
+       "depart.dat"},
+      {"a folder named as the start page", [](TempDir& t) { t.mkdir("classe/scenario/depart.dat"); }, "page_000.dat"},
+      {"folders named as the start page and the next page",
+       [](TempDir& t) {
+         t.mkdir("classe/scenario/depart.dat");
+         t.mkdir("classe/scenario/PAGE_001.dat");
+         t.write("classe/scenario/accueil.dat", "[TYPE]page|\r\n");
+       },
+       "page_002.dat"},
+  };
+  for (const auto& c : cases) {
+    TempDir programme;
+    programme.mkdir("classe/scenario");
+    c.prepare(programme);
+    contexte.dossiers = dossiers_programme(programme.path());
+    ouvre_dossier_presentation(contexte.dossiers, QStringLiteral("[DOSSIER_PRESENTATION]classe|"));
+    // A start page that does not open is replaced, once the author agrees.
+    const Pending pending = reponds(QMessageBox::Yes, nullptr);
+    const QString answer = run(nouvelle(), [&](QWidget* d) {
+      EXPECT_EQ(saisieNom(d)->text(), QString::fromUtf8(c.proposed)) << c.name;
+      click(d, "btn_ok");
+    });
+    cancel(pending);
+    EXPECT_EQ(lit_champ("[FICHIER_PAGE]", answer), QString::fromUtf8(c.proposed)) << c.name;
+  }
+}
+
+TEST_F(AspectPageTest, APlainPagesSizeIsFoundByItsWidth) {
   const struct {
     const char* largeur;
     const char* hauteur;
@@ -204,7 +247,11 @@ TEST_F(AspectPageTest, APlainPagesSizeIsFoundByTheFirstThreeCharactersOfItsWidth
       {"1024", "700", 2, "1024", "768"},
       {"640", "480", 0, "640", "480"},
       {"1600", "900", 4, "1600", "1200"},
-      {"6400", "4800", 0, "640", "480"},  // the rule looks at three characters only
+      {" 800", " 600", 1, "800", "600"},
+      // Widths that begin as one of the sizes do are other sizes.
+      {"160", "120", -1, "160", "120"},
+      {"128", "96", -1, "128", "96"},
+      {"6400", "4800", -1, "6400", "4800"},
       {"1000", "750", -1, "1000", "750"},
       {"12", "10", -1, "12", "10"},
       {"", "", -1, "", ""},
@@ -262,7 +309,7 @@ TEST_F(AspectPageTest, ANameThePresentationCannotHoldIsRefusedAndTheDialogStaysO
     const char* message;  // a part of the French message
   } cases[] = {
       {"", "Entrez un nom"},  {"   ", "Entrez un nom"},       {"cours/page", "/"}, {"cours\\page", "\\"},
-      {"..", ".."},           {"..page", ".."},      {"a|b", "|"},        {"Ωmega", "« Ω »"},
+      {"..", ".."},           {"..page", ".."},
       {"leçon:1", "« : »"}, {"quoi?", "« ? »"},    {"<page>", "« < »"},    {".dat", "point"},
       {".cachee", "point"},
   };
@@ -281,6 +328,62 @@ TEST_F(AspectPageTest, ANameThePresentationCannotHoldIsRefusedAndTheDialogStaysO
     EXPECT_TRUE(message.contains(QString::fromUtf8(c.message))) << c.typed << ": " << message.toStdString();
     EXPECT_EQ(lit_champ("[FICHIER_PAGE]", answer), "bon.dat") << c.typed;
   }
+}
+
+// What a record cannot hold is refused where it is typed, and the name reaches the record at
+// "&Ok" only: a "|" typed and erased again never leaves fields behind.
+TEST_F(AspectPageTest, ThePageNameReachesTheRecordAtOkOnly) {
+  const struct {
+    const char* name;
+    QString request;
+    const char* typed;
+    const char* shown;  // what the box holds once typed
+    const char* answerName;
+  } cases[] = {
+      {"a field end typed", kPageVide, "x|y", "xy", "xy.dat"},
+      {"a character the files cannot store", nouvelle(), "Ωmega", "mega", "mega.dat"},
+      {"a line break pasted", nouvelle(), "cours", "cours", "cours.dat"},
+  };
+  for (const auto& c : cases) {
+    const QString answer = run(c.request, [&](QWidget* d) {
+      const QString avant = enreg(d);
+      tapeNom(d, QString::fromUtf8(c.typed));
+      saisieNom(d)->insert(QStringLiteral("\n|"));
+      EXPECT_EQ(saisieNom(d)->text(), QString::fromUtf8(c.shown)) << c.name;
+      EXPECT_EQ(enreg(d), avant) << c.name;
+      // Changing the page's kind keeps what is typed.
+      option(d, "OptionPage(0)")->click();
+      option(d, "OptionPage(1)")->click();
+      EXPECT_EQ(saisieNom(d)->text(), QString::fromUtf8(c.shown)) << c.name;
+      click(d, "btn_ok");
+    });
+    EXPECT_EQ(answer, avec(c.request, {{"[FICHIER_PAGE]", c.answerName}, {"[LARGEUR]", "640"}, {"[HAUTEUR]", "480"},
+                                       {"[COULEUR_FOND]", " 16761024"}}))
+        << c.name;
+  }
+
+  // Typed then erased: the record is as it came.
+  const QString answer = run(kPageVide, [](QWidget* d) {
+    QLineEdit* box = saisieNom(d);
+    box->setFocus();
+    box->end(false);
+    type(box, "|[LARGEUR]3");
+    for (int i = 0; i < 10; ++i) QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "page1.dat");
+    click(d, "btn_ok");
+  });
+  EXPECT_EQ(answer, kPageVide);
+
+  // A name that came in a record and that the files cannot store is refused at "&Ok".
+  QString message;
+  run(avec(nouvelle(), {{"[FICHIER_PAGE]", "Ωmega.dat"}}), [&](QWidget* d) {
+    EXPECT_EQ(saisieNom(d)->text(), "Ωmega.dat");
+    reponds(QMessageBox::Ok, &message);
+    click(d, "btn_ok");
+    EXPECT_TRUE(d->isVisible());
+    click(d, "btn_annuler");
+  });
+  EXPECT_TRUE(message.contains("« Ω »")) << message.toStdString();
 }
 
 TEST_F(AspectPageTest, TheNameOfAnotherPageIsTakenOnlyOnceTheAuthorAgrees) {

@@ -1,9 +1,11 @@
 #include "CanvasFixture.h"
 
 #include "core/RecordKeys.h"
+#include "editor/dialogs/Aspect_Page.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 
 using Objet = PageDocument::Objet;
 
@@ -30,6 +32,62 @@ TEST_F(PageCommands, AProjectWithoutStartPageOffersANewPageThatSavesWithCtrlS) {
   QTest::keyClick(fenetre_.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_FALSE(doc().modifie());
   EXPECT_EQ(dir_.read("classe/scenario/depart.dat"), cp1252_lines({page_vide()}));
+}
+
+// A start page that does not open as a page is named for what is wrong with it; then a new page
+// is offered under a name it can be saved under.
+TEST_F(PageCommands, ABrokenStartPageIsToldThenANewPageIsOffered) {
+  start();
+  // The page dialog as it opens, for the name it proposes.
+  QStringList proposes;
+  fenetre_->dialogues.aspect_page = [&](const QString& echange) {
+    aspectRequests_ << echange;
+    Aspect_Page dialogue(echange, fenetre_->contexte(), nullptr);
+    proposes << dialogue.findChild<QLineEdit*>(QStringLiteral("Saisie_nomPage"))->text();
+    return next(aspectAnswers_);
+  };
+  const struct {
+    const char* name;
+    std::function<void(const QString& scenario)> prepare;
+    const char* raison;  // a part of the message
+    const char* propose;
+  } cases[] = {
+      {"empty", [&](const QString& s) { dir_.write(s + "depart.dat", {}); }, "est vide", "depart.dat"},
+      {"blank lines", [&](const QString& s) { dir_.write(s + "depart.dat", "\r\n  \r\n"); }, "est vide", "depart.dat"},
+      {"not text",
+       [&](const QString& s) { dir_.write(s + "depart.dat", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0", 18)); },
+       "n'est pas un fichier texte", "depart.dat"},
+      {"no page record", [&](const QString& s) { dir_.write(s + "depart.dat", cp1252_lines({titre()})); },
+       "aucune ligne de page", "depart.dat"},
+      {"a folder", [&](const QString& s) { dir_.mkdir(s + "depart.dat"); }, "est un dossier", "page_000.dat"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString dossier = QStringLiteral("classe%1").arg(++n);
+    presentation(dossier, QStringLiteral("La classe"));
+    c.prepare(dossier + QStringLiteral("/scenario/"));
+    messages_.clear();
+    aspectRequests_.clear();
+    proposes.clear();
+    choixAnswers_.push_back(projet(QStringLiteral("La classe"), dossier));
+    action("m_projet_ouvrir")->trigger();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(messages_[0].texte.contains(QStringLiteral("page de départ"))) << messages_[0].texte.toStdString();
+    EXPECT_TRUE(messages_[0].texte.contains(QString::fromUtf8(c.raison))) << messages_[0].texte.toStdString();
+    EXPECT_EQ(aspectRequests_, QStringList{enreg_defaut(QStringLiteral("page"))});
+    EXPECT_EQ(proposes, QStringList{QString::fromUtf8(c.propose)});
+    EXPECT_FALSE(doc().a_une_page());
+  }
+
+  // The page offered beside the folder is saved under the name proposed.
+  aspectAnswers_.push_back(page_vide(QStringLiteral("page_000.dat")));
+  action("m_ecran_nouveau")->trigger();
+  action("m_ecran_enregistrer")->trigger();
+  EXPECT_FALSE(doc().modifie());
+  EXPECT_EQ(dir_.read(QStringLiteral("classe5/scenario/page_000.dat")),
+            cp1252_lines({page_vide(QStringLiteral("page_000.dat"))}));
 }
 
 TEST_F(PageCommands, TheSaveQuestionIsAskedExactlyWhenThePageDiffers) {
@@ -158,12 +216,22 @@ TEST_F(PageCommands, ModifyOnTheBackgroundChangesThePageInOneStep) {
 TEST_F(PageCommands, APageThatCannotBeReadIsReportedAndLeavesNoPage) {
   ecrit_page("depart.dat", {page_vide()});
   ouvre();
-  for (const char* nom : {"absente.dat", "../depart.dat"}) {
+  dir_.mkdir(QStringLiteral("classe/scenario/dossier.dat"));
+  const struct {
+    const char* nom;
+    const char* raison;  // a part of the message
+  } cases[] = {
+      {"absente.dat", "introuvable"},
+      {"../depart.dat", "ne désigne pas une page"},
+      {"dossier.dat", "est un dossier"},
+  };
+  for (const auto& [nom, raison] : cases) {
     messages_.clear();
     selectionAnswers_.push_back(QStringLiteral("[FICHIER]") + QString::fromUtf8(nom) + u'|');
     action("m_ecran_ouvrir")->trigger();
     ASSERT_EQ(messages_.size(), 1u) << nom;
     EXPECT_TRUE(messages_[0].texte.contains(QString::fromUtf8(nom))) << nom;
+    EXPECT_TRUE(messages_[0].texte.contains(QString::fromUtf8(raison))) << messages_[0].texte.toStdString();
     EXPECT_FALSE(doc().a_une_page()) << nom;
     EXPECT_FALSE(fond()->isVisible()) << nom;
     EXPECT_FALSE(action("m_ecran_enregistrer")->isEnabled()) << nom;

@@ -415,6 +415,24 @@ TEST_F(ProjetTest, TheColourComesFromTheColourChooser) {
   EXPECT_FALSE(lit_champ("[FEN_COUL_X]", contexte.parametres).isEmpty());
 }
 
+// The title typed stays in its box while the choosers change the record, and reaches the record
+// at "&Ok".
+TEST_F(ProjetTest, ATitleTypedReachesTheRecordAtOk) {
+  const QString answer = run(enreg_existant(), [](QWidget* d) {
+    tape_titre(d, " bis ");
+    whenShown(QStringLiteral("Choix_couleur"), [](QWidget* c) {
+      QTest::mouseClick(c->findChild<QWidget*>("palcoul"), Qt::LeftButton, {}, QPoint(7 * 13 + 6, 14 + 7));
+      click(c, "btn_Ok");
+    });
+    click(d, "btn_couleur_parcourir");
+    EXPECT_EQ(saisie(d, "saisie_titre")->text(), "Notre classe bis ");
+    click(d, "btn_ok");
+  });
+  EXPECT_EQ(answer, ecrit_champ("[COULEUR_ARRIERE_PLAN]", ecrit_champ("[TITRE_PRESENTATION]", enreg_existant(),
+                                                                      "Notre classe bis"),
+                                " 16711680"));
+}
+
 TEST_F(ProjetTest, CheckBoxesWriteNumberText) {
   const QString answer = run(enreg_existant(), [](QWidget* d) {
     QTest::mouseClick(d->findChild<QCheckBox*>("Coche_barre"), Qt::LeftButton);

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QThreadPool>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 namespace {
@@ -191,10 +192,41 @@ TEST_F(PagePreviewTest, MissingOrForeignFilesShowNothing) {
     Selection_fichier_page d(request("absente.dat"));
     d.aff_apercu_page(scenario + "absente.dat");
     EXPECT_EQ(control<QLabel>(&d, "etiq_largeur")->text(), "0000");
-    d.ok();
-    EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), "");
-    EXPECT_EQ(lit_champ("[LARGEUR]", d.answer()), "0000");
-    EXPECT_EQ(lit_champ("[HAUTEUR]", d.answer()), "0000");
+    EXPECT_EQ(control<QLabel>(&d, "etiq_hauteur")->text(), "0000");
+  }
+}
+
+// A page must be chosen before "&Ok" hands one back: with none selected, "&Ok" and Enter do
+// nothing, and the caller never opens a page without a name.
+TEST_F(PagePreviewTest, OkWaitsForAPage) {
+  const auto touche = [](QWidget* w, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+  };
+  for (const char* fichier : {"", "absente.dat"}) {
+    SCOPED_TRACE(fichier);
+    QString answer = "pas encore";
+    withModals([&] { answer = Selection_fichier_page::demande(request(fichier), nullptr); },
+               {[&](QWidget* d) {
+                 auto* ok = control<QPushButton>(d, "btn_ok");
+                 EXPECT_FALSE(ok->isEnabled());
+                 touche(control<QWidget>(d, "liste_fichiers"), Qt::Key_Return);
+                 touche(d, Qt::Key_Enter);
+                 EXPECT_TRUE(d->isVisible());
+                 static_cast<Selection_fichier_page*>(d)->ok();
+                 EXPECT_TRUE(d->isVisible());
+
+                 // A page chosen, then none again.
+                 ASSERT_TRUE(clickFile(d, "couleur.dat"));
+                 EXPECT_TRUE(ok->isEnabled());
+                 control<QListWidget>(d, "liste_fichiers")->clearSelection();
+                 EXPECT_FALSE(ok->isEnabled());
+                 EXPECT_EQ(control<QLabel>(d, "etiq_nomfic")->text(), "");
+
+                 ASSERT_TRUE(clickFile(d, "couleur.dat"));
+                 touche(d, Qt::Key_Enter);
+               }});
+    EXPECT_EQ(lit_champ("[FICHIER]", answer), "couleur.dat");
   }
 }
 

@@ -11,6 +11,7 @@
 #include "editor/dialogs/Choix_couleur.h"
 #include "editor/dialogs/Texte_forme.h"
 #include "editor/dialogs/titre_forme.h"
+#include "editor/shell/positionner.h"
 #include "page/AffichagePage.h"
 #include "page/EtiquettePage.h"
 
@@ -359,6 +360,31 @@ TEST_F(FormatTest, ConfirmedTextZoneWritesTheModelWithABlankFileName) {
   EXPECT_EQ(dir.read(QStringLiteral("defaut/TEXTE.TXT")),
             QByteArray("[TYPE]texte|[FICHIER_TEXTE] |[X]10|[Y]100|[LARGEUR]240|[HAUTEUR]320|[POLICE]Arial|[GRAS]0|"
                        "[ITALIQUE] 1|[TAILLE]12|[ALIGNEMENT]0|[COULEUR]16777215|[OMBRE]1|[OMBRE_COULEUR]12583104|\r\n"));
+}
+
+// The text zone that a text link shows is formatted through "Positionner" › "&Modifier": its
+// record is a link's, and the model of the page's text zones stays as the last text zone left it.
+TEST_F(FormatTest, FormattingALinksTextZoneLeavesTheTextZonesModel) {
+  const QByteArray modele = "[TYPE]texte|[FICHIER_TEXTE] |[X]10|[Y]100|[LARGEUR]240|[HAUTEUR]320|[POLICE]Arial|"
+                            "[GRAS] 1|[ITALIQUE]0|[TAILLE]12|[ALIGNEMENT]0|[COULEUR]0|[OMBRE]0|[OMBRE_COULEUR]0|\r\n";
+  dir.write(QStringLiteral("defaut/TEXTE.TXT"), modele);
+  const QString lien = avec(enreg_defaut(genre::kLienTexte), {{"[FICHIER_TEXTE]", QStringLiteral("foret.txt")}});
+  const FormatDialog format = [this](const QString& r, const Apercu& a) {
+    return Texte_forme::demande(r, contexte, a);
+  };
+  whenShown(QStringLiteral("positionner"), [](QWidget* p) {
+    whenShown(QStringLiteral("Texte_forme"), [](QWidget* d) {
+      alt(d, Qt::Key_I, [&] { return lit_champ(cle::kItalique, enreg(d)) == u" 1"; });
+      click(d, "Btn_Ok");
+    });
+    click(p, "btn_modifier");
+    click(p, "btn_ok");
+  });
+  const QString reponse = positionner::demande(lien, contexte, QSize(640, 480), Qt::white, QImage(), format);
+  EXPECT_EQ(lit_champ(cle::kType, reponse), genre::kLienTexte);
+  EXPECT_EQ(lit_champ(cle::kItalique, reponse), QStringLiteral(" 1"));
+  EXPECT_EQ(dir.read(QStringLiteral("defaut/TEXTE.TXT")), modele);
+  EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("defaut/LIEN_TEXTE.TXT")));
 }
 
 TEST_F(FormatTest, EveryWayOfCancellingShowsTheRecordAsItCameAndWritesNoModel) {

@@ -135,6 +135,15 @@ TEST_F(LinkDialogTest, CancelEscapeAndCloseBox) {
     d->close();
     EXPECT_EQ(d->reponse(), enreg);
   }
+  {
+    // A new link's close box cancels; the mark is the new link's alone.
+    contexte.nouveau_lien = true;
+    auto d = ouvre<Lien_vignette>(enreg);
+    EXPECT_FALSE(contexte.nouveau_lien);
+    d->show();
+    d->close();
+    EXPECT_EQ(d->reponse(), QString());
+  }
 }
 
 // ---- "Aspect du bouton", "Positionner", "&Créer/Editer" ------------------------------------------

@@ -1,5 +1,8 @@
 #include "ObjectsFixture.h"
 
+#include "../dialogs/DialogDriver.h"
+#include "editor/dialogs/Aspect_Bouton.h"
+#include "editor/dialogs/LinkDialogs.h"
 #include "editor/shell/LinkCommands.h"
 
 #include <QFileInfo>
@@ -166,6 +169,59 @@ TEST_F(LinkCommandsTest, ModifyOpensTheKindsDialogWithoutModelAndOneStep) {
     EXPECT_FALSE(QFileInfo::exists(dir_.path() + defaut(QString::fromLatin1(nom) + ".TXT"))) << nom;
   doc().pile()->undo();
   EXPECT_EQ(doc().bouton(1).enreg, son);
+}
+
+// A new link's dialog closed with its close box cancels, as a new page's or project's does:
+// nothing is added and no model is written. On a link already on the page it hands the record
+// back unchanged. The real dialogs answer here.
+TEST_F(LinkCommandsTest, TheCloseBoxOfANewLinksDialogCancels) {
+  const QString existant = record("lien son", {{"[FICHIER_SON]", "bip.wav"}});
+  ouvre_page({existant});
+  EditorDialogs& d = fenetre_->dialogues;
+  d.aspect_bouton = [this](const QString& e) { return Aspect_Bouton::demande(e, fenetre_->contexte(), fenetre_.get()); };
+  d.lien = [this](const QString& e) {
+    return LinkDialogs::demande(e, fenetre_->contexte(), LinkDialogSeams{fenetre_->dialogues.aspect_bouton, {}},
+                                fenetre_.get());
+  };
+  const auto ferme = [](QWidget* w) { w->close(); };
+  const struct {
+    const char* menu;
+    const char* dialogue;
+    const char* modele;
+  } cases[] = {
+      {"m_lien_son", "Lien_son", "LIEN_SON"},       {"m_lien_texte", "Lien_Texte", "LIEN_TEXTE"},
+      {"m_lien_page", "Lien_page", nullptr},        {"m_lien_Web", "Lien_Web", "LIEN_WEB"},
+      {"m_lien_terminer", "Aspect_Bouton", "LIEN_SORTIE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.menu);
+    DialogDriver::whenShown(QString::fromUtf8(c.dialogue), ferme);
+    action(c.menu)->trigger();
+    EXPECT_EQ(pas(), 0);
+    EXPECT_FALSE(doc().bouton(1).present);
+    if (c.modele)
+      EXPECT_FALSE(QFileInfo::exists(dir_.path() + defaut(QString::fromUtf8(c.modele) + QStringLiteral(".TXT"))));
+  }
+  EXPECT_TRUE(messages_.empty());
+
+  // Inside a new link's dialog, the button aspect dialog's close box keeps the look; the link
+  // confirmed then is added.
+  DialogDriver::whenShown(QStringLiteral("Lien_son"), [](QWidget* lien) {
+    DialogDriver::whenShown(QStringLiteral("Aspect_Bouton"), [](QWidget* w) { w->close(); });
+    DialogDriver::click(lien, "btn_aspect");
+    EXPECT_TRUE(lien->isVisible());
+    DialogDriver::click(lien, "btn_ok");
+  });
+  action("m_lien_son")->trigger();
+  EXPECT_EQ(pas(), 1);
+  EXPECT_EQ(doc().bouton(1).enreg, enreg_defaut("lien son"));
+
+  // "&Modifier" on the link of the page: closed, the record stays as it is.
+  menu_sur(fond()->slot(0).btn);
+  DialogDriver::whenShown(QStringLiteral("Lien_son"), ferme);
+  action("Mc_Modifier")->trigger();
+  EXPECT_EQ(doc().bouton(0).enreg, existant);
+  EXPECT_EQ(pas(), 1);
 }
 
 TEST_F(LinkCommandsTest, ACancelledLinkLeavesItsSlotToTheNextOne) {
