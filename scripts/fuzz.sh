@@ -14,6 +14,7 @@ all=(record text_encoding mci_command command_line page_loader)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 bin=build/fuzz/fuzz
+workers=${SCENOVA_FUZZ_WORKERS:-$(nproc)}
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 export ASAN_OPTIONS="detect_odr_violation=0:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
@@ -71,12 +72,23 @@ for target in "${targets[@]}"; do
 
   corpus=build/fuzz/corpus/$target
   seed "$target" "$corpus"
-  if "$exe" "$corpus" "${options[@]}" -seed=1 -max_total_time="$seconds" -print_final_stats=1 \
-       -artifact_prefix="$artifacts" >"$log" 2>&1; then
-    echo "fuzz $target: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') inputs in ${seconds} s, no fault"
+  # One worker per core, each from its own random seed, all sharing the corpus: the machine's
+  # cores search side by side for the same time.
+  rm -f "$log".[0-9]*
+  pids=()
+  for w in $(seq 1 "$workers"); do
+    "$exe" "$corpus" "${options[@]}" -seed="$w" -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="$artifacts" >"$log.$w" 2>&1 &
+    pids+=($!)
+  done
+  fault=0
+  for pid in "${pids[@]}"; do wait "$pid" || fault=1; done
+  if [ $fault -eq 0 ]; then
+    runs=$(cat "$log".[0-9]* | grep -o 'stat::number_of_executed_units: *[0-9]*' | awk '{n += $NF} END {print n}')
+    echo "fuzz $target: $runs inputs in ${seconds} s ($workers workers), no fault"
   else
-    echo "fuzz $target: FAULT FOUND (log $log, input under $artifacts):"
-    grep -E "runtime error|ERROR:|check failed|SUMMARY|^ *#[0-9]+ .*(src|tests)/" "$log" | head -n 12
+    echo "fuzz $target: FAULT FOUND (logs $log.N, input under $artifacts):"
+    cat "$log".[0-9]* | grep -E "runtime error|ERROR:|check failed|SUMMARY|^ *#[0-9]+ .*(src|tests)/" | head -n 12
     failed+=("$target")
   fi
 done

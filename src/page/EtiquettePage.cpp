@@ -16,10 +16,20 @@ void EtiquettePage::setTouchesAcces(bool on) {
   setAccessKeys(on);
 }
 
+namespace {
+
+// Equal lists. Two empty lists are equal without comparing their items: QList's own comparison
+// hands memcmp a null pointer for a list that never held anything and another for one emptied.
+bool memesPositions(const QList<int>& a, const QList<int>& b) {
+  return a.size() == b.size() && (a.isEmpty() || a == b);
+}
+
+}  // namespace
+
 bool EtiquettePage::peintCommeModele() const {
   const EtiquettePage* l = modele_;
   return l && l->size() == size() && l->wordWrap() == wordWrap() && l->alignment() == alignment() &&
-         l->font() == font() && l->underlinedPositions() == underlinedPositions() &&
+         l->font() == font() && memesPositions(l->underlinedPositions(), underlinedPositions()) &&
          l->displayedText() == displayedText();
 }
 

@@ -1,6 +1,7 @@
 // Loading a page into the player: the input is written as the start page of a presentation and
-// the player's window loads and paints it offscreen. The pictures and texts the demo pages name
-// exist; sounds and videos do not, so their channels fail to open and nothing plays.
+// the player's window loads and paints it offscreen, page after page in one window. The pictures
+// and texts the demo pages name exist; sounds and videos do not, so their channels fail to open
+// and nothing plays.
 #include "core/DefaultRecords.h"
 #include "core/Record.h"
 #include "core/TextFiles.h"
@@ -66,17 +67,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   page.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
   page.close();
 
-  // One window for the whole run, as the player keeps one while it goes from presentation to
-  // presentation: each input starts the presentation again, which clears the page it showed.
+  // One window for the whole run, started once on the presentation; each input is then loaded
+  // as the start page through the home button, which clears the page shown before, as it does in
+  // the player. What a start does besides (musics, window state) does not depend on the page.
   static Scenova* window = [] {
     auto* w = new Scenova(programDir);
     w->resize(1024, 768);
     w->set_enreg_projet(enregProjet);
+    w->demarre();
     return w;
   }();
-  window->demarre();
-  // Paints the whole window, every control of the page included.
-  (void)window->grab();
+  window->accueil();
+  // Paints the page area, every control of the page included, into one picture kept for the
+  // run: a new picture for each input would cost more than the page.
+  static QWidget* fond = window->findChild<QWidget*>(QStringLiteral("fond"));
+  static QImage screen(window->size(), QImage::Format_ARGB32_Premultiplied);
+  if (!fond) abort();
+  fond->render(&screen);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return 0;
 }

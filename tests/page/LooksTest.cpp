@@ -111,6 +111,19 @@ TEST(Looks, AccessKeysFollowTheLookAndSwitchBack) {
   }
 }
 
+// A shadow painted from its title's lines, where the title had access keys on an earlier page and
+// the shadow never had any: their two empty lists of underlined characters compare as equal
+// (the sanitizer build once stopped here, in the comparison).
+TEST(Looks, AShadowAfterATitleThatHadAccessKeys) {
+  const QString titre = enreg_defaut(QStringLiteral("titre"));
+  Etiquettes e(Apparence::Lecteur, false);
+  montre_titre(e.l, e.s, avec(titre, {{"[LIGNE_TITRE]", "R&D"}, {"[OMBRE]", "0"}}), Apparence::Lecteur);
+  montre_titre(e.l, e.s, avec(titre, {{"[LIGNE_TITRE]", "RD"}, {"[OMBRE]", "1"}}), Apparence::Lecteur);
+  ASSERT_FALSE(e.s->isHidden());
+  EXPECT_TRUE(e.l->underlinedPositions().isEmpty());
+  EXPECT_FALSE(e.s->grab().isNull());
+}
+
 TEST(Looks, SymbolsWhoseFieldsAreNotNumbers) {
   const QString symbole = avec(enreg_defaut(QStringLiteral("lien page")), {{"[BTN_ASPECT]", "symbole"}, {"[BTN_OMBRE]", "1"}});
   const struct {
