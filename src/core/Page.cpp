@@ -1,5 +1,6 @@
 #include "Page.h"
 
+#include "Paths.h"
 #include "Record.h"
 #include "RecordKeys.h"
 #include "TextFiles.h"
@@ -106,8 +107,9 @@ bool nom_page_valable(const QString& saisie, QString* nom, QString* errorText) {
   QString why;
   if (n.isEmpty()) {
     why = QStringLiteral("Le nom de la page est vide.");
-  } else if (n.contains(u'/') || n.contains(u'\\') || n.contains(QStringLiteral(".."))) {
-    why = QStringLiteral("Le nom de la page ne peut contenir ni « / », ni « \\ », ni « .. ».");
+  } else if (!nom_nu(n)) {
+    // Dots inside a name ("Suite...dat") are part of it; only a separator or a folder's name is refused.
+    why = QStringLiteral("Le nom de la page ne peut contenir ni « / », ni « \\ », ni être « . » ou « .. ».");
   } else if (n.contains(u'|')) {
     why = QStringLiteral("Le nom de la page ne peut pas contenir le caractère « | ».");
   } else if (const QChar c = Windows1252::firstUnencodable(n); !c.isNull()) {

@@ -31,7 +31,7 @@ QString ProjectCommands::probleme_dossier(const QString& enregProjet) {
                           "elle ne peut pas être ouverte.");
   if (!nom_nu(dossier) || dossier.contains(u':'))
     return QStringLiteral("Le nom de dossier « %1 » ne convient pas : il ne doit contenir ni « / », ni « \\ », "
-                          "ni « .. », ni « : ».")
+                          "ni « : », et ne peut pas être « . » ou « .. ».")
         .arg(dossier);
   return {};
 }

@@ -309,7 +309,7 @@ TEST_F(AspectPageTest, ANameThePresentationCannotHoldIsRefusedAndTheDialogStaysO
     const char* message;  // a part of the French message
   } cases[] = {
       {"", "Entrez un nom"},  {"   ", "Entrez un nom"},       {"cours/page", "/"}, {"cours\\page", "\\"},
-      {"..", ".."},           {"..page", ".."},
+      {"..", ".."},           {"..page", "point"},
       {"leçon:1", "« : »"}, {"quoi?", "« ? »"},    {"<page>", "« < »"},    {".dat", "point"},
       {".cachee", "point"},
   };

@@ -182,7 +182,9 @@ TEST(NomPageValable, RefusesUnsafeNamesAndAddsTheExtension) {
       {QStringLiteral("../autre.dat"), nullptr},
       {QStringLiteral("a/b.dat"), nullptr},
       {QStringLiteral("a\\b.dat"), nullptr},
-      {QStringLiteral("a..dat"), nullptr},
+      {QStringLiteral("a..dat"), "a..dat"},
+      {QStringLiteral("Suite..."), "Suite....dat"},
+      {QStringLiteral(".."), nullptr},
       {QStringLiteral("a|b"), nullptr},
       {QStringLiteral("page ≠ 2"), nullptr},
   };
