@@ -491,18 +491,31 @@ void Editeur_Scenova::ouvre_page_depart() {
               kDepartIllisible.arg(raison, QStringLiteral("Vous pouvez créer une page sous un autre nom.")));
       break;
   }
-  const QString reponse = dialogues.aspect_page(enreg_defaut(genre::kPage));
-  if (!reponse.isEmpty()) document_.nouvelle(reponse);
+  dialogue_page(enreg_defaut(genre::kPage), [this](const QString& reponse) { document_.nouvelle(reponse); });
 }
 
 void Editeur_Scenova::nouvelle_page() {
   if (!demande_enregistrer()) return;
-  const QString reponse = dialogues.aspect_page(enreg_defaut(genre::kPage));
-  if (!reponse.isEmpty()) {
+  dialogue_page(enreg_defaut(genre::kPage), [this](const QString& reponse) {
     efface_page();
     document_.nouvelle(reponse);
-  }
+  });
   maj_menus();
+}
+
+bool Editeur_Scenova::dialogue_page(const QString& demande, const std::function<void(const QString&)>& pose) {
+  // The request may be the document's own record, which the answer replaces.
+  QString avant;
+  if (!nom_page_valable(lit_champ(cle::kFichierPage, demande), &avant)) avant.clear();
+  const QString reponse = dialogues.aspect_page ? dialogues.aspect_page(demande) : QString();
+  if (reponse.isEmpty()) return false;
+  pose(reponse);
+  QString apres;
+  const bool autreNom = nom_page_valable(lit_champ(cle::kFichierPage, reponse), &apres) &&
+                        avant.compare(apres, Qt::CaseInsensitive) != 0;
+  if (autreNom && FileSystem::fileExists(contexte_.dossiers.scenario + apres))
+    document_.accepte_fichier_actuel(contexte_.dossiers.scenario);
+  return true;
 }
 
 void Editeur_Scenova::ouvrir_page() {
@@ -592,11 +605,11 @@ bool Editeur_Scenova::renomme_page() {
   // The page dialog opens on a free name; the author may keep it or type another.
   const QString demande =
       ecrit_champ(cle::kFichierPage, document_.page(), nom_page_defaut(contexte_.dossiers.scenario));
-  const QString reponse = dialogues.aspect_page ? dialogues.aspect_page(demande) : QString();
-  if (reponse.isEmpty()) return false;
-  if (reponse != document_.page()) document_.change_page(reponse, QStringLiteral("Renommer la page"));
+  const bool ok = dialogue_page(demande, [this](const QString& reponse) {
+    if (reponse != document_.page()) document_.change_page(reponse, QStringLiteral("Renommer la page"));
+  });
   maj_menus();
-  return true;
+  return ok;
 }
 
 void Editeur_Scenova::menu_contextuel(const QString& objet_menu, int num_bouton, const QPoint& global) {
@@ -634,8 +647,9 @@ void Editeur_Scenova::modifie_objet() {
   } else if (!document_.a_une_page()) {
     return;
   } else if (objetMenu_ == u"fond") {
-    const QString reponse = dialogues.aspect_page(document_.page());
-    if (!reponse.isEmpty() && reponse != document_.page()) document_.change_page(reponse);
+    dialogue_page(document_.page(), [this](const QString& reponse) {
+      if (reponse != document_.page()) document_.change_page(reponse);
+    });
   } else if (surBouton_ || genre::est_lien(objetMenu_)) {
     liens_.modifie(numBouton_);
   } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "EditorDialogs.h"
 #include "LinkCommands.h"
 #include "ObjectCommands.h"
@@ -132,6 +134,10 @@ class Editeur_Scenova : public QMainWindow {
   int demande_remplacer_page();
   // Offers the page dialog on a free page name; false when the author cancels.
   bool renomme_page();
+  // The page dialog, then its answer taken by the document through pose (a new page, a change of
+  // the page record). A name typed there that designates another page already on disk was agreed
+  // to replace it, since the dialog asked: the save asks nothing more unless that file changes again.
+  bool dialogue_page(const QString& demande, const std::function<void(const QString&)>& pose);
   QAction* ajoute_action(QMenu* menu, const char* name, const QString& caption, bool enabled = true);
 
   EditorContext contexte_;

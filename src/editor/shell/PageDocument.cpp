@@ -155,6 +155,11 @@ bool PageDocument::enregistre(const QString& dossierScenario, QString* errorText
   return true;
 }
 
+void PageDocument::accepte_fichier_actuel(const QString& dossierScenario) {
+  fichier_ = FileStamp::of(chemin(dossierScenario));
+  checked_ = true;
+}
+
 QString PageDocument::chemin(const QString& dossierScenario) const {
   return dossierScenario + lit_champ(cle::kFichierPage, page_).trimmed();
 }

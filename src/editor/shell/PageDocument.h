@@ -105,6 +105,9 @@ class PageDocument : public QObject {
   bool change_sur_disque(const QString& dossierScenario) const;
   // The page's file as it was last read or written (null for a new page).
   const FileStamp& fichier() const { return fichier_; }
+  // The author agreed to replace the file the page's name now designates, as it is on disk now
+  // (the page dialog asked): the next save replaces it without asking, unless it changes again.
+  void accepte_fichier_actuel(const QString& dossierScenario);
   // The page has just been saved as it stands.
   void marque_enregistre() { pile_.setClean(); }
   QUndoStack* pile() { return &pile_; }

@@ -148,6 +148,45 @@ TEST_F(SaveConflict, ANewOrRenamedPageNeverReplacesAnotherPageSilently) {
   }
 }
 
+// The page dialog asks before a new or renamed page takes the name of a page on disk; once the
+// author has agreed there, the save replaces that page without asking a second time, unless
+// another editor changes it again meanwhile.
+TEST_F(SaveConflict, APageTheDialogAgreedToReplaceIsSavedWithoutASecondQuestion) {
+  const struct {
+    const char* name;
+    bool nouvelle;      // a new page, else the open page renamed through the dialog
+    bool changeEncore;  // the other editor saves that page again after the dialog
+  } cases[] = {
+      {"new page", true, false},
+      {"renamed page", false, false},
+      {"new page, changed again after the dialog", true, true},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    // Each case on a page of its own name: the window may open on the page an earlier case saved.
+    const QString nom = QStringLiteral("autre_%1.dat").arg(&c - cases);
+    const QString fichier = QStringLiteral("classe/scenario/") + nom;
+    autre_enregistre(nom);
+    aspectAnswers_.push_back(page(nom));
+    if (c.nouvelle) {
+      action("m_ecran_nouveau")->trigger();
+    } else {
+      fenetre_->menu_contextuel(QStringLiteral("fond"), -1, QPoint());
+      if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+      action("Mc_Modifier")->trigger();
+    }
+    ASSERT_EQ(lit_champ(cle::kFichierPage, fenetre_->document().page()), nom) << c.name;
+    modifie();
+    if (c.changeEncore)
+      dir_.write(fichier, cp1252_lines({page(nom), titre(QStringLiteral("Encore"))}));
+    const QByteArray avant = dir_.read(fichier);
+    enregistre();  // a question, if any, is cancelled
+    EXPECT_EQ(questionsChoix_.size(), c.changeEncore ? 1u : 0u) << c.name;
+    EXPECT_EQ(dir_.read(fichier), c.changeEncore ? avant : nos_octets()) << c.name;
+    questionsChoix_.clear();
+  }
+}
+
 TEST_F(SaveConflict, ClosingTheWindowStopsWhenTheQuestionIsCancelled) {
   modifie();
   const QByteArray autres = autre_enregistre();
