@@ -1,83 +1,106 @@
 #include "DefaultRecords.h"
 
+#include "RecordKeys.h"
+
 #include <QHash>
+
+#include <initializer_list>
 
 namespace {
 
-// The common button part of every link record. (A function, so that records built while other
-// files' statics are initialised see it too.)
-QString bouton() {
-  return QStringLiteral(
-    "[BTN_ASPECT]symbole|[BTN_CODE_SYMBOLE]240|[BTN_TAILLE_SYMBOLE]40|[BTN_X]20|[BTN_Y]20|"
-    "[BTN_FORME_CADRE]1|[BTN_EPAISSEUR_CADRE]1|[BTN_LARGEUR]50|[BTN_HAUTEUR]50|"
-    "[BTN_COULEUR]16711680|[BTN_OMBRE]1|[BTN_OMBRE_COULEUR]16777215|");
+// One field of a default record.
+struct Champ {
+  QString key;
+  QStringView value;
+};
+
+// The record of these fields, each written "key" "value" "|", in this order.
+QString enreg(std::initializer_list<Champ> champs) {
+  QString record;
+  for (const Champ& c : champs) {
+    record += c.key;
+    record += c.value;
+    record += u'|';
+  }
+  return record;
 }
 
-QString lien(const char* kind, const char* fields) {
-  return QStringLiteral("[TYPE]") + QString::fromUtf8(kind) + u'|' + bouton() + QString::fromUtf8(fields);
+// The common button part of every link record.
+QString bouton() {
+  return enreg({{cle::kBtnAspect, u"symbole"}, {cle::kBtnCodeSymbole, u"240"}, {cle::kBtnTailleSymbole, u"40"},
+                {cle::kBtnX, u"20"}, {cle::kBtnY, u"20"}, {cle::kBtnFormeCadre, u"1"}, {cle::kBtnEpaisseurCadre, u"1"},
+                {cle::kBtnLargeur, u"50"}, {cle::kBtnHauteur, u"50"}, {cle::kBtnCouleur, u"16711680"},
+                {cle::kBtnOmbre, u"1"}, {cle::kBtnOmbreCouleur, u"16777215"}});
+}
+
+QString lien(const QString& kind, std::initializer_list<Champ> champs) {
+  return enreg({{cle::kType, kind}}) + bouton() + enreg(champs);
 }
 
 const QHash<QString, QString>& defaults() {
   static const QHash<QString, QString> table = {
-      {QStringLiteral("page"),
-       QStringLiteral("[TYPE]page|[FICHIER_PAGE]|[ASPECT_PAGE]vide|[FICHIER_IMAGE_FOND]|[LARGEUR]640|"
-                      "[HAUTEUR]480|[COULEUR_FOND] 16761024|")},
-      {QStringLiteral("titre"),
-       QStringLiteral("[TYPE]titre|[LIGNE_TITRE]|[X]10|[Y]10|[POLICE]Arial|[TAILLE]32|[GRAS]0|"
-                      "[ITALIQUE]0|[SOULIGNE]0|[COULEUR]0|[OMBRE]0|[OMBRE_COULEUR]0|")},
-      {QStringLiteral("texte"),
-       QStringLiteral("[TYPE]texte|[FICHIER_TEXTE] |[X]10|[Y]100|[LARGEUR]240|[HAUTEUR]320|"
-                      "[POLICE]Arial|[GRAS]0|[ITALIQUE]0|[TAILLE]12|[ALIGNEMENT]0|[COULEUR]16777215|"
-                      "[OMBRE]1|[OMBRE_COULEUR]12583104|")},
-      {QStringLiteral("vignette"),
-       QStringLiteral("[TYPE]vignette|[FICHIER_VIGNETTE]|[X]0|[Y]0|[LARGEUR]160|[HAUTEUR]120|"
-                      "[RAPPORT]1.333|")},
-      {QStringLiteral("vidéo"),
-       QStringLiteral("[TYPE]vidéo|[FICHIER_VIDEO] |[X]0|[Y]0|[LARGEUR]320|[HAUTEUR]240|"
-                      "[RAPPORT]1.333|[VOLUME_G]100|[VOLUME_D]100|")},
-      {QStringLiteral("son"),
-       QStringLiteral("[TYPE]son|[FICHIER_SON] |[X]10|[Y]10|[VOLUME_G]100|[VOLUME_D]100|")},
-      {QStringLiteral("lien page"),
-       lien("lien page", "[FICHIER_PAGE]|[FICHIER_IMAGE_FOND]|[LARGEUR]800|[HAUTEUR]600|"
-                         "[COULEUR_FOND]0|[INFO_BULLE]|")},
-      {QStringLiteral("lien texte"),
-       lien("lien texte", "[FICHIER_TEXTE]|[X]10|[Y]100 |[LARGEUR]240|[HAUTEUR]320|[POLICE]Arial|"
-                          "[GRAS]0|[ITALIQUE]0|[TAILLE]12|[ALIGNEMENT]0|[COULEUR]16777215|[OMBRE]1|"
-                          "[OMBRE_COULEUR]12583104|[FICHIER_SON]|[VOLUME_D]100|[VOLUME_G]100|"
-                          "[INFO_BULLE]|")},
-      {QStringLiteral("lien vignette"),
-       lien("lien vignette", "[FICHIER_VIGNETTE]|[X]10|[Y]100 |[LARGEUR]320|[HAUTEUR]240|"
-                             "[RAPPORT]1.333|[FICHIER_SON]|[VOLUME_D]100|[VOLUME_G]100|[INFO_BULLE]|")},
-      {QStringLiteral("lien vidéo"),
-       lien("lien vidéo", "[FICHIER_VIDEO]|[X]10|[Y]100 |[LARGEUR]320|[HAUTEUR]240|[RAPPORT]1.333|"
-                          "[VOLUME_D]100|[VOLUME_G]100|[INFO_BULLE]|")},
-      {QStringLiteral("lien son"),
-       lien("lien son", "[FICHIER_SON]|[VOLUME_D]100|[VOLUME_G]100|[INFO_BULLE]|")},
-      {QStringLiteral("lien application"),
-       lien("lien application", "[FICHIER_APPLICATION]|[PLEIN_ECRAN]1|[ARRET_SON]0|"
-                                "[MESSAGE_CONFIRMATION]|[INFO_BULLE]essai|")},
-      {QStringLiteral("lien web"),
-       lien("lien web", "[LIGNE_ADRESSE]|[PLEIN_ECRAN]1|[ARRET_SON]0|[INFO_BULLE]|")},
-      {QStringLiteral("lien document"),
-       lien("lien document", "[FICHIER_DOCUMENT]|[PLEIN_ECRAN]1|[ARRET_SON]0|[INFO_BULLE]|")},
-      {QStringLiteral("lien sortie"), lien("lien sortie", "[INFO_BULLE]Terminer la présentation|")},
-      {QStringLiteral("projet"),
-       QStringLiteral("[VERSION]3|[NOM]|[RUE]|[CODE_POSTAL]|[VILLE]|[TITRE_PRESENTATION] |"
-                      "[DOSSIER_PRESENTATION] |[BARRE_TACHES]0|[BOUTONS_NAVIGATION]0|"
-                      "[COULEUR_ARRIERE_PLAN]0|[FICHIER_MUSIQUE_0] |[VOLUME_G_0]100|[VOLUME_D_0]100|"
-                      "[FICHIER_MUSIQUE_1] |[VOLUME_G_1]100|[VOLUME_D_1]100|[FICHIER_MUSIQUE_2] |"
-                      "[VOLUME_G_2]100|[VOLUME_D_2]100|[FICHIER_MUSIQUE_3] |[VOLUME_G_3]100|"
-                      "[VOLUME_D_3]100|")},
-      {QStringLiteral("défaut"),
-       QStringLiteral("[TYPE]défaut|[SOURCE_TEXTE]|[SOURCE_IMAGE]|[SOURCE_VIDEO]|[SOURCE_APPLICATION]|"
-                      "[SOURCE_DOCUMENT]|[SOURCE_SON]|[FEN_COUL_X]|[FEN_COUL_Y]|[FEN_TITRE_X]|"
-                      "[FEN_TITRE_Y]|[FEN_TEXTE_X]|[FEN_TEXTE_Y]|[CREER_PROJET]1|[MODIFIER_PROJET]1|"
-                      "[CREER_PAGE_ECRAN]1|[BOUTON_SYMBOLE]1|[BOUTON_CADRE]1|[AJOUTER_TITRE]1|"
-                      "[AJOUTER_TEXTE]1|[AJOUTER_IMAGE]1|[AJOUTER_VIDEO]1|[AJOUTER_SON]1|"
-                      "[AJOUTER_LIEN_TEXTE]1|[AJOUTER_LIEN_IMAGE]1|[AJOUTER_LIEN_VIDEO]1|"
-                      "[AJOUTER_LIEN_SON]1|[AJOUTER_LIEN_APPLICATION]1|[AJOUTER_LIEN_WEB]1|"
-                      "[AJOUTER_LIEN_DOCUMENT]1|[ACCEDER_PROPRIETES_OBJETS]1|"
-                      "[MODIFIER_PROPRIETES_OBJETS]1|[MASQUER_PARAMETRAGE]0|")},
+      {genre::kPage, enreg({{cle::kType, genre::kPage}, {cle::kFichierPage, u""}, {cle::kAspectPage, u"vide"},
+              {cle::kFichierImageFond, u""}, {cle::kLargeur, u"640"}, {cle::kHauteur, u"480"},
+              {cle::kCouleurFond, u" 16761024"}})},
+      {genre::kTitre, enreg({{cle::kType, genre::kTitre}, {cle::kLigneTitre, u""}, {cle::kX, u"10"},
+              {cle::kY, u"10"}, {cle::kPolice, u"Arial"}, {cle::kTaille, u"32"}, {cle::kGras, u"0"},
+              {cle::kItalique, u"0"}, {cle::kSouligne, u"0"}, {cle::kCouleur, u"0"}, {cle::kOmbre, u"0"},
+              {cle::kOmbreCouleur, u"0"}})},
+      {genre::kTexte, enreg({{cle::kType, genre::kTexte}, {cle::kFichierTexte, u" "}, {cle::kX, u"10"},
+              {cle::kY, u"100"}, {cle::kLargeur, u"240"}, {cle::kHauteur, u"320"}, {cle::kPolice, u"Arial"},
+              {cle::kGras, u"0"}, {cle::kItalique, u"0"}, {cle::kTaille, u"12"}, {cle::kAlignement, u"0"},
+              {cle::kCouleur, u"16777215"}, {cle::kOmbre, u"1"}, {cle::kOmbreCouleur, u"12583104"}})},
+      {genre::kVignette, enreg({{cle::kType, genre::kVignette}, {cle::kFichierVignette, u""}, {cle::kX, u"0"},
+              {cle::kY, u"0"}, {cle::kLargeur, u"160"}, {cle::kHauteur, u"120"}, {cle::kRapport, u"1.333"}})},
+      {genre::kVideo, enreg({{cle::kType, genre::kVideo}, {cle::kFichierVideo, u" "}, {cle::kX, u"0"},
+              {cle::kY, u"0"}, {cle::kLargeur, u"320"}, {cle::kHauteur, u"240"}, {cle::kRapport, u"1.333"},
+              {cle::kVolumeG, u"100"}, {cle::kVolumeD, u"100"}})},
+      {genre::kSon, enreg({{cle::kType, genre::kSon}, {cle::kFichierSon, u" "}, {cle::kX, u"10"},
+              {cle::kY, u"10"}, {cle::kVolumeG, u"100"}, {cle::kVolumeD, u"100"}})},
+      {genre::kLienPage, lien(genre::kLienPage, {{cle::kFichierPage, u""}, {cle::kFichierImageFond, u""},
+              {cle::kLargeur, u"800"}, {cle::kHauteur, u"600"}, {cle::kCouleurFond, u"0"},
+              {cle::kInfoBulle, u""}})},
+      {genre::kLienTexte, lien(genre::kLienTexte, {{cle::kFichierTexte, u""}, {cle::kX, u"10"},
+              {cle::kY, u"100 "}, {cle::kLargeur, u"240"}, {cle::kHauteur, u"320"}, {cle::kPolice, u"Arial"},
+              {cle::kGras, u"0"}, {cle::kItalique, u"0"}, {cle::kTaille, u"12"}, {cle::kAlignement, u"0"},
+              {cle::kCouleur, u"16777215"}, {cle::kOmbre, u"1"}, {cle::kOmbreCouleur, u"12583104"},
+              {cle::kFichierSon, u""}, {cle::kVolumeD, u"100"}, {cle::kVolumeG, u"100"}, {cle::kInfoBulle, u""}})},
+      {genre::kLienVignette, lien(genre::kLienVignette, {{cle::kFichierVignette, u""}, {cle::kX, u"10"},
+              {cle::kY, u"100 "}, {cle::kLargeur, u"320"}, {cle::kHauteur, u"240"}, {cle::kRapport, u"1.333"},
+              {cle::kFichierSon, u""}, {cle::kVolumeD, u"100"}, {cle::kVolumeG, u"100"}, {cle::kInfoBulle, u""}})},
+      {genre::kLienVideo, lien(genre::kLienVideo, {{cle::kFichierVideo, u""}, {cle::kX, u"10"},
+              {cle::kY, u"100 "}, {cle::kLargeur, u"320"}, {cle::kHauteur, u"240"}, {cle::kRapport, u"1.333"},
+              {cle::kVolumeD, u"100"}, {cle::kVolumeG, u"100"}, {cle::kInfoBulle, u""}})},
+      {genre::kLienSon, lien(genre::kLienSon, {{cle::kFichierSon, u""}, {cle::kVolumeD, u"100"},
+              {cle::kVolumeG, u"100"}, {cle::kInfoBulle, u""}})},
+      {genre::kLienApplication, lien(genre::kLienApplication, {{cle::kFichierApplication, u""},
+              {cle::kPleinEcran, u"1"}, {cle::kArretSon, u"0"}, {cle::kMessageConfirmation, u""},
+              {cle::kInfoBulle, u"essai"}})},
+      {genre::kLienWeb, lien(genre::kLienWeb, {{cle::kLigneAdresse, u""}, {cle::kPleinEcran, u"1"},
+              {cle::kArretSon, u"0"}, {cle::kInfoBulle, u""}})},
+      {genre::kLienDocument, lien(genre::kLienDocument, {{cle::kFichierDocument, u""}, {cle::kPleinEcran, u"1"},
+              {cle::kArretSon, u"0"}, {cle::kInfoBulle, u""}})},
+      {genre::kLienSortie, lien(genre::kLienSortie, {{cle::kInfoBulle, u"Terminer la présentation"}})},
+      {genre::kProjet, enreg({{cle::kVersion, u"3"}, {cle::kNom, u""}, {cle::kRue, u""},
+              {cle::kCodePostal, u""}, {cle::kVille, u""}, {cle::kTitrePresentation, u" "},
+              {cle::kDossierPresentation, u" "}, {cle::kBarreTaches, u"0"}, {cle::kBoutonsNavigation, u"0"},
+              {cle::kCouleurArrierePlan, u"0"}, {cle::fichierMusique(0), u" "},
+              {cle::volumeGMusique(0), u"100"}, {cle::volumeDMusique(0), u"100"},
+              {cle::fichierMusique(1), u" "}, {cle::volumeGMusique(1), u"100"},
+              {cle::volumeDMusique(1), u"100"}, {cle::fichierMusique(2), u" "},
+              {cle::volumeGMusique(2), u"100"}, {cle::volumeDMusique(2), u"100"},
+              {cle::fichierMusique(3), u" "}, {cle::volumeGMusique(3), u"100"}, {cle::volumeDMusique(3), u"100"}})},
+      {genre::kDefaut, enreg({{cle::kType, genre::kDefaut}, {cle::kSourceTexte, u""}, {cle::kSourceImage, u""},
+              {cle::kSourceVideo, u""}, {cle::kSourceApplication, u""}, {cle::kSourceDocument, u""},
+              {cle::kSourceSon, u""}, {cle::kFenCoulX, u""}, {cle::kFenCoulY, u""}, {cle::kFenTitreX, u""},
+              {cle::kFenTitreY, u""}, {cle::kFenTexteX, u""}, {cle::kFenTexteY, u""}, {cle::kCreerProjet, u"1"},
+              {cle::kModifierProjet, u"1"}, {cle::kCreerPageEcran, u"1"}, {cle::kBoutonSymbole, u"1"},
+              {cle::kBoutonCadre, u"1"}, {cle::kAjouterTitre, u"1"}, {cle::kAjouterTexte, u"1"},
+              {cle::kAjouterImage, u"1"}, {cle::kAjouterVideo, u"1"}, {cle::kAjouterSon, u"1"},
+              {cle::kAjouterLienTexte, u"1"}, {cle::kAjouterLienImage, u"1"}, {cle::kAjouterLienVideo, u"1"},
+              {cle::kAjouterLienSon, u"1"}, {cle::kAjouterLienApplication, u"1"}, {cle::kAjouterLienWeb, u"1"},
+              {cle::kAjouterLienDocument, u"1"}, {cle::kAccederProprietesObjets, u"1"},
+              {cle::kModifierProprietesObjets, u"1"}, {cle::kMasquerParametrage, u"0"}})},
   };
   return table;
 }

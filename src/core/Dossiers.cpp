@@ -2,6 +2,7 @@
 
 #include "Paths.h"
 #include "Record.h"
+#include "RecordKeys.h"
 
 #include <QDir>
 
@@ -22,7 +23,7 @@ Dossiers dossiers_programme(const QString& programFolder) {
 }
 
 void ouvre_dossier_presentation(Dossiers& d, const QString& enregProjet) {
-  d.presentation = d.programme + lit_champ(QStringLiteral("[DOSSIER_PRESENTATION]"), enregProjet) +
+  d.presentation = d.programme + lit_champ(cle::kDossierPresentation, enregProjet) +
                    QDir::separator();
   fixe_dossiers(d);
 }

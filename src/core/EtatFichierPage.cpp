@@ -1,6 +1,7 @@
 #include "EtatFichierPage.h"
 
 #include "Page.h"
+#include "RecordKeys.h"
 #include "platform/FileSystem.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ EtatFichierPage etat_fichier_page(const QString& path, QString* errorText) {
   }
   if (vide) return dit(EtatFichierPage::Vide, QStringLiteral("La page %1 est vide.").arg(native));
   return dit(EtatFichierPage::SansPage,
-             QStringLiteral("Le fichier %1 ne contient aucune ligne de page (« [TYPE]page| ») : ce n'est pas une "
+             QStringLiteral("Le fichier %1 ne contient aucune ligne de page (« %2 ») : ce n'est pas une "
                             "page écran.")
-                 .arg(native));
+                 .arg(native, cle::kType + genre::kPage + u'|'));
 }

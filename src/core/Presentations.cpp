@@ -2,6 +2,7 @@
 
 #include "Paths.h"
 #include "Record.h"
+#include "RecordKeys.h"
 #include "TextFiles.h"
 
 #include <QDir>
@@ -42,8 +43,8 @@ QStringList liste_presentations(const QString& dossierProgramme) {
     const QString descr = dossier + QStringLiteral("descr.txt");
     if (!fichier_existe(descr)) continue;
     const QString record = lit_premiere_ligne(descr);
-    if (!nom_dossier_valide(lit_champ(QStringLiteral("[DOSSIER_PRESENTATION]"), record))) continue;
-    entries.append(entree_liste(lit_champ(QStringLiteral("[TITRE_PRESENTATION]"), record), dossier));
+    if (!nom_dossier_valide(lit_champ(cle::kDossierPresentation, record))) continue;
+    entries.append(entree_liste(lit_champ(cle::kTitrePresentation, record), dossier));
   }
   return entries;
 }

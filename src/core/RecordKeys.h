@@ -3,8 +3,9 @@
 #include <QString>
 #include <QStringView>
 
-// The keys of the page, object, project and settings records, and the record kinds, as named
-// constants: lit_champ(cle::kBtnX, record), type == genre::kVideo.
+// The keys of the page, object, project and settings records, of the file choosers' requests and
+// of the recent list, and the record kinds, as named constants: lit_champ(cle::kBtnX, record),
+// type == genre::kVideo. Nowhere else is a key spelt.
 
 namespace cle {
 
@@ -114,13 +115,13 @@ inline const QString kAccederProprietesObjets = QStringLiteral("[ACCEDER_PROPRIE
 inline const QString kModifierProprietesObjets = QStringLiteral("[MODIFIER_PROPRIETES_OBJETS]");
 inline const QString kMasquerParametrage = QStringLiteral("[MASQUER_PARAMETRAGE]");
 
-// The music slots 0 to 3 of the project record.
-inline const QString kFichierMusique[4] = {QStringLiteral("[FICHIER_MUSIQUE_0]"), QStringLiteral("[FICHIER_MUSIQUE_1]"),
-                                           QStringLiteral("[FICHIER_MUSIQUE_2]"), QStringLiteral("[FICHIER_MUSIQUE_3]")};
-inline const QString kVolumeGMusique[4] = {QStringLiteral("[VOLUME_G_0]"), QStringLiteral("[VOLUME_G_1]"),
-                                           QStringLiteral("[VOLUME_G_2]"), QStringLiteral("[VOLUME_G_3]")};
-inline const QString kVolumeDMusique[4] = {QStringLiteral("[VOLUME_D_0]"), QStringLiteral("[VOLUME_D_1]"),
-                                           QStringLiteral("[VOLUME_D_2]"), QStringLiteral("[VOLUME_D_3]")};
+// The music slots 0 to 3 of the project record: [FICHIER_MUSIQUE_n], [VOLUME_G_n], [VOLUME_D_n].
+inline QString fichierMusique(int n) { return QStringLiteral("[FICHIER_MUSIQUE_%1]").arg(n); }
+inline QString volumeGMusique(int n) { return QStringLiteral("[VOLUME_G_%1]").arg(n); }
+inline QString volumeDMusique(int n) { return QStringLiteral("[VOLUME_D_%1]").arg(n); }
+
+// The entries 1 to 4 of the recent list, [RECENT1] to [RECENT4].
+inline QString recent(int n) { return QStringLiteral("[RECENT%1]").arg(n); }
 
 }  // namespace cle
 

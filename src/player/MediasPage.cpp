@@ -4,6 +4,7 @@
 #include "core/Dossiers.h"
 #include "core/Paths.h"
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "media/Canal.h"
 #include "widgets/PageLimits.h"
 
@@ -17,8 +18,8 @@ const QString kType = QStringLiteral("MPEGVideo");
 
 // Sets the left and right volumes of a channel from a record's [VOLUME_G] and [VOLUME_D].
 void volumes(const QString& alias, const QString& record) {
-  canal_volume(alias, QStringLiteral("left"), lit_entier_champ(QStringLiteral("[VOLUME_G]"), record));
-  canal_volume(alias, QStringLiteral("right"), lit_entier_champ(QStringLiteral("[VOLUME_D]"), record));
+  canal_volume(alias, QStringLiteral("left"), lit_entier_champ(cle::kVolumeG, record));
+  canal_volume(alias, QStringLiteral("right"), lit_entier_champ(cle::kVolumeD, record));
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ MediasPage::MediasPage(QWidget* window, QWidget* supportVideo, MusiqueFond& musi
 }
 
 void MediasPage::aff_son(const QString& record) {
-  const QString name = lit_champ(QStringLiteral("[FICHIER_SON]"), record);
+  const QString name = lit_champ(cle::kFichierSon, record);
   if (name.trimmed().isEmpty()) return;
   ++changementsSon_;
   ferme_canal(kSon);
@@ -66,13 +67,13 @@ void MediasPage::arret_son() {
 }
 
 void MediasPage::aff_video(const QString& record) {
-  supportVideo_->setGeometry(PageLimits::place(lit_nombre_champ(QStringLiteral("[X]"), record)),
-                             PageLimits::place(lit_nombre_champ(QStringLiteral("[Y]"), record)),
-                             PageLimits::length(lit_nombre_champ(QStringLiteral("[LARGEUR]"), record)),
-                             PageLimits::length(lit_nombre_champ(QStringLiteral("[HAUTEUR]"), record)));
+  supportVideo_->setGeometry(PageLimits::place(lit_nombre_champ(cle::kX, record)),
+                             PageLimits::place(lit_nombre_champ(cle::kY, record)),
+                             PageLimits::length(lit_nombre_champ(cle::kLargeur, record)),
+                             PageLimits::length(lit_nombre_champ(cle::kHauteur, record)));
   ++changementsVideo_;
   ferme_canal(kVideo);
-  const QString name = lit_champ(QStringLiteral("[FICHIER_VIDEO]"), record);
+  const QString name = lit_champ(cle::kFichierVideo, record);
   emit fenetre_video_requise();
   if (canal_ouvre(supportVideo_->winId(), kVideo, fichier_dans_dossier(dossiers_.video, name), kType) != u"Success")
     return;
@@ -84,7 +85,7 @@ void MediasPage::aff_video(const QString& record) {
   canal_fenetre(supportVideo_->winId(), kVideo, 0, 0, 0, 0);
   volumes(kVideo, record);
   canal_joue(kVideo, QString(), QString());
-  if (lit_nombre_champ(QStringLiteral("[VOLUME_G]"), record) + lit_nombre_champ(QStringLiteral("[VOLUME_D]"), record) == 0)
+  if (lit_nombre_champ(cle::kVolumeG, record) + lit_nombre_champ(cle::kVolumeD, record) == 0)
     return;  // a silent video lets the music and the sound go on
   musique_.pause();
   if (!sonEnregistre_.isEmpty()) canal_pause(kSon);

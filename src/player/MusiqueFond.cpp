@@ -2,6 +2,7 @@
 
 #include "core/Paths.h"
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "media/Canal.h"
 
@@ -24,12 +25,11 @@ MusiqueFond::MusiqueFond(QWidget* window, std::function<bool()> laissePasser)
 
 void MusiqueFond::MusFond_Charge(const QString& enregProjet, const QString& dossierSon) {
   for (int i = 0; i < 4; ++i) {
-    const QString n = QString::number(i);
-    const QString name = lit_champ(QStringLiteral("[FICHIER_MUSIQUE_") + n + u']', enregProjet);
+    const QString name = lit_champ(cle::fichierMusique(i), enregProjet);
     // A name that is not a bare file name never leaves the sound folder: it names no file.
     musiques_[0][i] = nom_nu(name) ? avec_separateur(dossierSon) + name : QString();
-    musiques_[1][i] = lit_champ(QStringLiteral("[VOLUME_G_") + n + u']', enregProjet);
-    musiques_[2][i] = lit_champ(QStringLiteral("[VOLUME_D_") + n + u']', enregProjet);
+    musiques_[1][i] = lit_champ(cle::volumeGMusique(i), enregProjet);
+    musiques_[2][i] = lit_champ(cle::volumeDMusique(i), enregProjet);
   }
 }
 

@@ -156,7 +156,7 @@ void PageArea::pose_texte(const QString& record) {
 }
 
 bool PageArea::aff_vignette(const QString& record) {
-  const QString name = lit_champ(QStringLiteral("[FICHIER_VIGNETTE]"), record);
+  const QString name = lit_champ(cle::kFichierVignette, record);
   if (name == vignetteTag_) return true;
   vignette_->hide();
   if (!laissePasser_()) return false;

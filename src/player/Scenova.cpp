@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "core/Presentations.h"
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "media/Canal.h"
 #include "platform/Cursor.h"
@@ -205,11 +206,11 @@ void Scenova::demarre() {
   musique_->MusFond_Charge(enregProjet_, dossiers_.son);
   musique_->set_musique_courante(0);
   musique_->MusFond_joue();
-  couleur_fenetre(couleur_champ(QStringLiteral("[COULEUR_ARRIERE_PLAN]"), enregProjet_));
-  navigation_->setVisible(booleen(lit_champ(QStringLiteral("[BOUTONS_NAVIGATION]"), enregProjet_)));
+  couleur_fenetre(couleur_champ(cle::kCouleurArrierePlan, enregProjet_));
+  navigation_->setVisible(booleen(lit_champ(cle::kBoutonsNavigation, enregProjet_)));
   // A window not shown yet (the first start) is shown once its first page is loaded, so that the
   // first thing painted is that page.
-  const bool barreTaches = lit_nombre_champ(QStringLiteral("[BARRE_TACHES]"), enregProjet_) != 0;
+  const bool barreTaches = lit_nombre_champ(cle::kBarreTaches, enregProjet_) != 0;
   if (isVisible()) {
     montre_plein_ecran(barreTaches);
   } else {
@@ -250,24 +251,23 @@ void Scenova::charge_Page(const QString& path) {
     fond_->setUpdatesEnabled(true);
   });
   const QStringList lines = lit_lignes(path);
-  const QString kType = QStringLiteral("[TYPE]");
   for (const QString& line : lines) {
-    const QString type = lit_champ(kType, line);
+    const QString type = lit_champ(cle::kType, line);
     bool pause = true;
-    if (type == u"page") {
+    if (type == genre::kPage) {
       fond_->aff_fond(line);
-    } else if (type == u"texte") {
+    } else if (type == genre::kTexte) {
       fond_->aff_texte(line);
-    } else if (type == u"vignette") {
+    } else if (type == genre::kVignette) {
       if (!fond_->aff_vignette(line)) return;
-    } else if (type == u"titre") {
+    } else if (type == genre::kTitre) {
       fond_->aff_titre(line);
-    } else if (type == u"son") {
+    } else if (type == genre::kSon) {
       medias_->enregistre_son(line);
       medias_->aff_son(line);
     } else {
       pause = false;
-      if (type == u"vidéo") {
+      if (type == genre::kVideo) {
         medias_->aff_video(line);
       } else if (est_lien(type)) {
         const int i = boutons_->fn_BtnLibre();
@@ -318,7 +318,7 @@ void Scenova::montre_page_avant_dialogue() {
 void Scenova::clic_bouton(int i) {
   if (i < 0 || i > boutons_->nb_boutons()) return;
   const QString r = boutons_->record(i);
-  const QString type = lit_champ(QStringLiteral("[TYPE]"), r);
+  const QString type = lit_champ(cle::kType, r);
   const int chargement = chargement_;
   // Stopping a video lets pending events run: a page change meanwhile ends this click.
   const auto arrete_video = [&] {
@@ -326,10 +326,10 @@ void Scenova::clic_bouton(int i) {
     medias_->arret_video();
     return chargement == chargement_ && !fermee_;
   };
-  if (type == u"lien page") {
-    const QString page = fichier_dans_dossier(dossiers_.scenario, lit_champ(QStringLiteral("[FICHIER_PAGE]"), r));
+  if (type == genre::kLienPage) {
+    const QString page = fichier_dans_dossier(dossiers_.scenario, lit_champ(cle::kFichierPage, r));
     if (!page.isEmpty()) charge_Page(page);
-  } else if (type == u"lien texte") {
+  } else if (type == genre::kLienTexte) {
     if (!arrete_video()) return;
     if (fond_->vignette_visible()) fond_->cache_vignette();
     if (fond_->texte_visible()) {
@@ -339,26 +339,26 @@ void Scenova::clic_bouton(int i) {
     fond_->aff_texte(r);
     fond_->oublie_textes();  // a click reads the text anew
     medias_->aff_son(r);
-  } else if (type == u"lien vignette") {
+  } else if (type == genre::kLienVignette) {
     if (!arrete_video()) return;
     if (!fond_->aff_vignette(r)) return;
     medias_->aff_son(r);
-  } else if (type == u"lien vidéo") {
+  } else if (type == genre::kLienVideo) {
     if (fond_->vignette_visible()) fond_->cache_vignette();
     medias_->aff_video(r);
-  } else if (type == u"lien son") {
+  } else if (type == genre::kLienSon) {
     if (!medias_->son_enregistre().isEmpty()) return;
     medias_->enregistre_son(r);
     medias_->aff_son(r);
-  } else if (type == u"lien application") {
+  } else if (type == genre::kLienApplication) {
     montre_page_avant_dialogue();
     MessageBoxes questions(this);
     lancer_application(r, dossiers_, [this] { silence(); }, questions);
-  } else if (type == u"lien web") {
+  } else if (type == genre::kLienWeb) {
     aff_web(r, dossiers_, [this] { silence(); });
-  } else if (type == u"lien document") {
+  } else if (type == genre::kLienDocument) {
     aff_document(r, dossiers_, [this] { silence(); });
-  } else if (type == u"lien sortie") {
+  } else if (type == genre::kLienSortie) {
     close();
   }
 }

@@ -4,6 +4,7 @@
 #include "ResoutChemin.h"
 #include "UserPrompts.h"
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "platform/CommandLine.h"
 #include "platform/Shell.h"
 
@@ -58,22 +59,22 @@ void openMailAddress(const QString& adresse) {
 
 }  // namespace
 
-bool wantsSilence(const QString& record) { return lit_nombre_champ(QStringLiteral("[ARRET_SON]"), record) != 0; }
+bool wantsSilence(const QString& record) { return lit_nombre_champ(cle::kArretSon, record) != 0; }
 
-int showStateOf(const QString& record) { return 2 * lit_entier_champ(QStringLiteral("[PLEIN_ECRAN]"), record) + 1; }
+int showStateOf(const QString& record) { return 2 * lit_entier_champ(cle::kPleinEcran, record) + 1; }
 
 void lancer_application(const QString& record, const Dossiers& d, const std::function<void()>& silence,
                         UserPrompts& prompts) {
-  const QString question = lit_champ(QStringLiteral("[MESSAGE_CONFIRMATION]"), record);
+  const QString question = lit_champ(cle::kMessageConfirmation, record);
   if (!question.isEmpty() && !prompts.confirm(QStringLiteral("Scenova"), question)) return;
-  const QString commande = resout_chemin(lit_champ(QStringLiteral("[FICHIER_APPLICATION]"), record), PathKind::Application, d);
+  const QString commande = resout_chemin(lit_champ(cle::kFichierApplication, record), PathKind::Application, d);
   silenceIfAsked(record, silence);
   startCommandLine(commande, showStateOf(record));
 }
 
 void aff_web(const QString& record, const Dossiers& d, const std::function<void()>& silence) {
   silenceIfAsked(record, silence);
-  const QString adresse = lit_champ(QStringLiteral("[LIGNE_ADRESSE]"), record);
+  const QString adresse = lit_champ(cle::kLigneAdresse, record);
   if (adresse.startsWith(QStringLiteral("mailto:"))) {
     openMailAddress(adresse);
     return;
@@ -84,7 +85,7 @@ void aff_web(const QString& record, const Dossiers& d, const std::function<void(
 
 void aff_document(const QString& record, const Dossiers& d, const std::function<void()>& silence) {
   silenceIfAsked(record, silence);
-  const QString document = resout_chemin(lit_champ(QStringLiteral("[FICHIER_DOCUMENT]"), record), PathKind::Document, d);
+  const QString document = resout_chemin(lit_champ(cle::kFichierDocument, record), PathKind::Document, d);
   openWith(document, QFileInfo(document).absoluteFilePath(), showStateOf(record));
 }
 

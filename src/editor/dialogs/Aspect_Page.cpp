@@ -346,21 +346,22 @@ void Aspect_Page::choisit_couleur() {
 }
 
 void Aspect_Page::choisit_image() {
-  QString requete = QStringLiteral("[FILTRE]") + kFiltreImages + u'|' + QStringLiteral("[DOSSIER_SOURCE]") +
+  QString requete = cle::kFiltre + kFiltreImages + u'|' + cle::kDossierSource +
                     lit_champ(cle::kSourceImage, contexte_.parametres) + u'|' +
-                    QStringLiteral("[DOSSIER_DESTINATION]") + contexte_.dossiers.image + u'|' +
-                    QStringLiteral("[RENOMME]0|[FICHIER]|[LARGEUR]|[HAUTEUR]|[RAPPORT]1|");
+                    cle::kDossierDestination + contexte_.dossiers.image + u'|' +
+                    cle::kRenomme + QStringLiteral("0|") + cle::kFichier + u'|' + cle::kLargeur + u'|' +
+                    cle::kHauteur + u'|' + cle::kRapport + QStringLiteral("1|");
   requete =
-      ecrit_champ(QStringLiteral("[FICHIER]"), requete, lit_champ(cle::kFichierImageFond, enreg_).trimmed());
+      ecrit_champ(cle::kFichier, requete, lit_champ(cle::kFichierImageFond, enreg_).trimmed());
 
   const QString resultat = Selection_fichier_image::demande(requete, this);
   if (resultat.isEmpty()) return;
-  enreg_ = ecrit_champ(cle::kFichierImageFond, enreg_, lit_champ(QStringLiteral("[FICHIER]"), resultat));
+  enreg_ = ecrit_champ(cle::kFichierImageFond, enreg_, lit_champ(cle::kFichier, resultat));
   enreg_ = ecrit_champ(cle::kLargeur, enreg_, lit_champ(cle::kLargeur, resultat));
   enreg_ = ecrit_champ(cle::kHauteur, enreg_, lit_champ(cle::kHauteur, resultat));
   affiche_page();
   contexte_.parametres = ecrit_champ(cle::kSourceImage, contexte_.parametres,
-                                     lit_champ(QStringLiteral("[DOSSIER_SOURCE]"), resultat));
+                                     lit_champ(cle::kDossierSource, resultat));
 }
 
 void Aspect_Page::montre_couleur(const QColor& couleur) {

@@ -3,6 +3,7 @@
 #include "EscapeCancels.h"
 #include "core/Couleur.h"
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "editor/EditorContext.h"
 #include "widgets/AccessKeyLabel.h"
 #include "widgets/Fonts.h"
@@ -35,8 +36,8 @@ constexpr QRgb kCases[Choix_couleur::kRangees][Choix_couleur::kColonnes] = {
      0xC000C0, 0xFF40FF, 0xFF80FF, 0xFFC0FF, 0xFFFFFF},
 };
 
-const QString kCle_X = QStringLiteral("[FEN_COUL_X]");
-const QString kCle_Y = QStringLiteral("[FEN_COUL_Y]");
+const QString& kCle_X = cle::kFenCoulX;
+const QString& kCle_Y = cle::kFenCoulY;
 
 // A colour text read as a COLORREF: lenient number reading, rounded, and kept to the 24 bits a
 // colour has (a value out of range would otherwise hand back a number no record can use).

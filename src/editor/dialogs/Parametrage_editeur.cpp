@@ -1,6 +1,7 @@
 #include "Parametrage_editeur.h"
 
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
 
@@ -20,50 +21,47 @@ namespace {
 struct Coche {
   const char* name;
   const char* caption;
-  const char* key;  // null: always checked and disabled
+  const QString* key;  // null: always checked and disabled
 };
 
 const Coche kMenus[] = {
-    {"coche_creer_projet", "Créer un projet", "[CREER_PROJET]"},
-    {"coche_modifier_projet", "Modifier un projet", "[MODIFIER_PROJET]"},
-    {"coche_creer_page", "Créer une page écran", "[CREER_PAGE_ECRAN]"},
-    {"coche_acces_proprietes", "Accéder aux propriétés des objets", "[ACCEDER_PROPRIETES_OBJETS]"},
-    {"coche_modification_proprietes", "Modifier les propriétés des objets", "[MODIFIER_PROPRIETES_OBJETS]"},
+    {"coche_creer_projet", "Créer un projet", &cle::kCreerProjet},
+    {"coche_modifier_projet", "Modifier un projet", &cle::kModifierProjet},
+    {"coche_creer_page", "Créer une page écran", &cle::kCreerPageEcran},
+    {"coche_acces_proprietes", "Accéder aux propriétés des objets", &cle::kAccederProprietesObjets},
+    {"coche_modification_proprietes", "Modifier les propriétés des objets", &cle::kModifierProprietesObjets},
 };
 const Coche kAjouter[] = {
-    {"coche_titre", "Un titre", "[AJOUTER_TITRE]"},
-    {"coche_texte", "Un texte", "[AJOUTER_TEXTE]"},
-    {"coche_image", "Une image", "[AJOUTER_IMAGE]"},
-    {"coche_video", "Une vidéo ", "[AJOUTER_VIDEO]"},
-    {"coche_son", "Un son", "[AJOUTER_SON]"},
-    {"coche_lien_texte", "Un lien vers un texte", "[AJOUTER_LIEN_TEXTE]"},
-    {"coche_lien_image", "Un lien vers une image", "[AJOUTER_LIEN_IMAGE]"},
-    {"coche_lien_video", "Un lien vers une vidéo", "[AJOUTER_LIEN_VIDEO]"},
-    {"coche_lien_son", "Un lien vers un son", "[AJOUTER_LIEN_SON]"},
+    {"coche_titre", "Un titre", &cle::kAjouterTitre},
+    {"coche_texte", "Un texte", &cle::kAjouterTexte},
+    {"coche_image", "Une image", &cle::kAjouterImage},
+    {"coche_video", "Une vidéo ", &cle::kAjouterVideo},
+    {"coche_son", "Un son", &cle::kAjouterSon},
+    {"coche_lien_texte", "Un lien vers un texte", &cle::kAjouterLienTexte},
+    {"coche_lien_image", "Un lien vers une image", &cle::kAjouterLienImage},
+    {"coche_lien_video", "Un lien vers une vidéo", &cle::kAjouterLienVideo},
+    {"coche_lien_son", "Un lien vers un son", &cle::kAjouterLienSon},
     {"coche_lien_page", "Un lien vers une page (indispensable)", nullptr},
-    {"coche_lien_application", "Un lien vers une application", "[AJOUTER_LIEN_APPLICATION]"},
-    {"coche_lien_Web", "Un lien vers un site Internet ou une page Web", "[AJOUTER_LIEN_WEB]"},
-    {"Coche_lien_document", "Un lien vers un fichier de type connu (.pdf etc)", "[AJOUTER_LIEN_DOCUMENT]"},
+    {"coche_lien_application", "Un lien vers une application", &cle::kAjouterLienApplication},
+    {"coche_lien_Web", "Un lien vers un site Internet ou une page Web", &cle::kAjouterLienWeb},
+    {"Coche_lien_document", "Un lien vers un fichier de type connu (.pdf etc)", &cle::kAjouterLienDocument},
 };
 const Coche kAspect[] = {
     {"coche_btn_invisible", "Invisible (par défaut)", nullptr},
-    {"coche_btn_symbole", "Symboles (flèches...)", "[BOUTON_SYMBOLE]"},
-    {"coche_btn_cadre", "Cadres délimités", "[BOUTON_CADRE]"},
+    {"coche_btn_symbole", "Symboles (flèches...)", &cle::kBoutonSymbole},
+    {"coche_btn_cadre", "Cadres délimités", &cle::kBoutonCadre},
 };
 
 }  // namespace
 
 const QStringList Parametrage_editeur::kOrdreCles = {
-    QStringLiteral("[CREER_PROJET]"),        QStringLiteral("[MODIFIER_PROJET]"),
-    QStringLiteral("[CREER_PAGE_ECRAN]"),    QStringLiteral("[BOUTON_SYMBOLE]"),
-    QStringLiteral("[BOUTON_CADRE]"),        QStringLiteral("[AJOUTER_TITRE]"),
-    QStringLiteral("[AJOUTER_TEXTE]"),       QStringLiteral("[AJOUTER_IMAGE]"),
-    QStringLiteral("[AJOUTER_VIDEO]"),       QStringLiteral("[AJOUTER_SON]"),
-    QStringLiteral("[AJOUTER_LIEN_TEXTE]"),  QStringLiteral("[AJOUTER_LIEN_IMAGE]"),
-    QStringLiteral("[AJOUTER_LIEN_VIDEO]"),  QStringLiteral("[AJOUTER_LIEN_SON]"),
-    QStringLiteral("[AJOUTER_LIEN_APPLICATION]"), QStringLiteral("[AJOUTER_LIEN_WEB]"),
-    QStringLiteral("[AJOUTER_LIEN_DOCUMENT]"), QStringLiteral("[ACCEDER_PROPRIETES_OBJETS]"),
-    QStringLiteral("[MODIFIER_PROPRIETES_OBJETS]"), QStringLiteral("[MASQUER_PARAMETRAGE]"),
+    cle::kCreerProjet,           cle::kModifierProjet,           cle::kCreerPageEcran,
+    cle::kBoutonSymbole,         cle::kBoutonCadre,              cle::kAjouterTitre,
+    cle::kAjouterTexte,          cle::kAjouterImage,             cle::kAjouterVideo,
+    cle::kAjouterSon,            cle::kAjouterLienTexte,         cle::kAjouterLienImage,
+    cle::kAjouterLienVideo,      cle::kAjouterLienSon,           cle::kAjouterLienApplication,
+    cle::kAjouterLienWeb,        cle::kAjouterLienDocument,      cle::kAccederProprietesObjets,
+    cle::kModifierProprietesObjets, cle::kMasquerParametrage,
 };
 
 QString Parametrage_editeur::demande(const QString& echange, const QString& dossierDefaut, QWidget* parent) {
@@ -88,7 +86,7 @@ Parametrage_editeur::Parametrage_editeur(const QString& echange, const QString& 
   const auto ajoute = [this](QLayout* into, QWidget* owner, const Coche& c) {
     auto* box = new QCheckBox(QString::fromUtf8(c.caption), owner);
     box->setObjectName(QString::fromUtf8(c.name));
-    if (c.key) coches_.insert(QString::fromLatin1(c.key), box);
+    if (c.key) coches_.insert(*c.key, box);
     else {
       box->setChecked(true);
       box->setEnabled(false);
@@ -125,7 +123,7 @@ Parametrage_editeur::Parametrage_editeur(const QString& echange, const QString& 
 
   auto* masquer = new QCheckBox(QStringLiteral("Masquer le paramétrage du logiciel"), this);
   masquer->setObjectName(QStringLiteral("coche_masquer_parametrage"));
-  coches_.insert(QStringLiteral("[MASQUER_PARAMETRAGE]"), masquer);
+  coches_.insert(cle::kMasquerParametrage, masquer);
   auto* acces = new QLabel(QStringLiteral("L'accès au menu paramétrage se fera par CTRL-P"), this);
 
   auto* reinitialiser = new QPushButton(QStringLiteral("&Réinitialiser l'Editeur"), this);
@@ -156,7 +154,7 @@ Parametrage_editeur::Parametrage_editeur(const QString& echange, const QString& 
 
   aff_parametrage();
   // The keyboard starts on the first flag.
-  coche(QStringLiteral("[CREER_PROJET]"))->setFocus();
+  coche(cle::kCreerProjet)->setFocus();
 }
 
 void Parametrage_editeur::aff_parametrage() {

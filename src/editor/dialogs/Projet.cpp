@@ -34,8 +34,6 @@ namespace {
 // record is kept whole), and a character the record files cannot hold is refused with a note.
 constexpr int kLongueurSaisie = 50;
 
-QString cle_indice(const char* cle, int i) { return QStringLiteral("[%1_%2]").arg(QLatin1String(cle)).arg(i); }
-
 QLabel* etiquette(const QString& name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
@@ -286,9 +284,9 @@ QWidget* Projet::construit_parametres() {
 
 void Projet::affiche_projet() {
   for (int i = 0; i < 4; ++i) {
-    volumeGauche_[i]->setText(lit_champ(cle_indice("VOLUME_G", i), enreg_));
-    volumeDroit_[i]->setText(lit_champ(cle_indice("VOLUME_D", i), enreg_));
-    const QString musique = lit_champ(cle_indice("FICHIER_MUSIQUE", i), enreg_).trimmed();
+    volumeGauche_[i]->setText(lit_champ(cle::volumeGMusique(i), enreg_));
+    volumeDroit_[i]->setText(lit_champ(cle::volumeDMusique(i), enreg_));
+    const QString musique = lit_champ(cle::fichierMusique(i), enreg_).trimmed();
     saisieMusique_[i]->setText(musique);
     saisieMusique_[i]->setToolTip(musique);
   }
@@ -379,22 +377,23 @@ void Projet::montre_dossier_pret() {
 void Projet::choisit_musique(int i) {
   const QString dossier = lit_champ(cle::kDossierPresentation, enreg_).trimmed();
   const QChar sep = QDir::separator();
-  QString requete = QStringLiteral("[FILTRE]*.wav;*.mp3;*.mid|") + QStringLiteral("[DOSSIER_SOURCE]") +
-                    lit_champ(QStringLiteral("[SOURCE_SON]"), contexte_.parametres) + u'|' +
-                    QStringLiteral("[DOSSIER_DESTINATION]") + contexte_.dossiers.programme + dossier + sep +
+  QString requete = cle::kFiltre + QStringLiteral("*.wav;*.mp3;*.mid|") + cle::kDossierSource +
+                    lit_champ(cle::kSourceSon, contexte_.parametres) + u'|' +
+                    cle::kDossierDestination + contexte_.dossiers.programme + dossier + sep +
                     QStringLiteral("son") + sep + u'|' +
-                    QStringLiteral("[RENOMME]0|[FICHIER]0|[VOLUME_G]0|[VOLUME_D]0|");
-  requete = ecrit_champ(QStringLiteral("[FICHIER]"), requete, lit_champ(cle_indice("FICHIER_MUSIQUE", i), enreg_));
-  requete = ecrit_champ(QStringLiteral("[VOLUME_G]"), requete, lit_champ(cle_indice("VOLUME_G", i), enreg_));
-  requete = ecrit_champ(QStringLiteral("[VOLUME_D]"), requete, lit_champ(cle_indice("VOLUME_D", i), enreg_));
+                    cle::kRenomme + QStringLiteral("0|") + cle::kFichier + QStringLiteral("0|") + cle::kVolumeG +
+                    QStringLiteral("0|") + cle::kVolumeD + QStringLiteral("0|");
+  requete = ecrit_champ(cle::kFichier, requete, lit_champ(cle::fichierMusique(i), enreg_));
+  requete = ecrit_champ(cle::kVolumeG, requete, lit_champ(cle::volumeGMusique(i), enreg_));
+  requete = ecrit_champ(cle::kVolumeD, requete, lit_champ(cle::volumeDMusique(i), enreg_));
 
   const QString resultat = choixSon_(requete, this);
   if (resultat.isEmpty()) return;
-  enreg_ = ecrit_champ(cle_indice("FICHIER_MUSIQUE", i), enreg_, lit_champ(QStringLiteral("[FICHIER]"), resultat));
-  enreg_ = ecrit_champ(cle_indice("VOLUME_G", i), enreg_, lit_champ(QStringLiteral("[VOLUME_G]"), resultat));
-  enreg_ = ecrit_champ(cle_indice("VOLUME_D", i), enreg_, lit_champ(QStringLiteral("[VOLUME_D]"), resultat));
-  contexte_.parametres = ecrit_champ(QStringLiteral("[SOURCE_SON]"), contexte_.parametres,
-                                     lit_champ(QStringLiteral("[DOSSIER_SOURCE]"), resultat));
+  enreg_ = ecrit_champ(cle::fichierMusique(i), enreg_, lit_champ(cle::kFichier, resultat));
+  enreg_ = ecrit_champ(cle::volumeGMusique(i), enreg_, lit_champ(cle::kVolumeG, resultat));
+  enreg_ = ecrit_champ(cle::volumeDMusique(i), enreg_, lit_champ(cle::kVolumeD, resultat));
+  contexte_.parametres = ecrit_champ(cle::kSourceSon, contexte_.parametres,
+                                     lit_champ(cle::kDossierSource, resultat));
   affiche_projet();
 }
 

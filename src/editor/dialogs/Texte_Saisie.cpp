@@ -359,14 +359,15 @@ void Texte_Saisie::nouveau() {
 
 void Texte_Saisie::ouvre() {
   const QString& dossier = contexte_.dossiers.texte;
-  QString requete = QStringLiteral("[FILTRE]*.TXT|[DOSSIER_SOURCE]") + lit_champ(cle::kSourceTexte, contexte_.parametres) +
-                    QStringLiteral("|[DOSSIER_DESTINATION]") + dossier + QStringLiteral("|[RENOMME]0|[FICHIER]0|");
+  QString requete = cle::kFiltre + QStringLiteral("*.TXT|") + cle::kDossierSource +
+                    lit_champ(cle::kSourceTexte, contexte_.parametres) + u'|' + cle::kDossierDestination + dossier +
+                    u'|' + cle::kRenomme + QStringLiteral("0|") + cle::kFichier + QStringLiteral("0|");
   const QString nom = saisieNomfic_->text().trimmed();
-  if (!nom.isEmpty()) requete = ecrit_champ(QStringLiteral("[FICHIER]"), requete, dossier + nom);
+  if (!nom.isEmpty()) requete = ecrit_champ(cle::kFichier, requete, dossier + nom);
 
   const QString reponse = choixTexte_(requete, this);
   if (reponse.isEmpty()) return;
-  const QString fichier = lit_champ(QStringLiteral("[FICHIER]"), reponse);
+  const QString fichier = lit_champ(cle::kFichier, reponse);
   RecordFieldValidator::montre(saisieNomfic_, fichier);
   const QString path = dossier.isEmpty() ? QString() : fichier_dans_dossier(dossier, fichier.trimmed());
   if (!path.isEmpty() && fichier_existe(path)) {
@@ -375,7 +376,7 @@ void Texte_Saisie::ouvre() {
     else erreur(probleme);
   }
   contexte_.parametres =
-      ecrit_champ(cle::kSourceTexte, contexte_.parametres, lit_champ(QStringLiteral("[DOSSIER_SOURCE]"), reponse));
+      ecrit_champ(cle::kSourceTexte, contexte_.parametres, lit_champ(cle::kDossierSource, reponse));
   saisieTxt_->setFocus();
 }
 

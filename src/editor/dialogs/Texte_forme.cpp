@@ -20,8 +20,8 @@
 
 namespace {
 
-const QString kFichier = QStringLiteral("[FICHIER]");
-const QString kDossierSource = QStringLiteral("[DOSSIER_SOURCE]");
+const QString& kFichier = cle::kFichier;
+const QString& kDossierSource = cle::kDossierSource;
 
 }  // namespace
 
@@ -165,9 +165,9 @@ void Texte_forme::montre_nom(const QString& nom) {
 }
 
 QString Texte_forme::requete_parcourir() const {
-  QString requete = QStringLiteral("[FILTRE]*txt|") + kDossierSource + lit_champ(cle::kSourceTexte, contexte_.parametres) +
-                    u'|' + QStringLiteral("[DOSSIER_DESTINATION]") + contexte_.dossiers.texte + u'|' +
-                    QStringLiteral("[RENOMME]0|") + kFichier + QStringLiteral(" |");
+  QString requete = cle::kFiltre + QStringLiteral("*txt|") + kDossierSource +
+                    lit_champ(cle::kSourceTexte, contexte_.parametres) + u'|' + cle::kDossierDestination +
+                    contexte_.dossiers.texte + u'|' + cle::kRenomme + QStringLiteral("0|") + kFichier + QStringLiteral(" |");
   return ecrit_champ(kFichier, requete, lit_champ(cle::kFichierTexte, enreg_).trimmed());
 }
 

@@ -68,7 +68,7 @@ void Choix_repertoire::remplit_liste() {
   for (const QString& entree : liste_presentations(dossierProgramme_)) {
     auto* item = new QListWidgetItem(entree, liste_);
     // The line cuts long titles and paths; the whole of both is one hover away.
-    item->setToolTip(QStringLiteral("%1\n%2").arg(lit_champ(QStringLiteral("[TITRE_PRESENTATION]"),
+    item->setToolTip(QStringLiteral("%1\n%2").arg(lit_champ(cle::kTitrePresentation,
                                                                lit_enreg_projet(dossier_entree(entree))).trimmed(),
                                                     QDir::toNativeSeparators(dossier_entree(entree))));
   }

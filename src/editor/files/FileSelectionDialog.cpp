@@ -4,6 +4,7 @@
 #include "ChooserPrompts.h"
 #include "core/Paths.h"
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "platform/FileSystem.h"
 #include "widgets/Fonts.h"
@@ -100,8 +101,8 @@ QIcon folderIcon(int index) {
 FileSelectionDialog::FileSelectionDialog(const QString& request, const Member& member, QWidget* parent)
     : QDialog(parent), member_(member), request_(request), ownPrompts_(new ChooserPrompts) {
   prompts_ = ownPrompts_;
-  filter_ = lit_champ(QStringLiteral("[FILTRE]"), request_);
-  const QString destination = lit_champ(QStringLiteral("[DOSSIER_DESTINATION]"), request_).trimmed();
+  filter_ = lit_champ(cle::kFiltre, request_);
+  const QString destination = lit_champ(cle::kDossierDestination, request_).trimmed();
   destination_ = destination.isEmpty() ? QString() : withSlash(localPath(destination));
   build();
 }
@@ -219,8 +220,8 @@ void FileSelectionDialog::build() {
 void FileSelectionDialog::start() {
   if (member_.copies && !destination_.isEmpty() && (!cocheRecopie_ || cocheRecopie_->isChecked()))
     etiqDestination_->setText(QStringLiteral("Le fichier sera recopié dans le dossier ") + destination_);
-  const QString fichier = lit_champ(QStringLiteral("[FICHIER]"), request_).trimmed();
-  const QString source = lit_champ(QStringLiteral("[DOSSIER_SOURCE]"), request_).trimmed();
+  const QString fichier = lit_champ(cle::kFichier, request_).trimmed();
+  const QString source = lit_champ(cle::kDossierSource, request_).trimmed();
   if (member_.folderButtons) {
     option_dossier(fichier.isEmpty() && !source.isEmpty() ? 1 : 0);
   } else {
@@ -238,8 +239,8 @@ void FileSelectionDialog::start() {
 }
 
 void FileSelectionDialog::option_dossier(int index) {
-  ActiveDossier(index == 0 ? destination_ : lit_champ(QStringLiteral("[DOSSIER_SOURCE]"), request_));
-  selectionne_fichier(lit_champ(QStringLiteral("[FICHIER]"), request_));
+  ActiveDossier(index == 0 ? destination_ : lit_champ(cle::kDossierSource, request_));
+  selectionne_fichier(lit_champ(cle::kFichier, request_));
   maj_selection();
 }
 
@@ -414,8 +415,8 @@ void FileSelectionDialog::ok() {
   if (!member_.copies) {
     if (!pathStorable(source, QStringLiteral("\nChoisissez un fichier dont le chemin ne contient pas ce caractère.")))
       return;
-    answer = ecrit_champ(QStringLiteral("[FICHIER]"), answer, source);
-    if (sourceStorable) answer = ecrit_champ(QStringLiteral("[DOSSIER_SOURCE]"), answer, sourceFolder);
+    answer = ecrit_champ(cle::kFichier, answer, source);
+    if (sourceStorable) answer = ecrit_champ(cle::kDossierSource, answer, sourceFolder);
     answer_ = answer;
     accept();
     return;
@@ -485,10 +486,10 @@ void FileSelectionDialog::ok() {
                                  .arg(FileCopy::storableName(name)));
     return;
   }
-  answer = ecrit_champ(QStringLiteral("[FICHIER]"), answer, fichier);
+  answer = ecrit_champ(cle::kFichier, answer, fichier);
   addMemberFields(answer);
   if ((member_.alwaysAnswerSource || !inside) && sourceStorable)
-    answer = ecrit_champ(QStringLiteral("[DOSSIER_SOURCE]"), answer, sourceFolder);
+    answer = ecrit_champ(cle::kDossierSource, answer, sourceFolder);
   answer_ = answer;
   accept();
 }

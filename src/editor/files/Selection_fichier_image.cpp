@@ -5,6 +5,7 @@
 #include "PreviewFit.h"
 #include "ChooserPrompts.h"
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "widgets/StretchedPicture.h"
 
 #include <QApplication>
@@ -124,7 +125,7 @@ bool Selection_fichier_image::acceptsFile(const QString& source) {
 
 void Selection_fichier_image::addMemberFields(QString& answer) {
   const double w = lit_nombre(etiqLargeur_->text()), h = lit_nombre(etiqHauteur_->text());
-  answer = ecrit_champ(QStringLiteral("[RAPPORT]"), answer, texte_nombre(pictureRatio(w, h)));
-  answer = ecrit_champ(QStringLiteral("[LARGEUR]"), answer, etiqLargeur_->text());
-  answer = ecrit_champ(QStringLiteral("[HAUTEUR]"), answer, etiqHauteur_->text());
+  answer = ecrit_champ(cle::kRapport, answer, texte_nombre(pictureRatio(w, h)));
+  answer = ecrit_champ(cle::kLargeur, answer, etiqLargeur_->text());
+  answer = ecrit_champ(cle::kHauteur, answer, etiqHauteur_->text());
 }

@@ -6,6 +6,7 @@
 #include "core/Couleur.h"
 #include "core/Paths.h"
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "platform/FileSystem.h"
 #include "widgets/Fonts.h"
@@ -49,7 +50,7 @@ QString Selection_fichier_page::demande(const QString& echange, QWidget* parent)
 
 Selection_fichier_page::Selection_fichier_page(const QString& request, QWidget* parent)
     : QDialog(parent), request_(request) {
-  const QString filtre = lit_champ(QStringLiteral("[FILTRE]"), request_);
+  const QString filtre = lit_champ(cle::kFiltre, request_);
   setWindowTitle(QStringLiteral("Editeur Scenova - Sélection d'une page écran (") + filtre + QStringLiteral(")"));
   if (parent) setWindowIcon(parent->window()->windowIcon());
   setFont(police(QStringLiteral("MS Sans Serif"), 8));
@@ -115,7 +116,7 @@ Selection_fichier_page::Selection_fichier_page(const QString& request, QWidget* 
   connect(btnOk_, &QPushButton::clicked, this, &Selection_fichier_page::ok);
 
   // The pages' folder is the presentation's "scenario" folder; its pictures lie beside it.
-  const QString destination = lit_champ(QStringLiteral("[DOSSIER_DESTINATION]"), request_).trimmed();
+  const QString destination = lit_champ(cle::kDossierDestination, request_).trimmed();
   if (!destination.isEmpty()) {
     folder_ = avec_separateur(FileSystem::resolveCase(FileSystem::nativePath(destination)));
     pictureFolder_ = fichier_dans_dossier(dossier_parent(folder_), QStringLiteral("image"));
@@ -124,7 +125,7 @@ Selection_fichier_page::Selection_fichier_page(const QString& request, QWidget* 
       listeFichiers_->addItems(dir.entryList(namePatterns(filtre), QDir::Files, QDir::Name | QDir::IgnoreCase));
   }
   connect(listeFichiers_, &QListWidget::itemSelectionChanged, this, &Selection_fichier_page::fileClicked);
-  const QString fichier = lit_champ(QStringLiteral("[FICHIER]"), request_);
+  const QString fichier = lit_champ(cle::kFichier, request_);
   for (int i = 0; i < listeFichiers_->count(); ++i) {
     if (listeFichiers_->item(i)->text() == fichier) {
       listeFichiers_->setCurrentRow(i);
@@ -164,12 +165,12 @@ void Selection_fichier_page::aff_apercu_page(const QString& path) {
   const QRect box = cadreApercu_->rect();
   const QStringList lines = fichier_existe(path) ? lit_lignes(path, kMaxPageBytes) : QStringList();
   for (const QString& line : lines) {
-    const QString type = lit_champ(QStringLiteral("[TYPE]"), line);
+    const QString type = lit_champ(cle::kType, line);
     if (type == QLatin1String("page")) {
       QPalette colour = cadreApercu_->palette();
-      colour.setColor(QPalette::Window, couleur_champ(QStringLiteral("[COULEUR_FOND]"), line));
+      colour.setColor(QPalette::Window, couleur_champ(cle::kCouleurFond, line));
       cadreApercu_->setPalette(colour);
-      const QString image = lit_champ(QStringLiteral("[FICHIER_IMAGE_FOND]"), line).trimmed();
+      const QString image = lit_champ(cle::kFichierImageFond, line).trimmed();
       if (!image.isEmpty()) {
         // A bare name of the presentation's picture folder; any other name shows nothing.
         const QString imagePath = nom_nu(image) && !pictureFolder_.isEmpty() ? fichier_dans_dossier(pictureFolder_, image) : QString();
@@ -198,11 +199,11 @@ void Selection_fichier_page::aff_apercu_page(const QString& path) {
           apercu_->show();
         }
       } else {
-        etiqLargeur_->setText(lit_champ(QStringLiteral("[LARGEUR]"), line));
-        etiqHauteur_->setText(lit_champ(QStringLiteral("[HAUTEUR]"), line));
+        etiqLargeur_->setText(lit_champ(cle::kLargeur, line));
+        etiqHauteur_->setText(lit_champ(cle::kHauteur, line));
       }
     } else if (type == QLatin1String("titre")) {
-      etiqTitre_->setText(lit_champ(QStringLiteral("[LIGNE_TITRE]"), line));
+      etiqTitre_->setText(lit_champ(cle::kLigneTitre, line));
       etiqTitre_->setMaximumWidth(box.width() - 4);
       etiqTitre_->adjustSize();
       etiqTitre_->show();
@@ -216,9 +217,9 @@ void Selection_fichier_page::aff_apercu_page(const QString& path) {
 void Selection_fichier_page::ok() {
   if (etiqNomfic_->text().trimmed().isEmpty()) return;
   QString answer = request_;
-  answer = ecrit_champ(QStringLiteral("[FICHIER]"), answer, etiqNomfic_->text().trimmed());
-  answer = ecrit_champ(QStringLiteral("[LARGEUR]"), answer, etiqLargeur_->text());
-  answer = ecrit_champ(QStringLiteral("[HAUTEUR]"), answer, etiqHauteur_->text());
+  answer = ecrit_champ(cle::kFichier, answer, etiqNomfic_->text().trimmed());
+  answer = ecrit_champ(cle::kLargeur, answer, etiqLargeur_->text());
+  answer = ecrit_champ(cle::kHauteur, answer, etiqHauteur_->text());
   answer_ = answer;
   accept();
 }

@@ -1,6 +1,7 @@
 #include "Selection_fichier_programme.h"
 
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 
 QString Selection_fichier_programme::demande(const QString& echange, QWidget* parent) {
   Selection_fichier_programme dialog(echange, parent);
@@ -12,7 +13,7 @@ namespace {
 
 FileSelectionDialog::Member programMember(const QString& request) {
   FileSelectionDialog::Member m;
-  const bool programs = lit_champ(QStringLiteral("[FILTRE]"), request).contains(QLatin1String("exe"));
+  const bool programs = lit_champ(cle::kFiltre, request).contains(QLatin1String("exe"));
   m.caption = programs ? QStringLiteral("Editeur Scenova - Sélection d'un fichier programme (")
                        : QStringLiteral("Editeur Scenova - Sélection d'un lien vers un fichier html ou de type connu (");
   m.height = 4065;

@@ -3,6 +3,7 @@
 #include "ChooserPrompts.h"
 #include "VolumeBars.h"
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "media/Canal.h"
 
 #include <QLabel>
@@ -94,8 +95,8 @@ void Selection_fichier_son::beforeCopy(const QString& target) {
 }
 
 void Selection_fichier_son::addMemberFields(QString& answer) {
-  answer = ecrit_champ(QStringLiteral("[VOLUME_G]"), answer, texte_nombre(volumes_->left()));
-  answer = ecrit_champ(QStringLiteral("[VOLUME_D]"), answer, texte_nombre(volumes_->right()));
+  answer = ecrit_champ(cle::kVolumeG, answer, texte_nombre(volumes_->left()));
+  answer = ecrit_champ(cle::kVolumeD, answer, texte_nombre(volumes_->right()));
 }
 
 void Selection_fichier_son::closeChannel() { canal_ferme(kCanal); }

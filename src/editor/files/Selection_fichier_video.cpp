@@ -4,6 +4,7 @@
 #include "ChooserPrompts.h"
 #include "VolumeBars.h"
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "media/Canal.h"
 
 #include <QFrame>
@@ -130,11 +131,11 @@ void Selection_fichier_video::selectionUpdated(bool selectionne) {
 }
 
 void Selection_fichier_video::addMemberFields(QString& answer) {
-  answer = ecrit_champ(QStringLiteral("[RAPPORT]"), answer, texte_nombre(rapport_video(), 7));
-  answer = ecrit_champ(QStringLiteral("[LARGEUR]"), answer, etiqLargeur_->text());
-  answer = ecrit_champ(QStringLiteral("[HAUTEUR]"), answer, etiqHauteur_->text());
-  answer = ecrit_champ(QStringLiteral("[VOLUME_G]"), answer, texte_nombre(volumes_->left()));
-  answer = ecrit_champ(QStringLiteral("[VOLUME_D]"), answer, texte_nombre(volumes_->right()));
+  answer = ecrit_champ(cle::kRapport, answer, texte_nombre(rapport_video(), 7));
+  answer = ecrit_champ(cle::kLargeur, answer, etiqLargeur_->text());
+  answer = ecrit_champ(cle::kHauteur, answer, etiqHauteur_->text());
+  answer = ecrit_champ(cle::kVolumeG, answer, texte_nombre(volumes_->left()));
+  answer = ecrit_champ(cle::kVolumeD, answer, texte_nombre(volumes_->right()));
 }
 
 void Selection_fichier_video::closeChannel() { ferme_apercu(); }

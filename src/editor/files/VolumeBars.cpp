@@ -1,6 +1,7 @@
 #include "VolumeBars.h"
 
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "media/Canal.h"
 #include "widgets/Twips.h"
 
@@ -39,10 +40,10 @@ VolumeBars::VolumeBars(QWidget* dialog, const QString& alias, int x, int y, int 
 }
 
 void VolumeBars::loadFromRequest(const QString& request) {
-  const char* keys[2] = {"[VOLUME_G]", "[VOLUME_D]"};
+  const QString* keys[2] = {&cle::kVolumeG, &cle::kVolumeD};
   loading_ = true;
   for (int side = 0; side < 2; ++side) {
-    const QString key = QString::fromLatin1(keys[side]);
+    const QString& key = *keys[side];
     bars_[side]->setValue(std::clamp(lit_entier_champ(key, request), 0, 100));
     labels_[side]->setText(lit_champ(key, request));
   }

@@ -80,7 +80,7 @@ Editeur_Scenova::Editeur_Scenova(const QString& dossierProgramme, QWidget* paren
   // No maximise box: the window opens maximised and stays so.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  contexte_.parametres = enreg_defaut(QStringLiteral("défaut"));
+  contexte_.parametres = enreg_defaut(genre::kDefaut);
   construit_zone();
   construit_menus();
   dialogues_reels();
@@ -350,7 +350,7 @@ void Editeur_Scenova::montre_recents() {
     if (dossier.isEmpty()) continue;
     QAction* entree = action(QStringLiteral("M_FichierRecent_%1").arg(n));
     const bool present = est_dossier(dossier);
-    const QString titre = present ? lit_champ(QStringLiteral("[TITRE_PRESENTATION]"), lit_enreg_projet(dossier))
+    const QString titre = present ? lit_champ(cle::kTitrePresentation, lit_enreg_projet(dossier))
                                   : QStringLiteral("effacé !");
     entree->setText(legende_recent(n, titre));
     entree->setVisible(true);
@@ -520,13 +520,14 @@ bool Editeur_Scenova::dialogue_page(const QString& demande, const std::function<
 
 void Editeur_Scenova::ouvrir_page() {
   if (!demande_enregistrer()) return;
-  QString requete = QStringLiteral("[FILTRE]*.dat|[DOSSIER_DESTINATION]") + contexte_.dossiers.scenario +
-                    QStringLiteral("|[FICHIER]0|[LARGEUR]0|[HAUTEUR]0|");
-  requete = ecrit_champ(QStringLiteral("[FICHIER]"), requete, lit_champ(cle::kFichierPage, document_.page()));
+  QString requete = cle::kFiltre + QStringLiteral("*.dat|") + cle::kDossierDestination + contexte_.dossiers.scenario +
+                    u'|' + cle::kFichier + QStringLiteral("0|") + cle::kLargeur + QStringLiteral("0|") + cle::kHauteur +
+                    QStringLiteral("0|");
+  requete = ecrit_champ(cle::kFichier, requete, lit_champ(cle::kFichierPage, document_.page()));
   const QString reponse = dialogues.selection_page(requete);
   if (!reponse.isEmpty()) {
     efface_page();
-    ouvre_page(lit_champ(QStringLiteral("[FICHIER]"), reponse));
+    ouvre_page(lit_champ(cle::kFichier, reponse));
   }
   maj_menus();
 }

@@ -83,7 +83,8 @@ bool ObjectCommands::choisit_image(QString& enreg) {
   EditorContext& c = fenetre_.contexte();
   QString demande = requete(QStringLiteral("*.jpg;*.bmp;*.gif;*.wmf"), lit_champ(cle::kSourceImage, c.parametres),
                             c.dossiers.vignette) +
-                    QStringLiteral("[LARGEUR]0|[HAUTEUR]0|[RAPPORT]1|");
+                    cle::kLargeur + QStringLiteral("0|") + cle::kHauteur + QStringLiteral("0|") + cle::kRapport +
+                    QStringLiteral("1|");
   demande = ecrit_champ(cle::kFichier, demande, lit_champ(cle::kFichierVignette, enreg).trimmed());
   const QString reponse = dialogue(demande);
   if (reponse.isEmpty()) return false;
@@ -99,7 +100,8 @@ bool ObjectCommands::choisit_video(QString& enreg) {
   EditorContext& c = fenetre_.contexte();
   QString demande = requete(QStringLiteral("*.avi;*.mpg;*.mpeg;*.mov;*.mp4;*.mts;*.m2ts"),
                             lit_champ(cle::kSourceVideo, c.parametres), c.dossiers.video) +
-                    QStringLiteral("[LARGEUR]0|[HAUTEUR]0|[RAPPORT]1|[VOLUME_G]0|[VOLUME_D]0|");
+                    cle::kLargeur + QStringLiteral("0|") + cle::kHauteur + QStringLiteral("0|") + cle::kRapport +
+                    QStringLiteral("1|") + cle::kVolumeG + QStringLiteral("0|") + cle::kVolumeD + QStringLiteral("0|");
   demande = ecrit_champ(cle::kFichier, demande, lit_champ(cle::kFichierVideo, enreg).trimmed());
   demande = ecrit_champ(cle::kVolumeG, demande, lit_champ(cle::kVolumeG, enreg));
   demande = ecrit_champ(cle::kVolumeD, demande, lit_champ(cle::kVolumeD, enreg));
@@ -119,7 +121,7 @@ bool ObjectCommands::choisit_son(QString& enreg) {
   EditorContext& c = fenetre_.contexte();
   QString demande = requete(QStringLiteral("*.wav;*.mp3;*.mid"), lit_champ(cle::kSourceSon, c.parametres),
                             c.dossiers.son) +
-                    QStringLiteral("[VOLUME_G]0|[VOLUME_D]0|");
+                    cle::kVolumeG + QStringLiteral("0|") + cle::kVolumeD + QStringLiteral("0|");
   demande = ecrit_champ(cle::kFichier, demande, lit_champ(cle::kFichierSon, enreg));
   demande = ecrit_champ(cle::kVolumeG, demande, lit_champ(cle::kVolumeG, enreg));
   demande = ecrit_champ(cle::kVolumeD, demande, lit_champ(cle::kVolumeD, enreg));

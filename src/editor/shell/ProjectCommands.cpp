@@ -61,7 +61,7 @@ QString ProjectCommands::enreg_du_dossier(const QString& dossierProgramme, const
 void ProjectCommands::nouveau() {
   if (!fenetre_.demande_enregistrer()) return;
   const Dossiers& actuels = fenetre_.contexte().dossiers;
-  QString demande = enreg_defaut(QStringLiteral("projet"));
+  QString demande = enreg_defaut(genre::kProjet);
   for (;;) {
     const QString reponse = fenetre_.dialogues.projet(demande);
     // The close box of a new project hands back a record without folder: a cancel too.

@@ -1,13 +1,8 @@
 #include "RecentList.h"
 
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "core/TextFiles.h"
-
-namespace {
-
-QString cle(int n) { return QStringLiteral("[RECENT%1]").arg(n); }
-
-}  // namespace
 
 RecentList::RecentList(const QString& dossierDefaut) : dossierDefaut_(dossierDefaut) {}
 
@@ -17,7 +12,7 @@ bool RecentList::lit(QStringList* dossiers) const {
   dossiers->clear();
   if (!fichier_existe(fichier())) return false;
   const QString record = lit_premiere_ligne(fichier());
-  for (int n = 1; n <= kEntrees; ++n) dossiers->append(lit_champ(cle(n), record));
+  for (int n = 1; n <= kEntrees; ++n) dossiers->append(lit_champ(cle::recent(n), record));
   return true;
 }
 
@@ -39,6 +34,6 @@ bool RecentList::ajoute(const QString& dossier, QString* errorText) const {
 
 QString RecentList::enregistrement(const QStringList& dossiers) {
   QString record;
-  for (int n = 1; n <= kEntrees; ++n) record += cle(n) + dossiers.value(n - 1) + u'|';
+  for (int n = 1; n <= kEntrees; ++n) record += cle::recent(n) + dossiers.value(n - 1) + u'|';
   return record;
 }

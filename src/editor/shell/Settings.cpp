@@ -2,37 +2,49 @@
 
 #include "core/DefaultRecords.h"
 #include "core/Record.h"
+#include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 
+namespace {
+
+// A key in the Latin-1 form the flag table holds, kept for the whole run.
+const char* latin1(const QString& key) {
+  static QList<QByteArray> keys;
+  keys.append(key.toLatin1());
+  return keys.constLast().constData();
+}
+
+}  // namespace
+
 const std::array<MenuFlag, 17> kMenuFlags = {{
-    {"[CREER_PROJET]", "m_projet_nouveau", false},
-    {"[MODIFIER_PROJET]", "m_projet_modifier", false},
-    {"[CREER_PAGE_ECRAN]", "m_ecran_nouveau", false},
-    {"[AJOUTER_TITRE]", "m_objet_titre", false},
-    {"[AJOUTER_TEXTE]", "m_objet_texte", false},
-    {"[AJOUTER_IMAGE]", "m_objet_vignette", false},
-    {"[AJOUTER_VIDEO]", "m_objet_video", false},
-    {"[AJOUTER_SON]", "m_objet_son", false},
-    {"[AJOUTER_LIEN_TEXTE]", "m_lien_texte", false},
-    {"[AJOUTER_LIEN_IMAGE]", "m_lien_vignette", false},
-    {"[AJOUTER_LIEN_VIDEO]", "m_lien_video", false},
-    {"[AJOUTER_LIEN_SON]", "m_lien_son", false},
-    {"[AJOUTER_LIEN_APPLICATION]", "m_lien_Application", false},
-    {"[AJOUTER_LIEN_WEB]", "m_lien_Web", false},
-    {"[AJOUTER_LIEN_DOCUMENT]", "m_lien_Document", false},
-    {"[ACCEDER_PROPRIETES_OBJETS]", "mc_proprietes", false},
-    {"[MASQUER_PARAMETRAGE]", "m_personnaliser", true},
+    {latin1(cle::kCreerProjet), "m_projet_nouveau", false},
+    {latin1(cle::kModifierProjet), "m_projet_modifier", false},
+    {latin1(cle::kCreerPageEcran), "m_ecran_nouveau", false},
+    {latin1(cle::kAjouterTitre), "m_objet_titre", false},
+    {latin1(cle::kAjouterTexte), "m_objet_texte", false},
+    {latin1(cle::kAjouterImage), "m_objet_vignette", false},
+    {latin1(cle::kAjouterVideo), "m_objet_video", false},
+    {latin1(cle::kAjouterSon), "m_objet_son", false},
+    {latin1(cle::kAjouterLienTexte), "m_lien_texte", false},
+    {latin1(cle::kAjouterLienImage), "m_lien_vignette", false},
+    {latin1(cle::kAjouterLienVideo), "m_lien_video", false},
+    {latin1(cle::kAjouterLienSon), "m_lien_son", false},
+    {latin1(cle::kAjouterLienApplication), "m_lien_Application", false},
+    {latin1(cle::kAjouterLienWeb), "m_lien_Web", false},
+    {latin1(cle::kAjouterLienDocument), "m_lien_Document", false},
+    {latin1(cle::kAccederProprietesObjets), "mc_proprietes", false},
+    {latin1(cle::kMasquerParametrage), "m_personnaliser", true},
 }};
 
 QString fichier_parametres(const QString& dossierDefaut) { return dossierDefaut + QStringLiteral("defaut.txt"); }
 
 QString lit_parametres(const QString& dossierDefaut) {
-  const QString defaults = enreg_defaut(QStringLiteral("défaut"));
+  const QString defaults = enreg_defaut(genre::kDefaut);
   const QString path = fichier_parametres(dossierDefaut);
   if (!fichier_existe(path)) return defaults;
   QString record = lit_premiere_ligne(path);
   // An empty, binary or foreign first line is no settings record: the defaults stand in for it.
-  if (lit_champ(QStringLiteral("[TYPE]"), record) != QStringLiteral("défaut"))
+  if (lit_champ(cle::kType, record) != genre::kDefaut)
     return defaults;
   if (!record.endsWith(u'|')) {
     // The file was cut short: drop the broken last field and give back the lost flags their
