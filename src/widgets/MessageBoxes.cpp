@@ -44,24 +44,32 @@ void MessageBoxes::tell(const QString& title, const QString& text, Icon icon) {
 QString MessageBoxes::wrappable(const QString& text) {
   QString out;
   out.reserve(text.size() + text.size() / kRunMax + 1);
-  int run = 0;
-  for (const QChar c : text) {
-    if (c.isSpace() || c == kBreakChance) {
-      run = 0;
-      out += c;
-      continue;
+  // Word by word: a word short enough to fit a line (a date "13/12/2026", "d'écrire") stays whole.
+  qsizetype debut = 0;
+  while (debut < text.size()) {
+    qsizetype fin = debut;
+    while (fin < text.size() && !text.at(fin).isSpace() && text.at(fin) != kBreakChance) ++fin;
+    const QStringView mot = QStringView(text).mid(debut, fin - debut);
+    if (mot.size() <= kRunMax) {
+      out += mot;
+    } else {
+      // A long name breaks after a separator where it can, else anywhere.
+      int run = 0;
+      for (const QChar c : mot) {
+        if (run >= kRunMax) {
+          out += kBreakChance;
+          run = 0;
+        }
+        out += c;
+        ++run;
+        if ((c == u'/' || c == u'\\') && run > 1) {
+          out += kBreakChance;
+          run = 0;
+        }
+      }
     }
-    // A long name breaks after a separator where it can, else anywhere.
-    if (run >= kRunMax) {
-      out += kBreakChance;
-      run = 0;
-    }
-    out += c;
-    ++run;
-    if ((c == u'/' || c == u'\\') && run > 1) {
-      out += kBreakChance;
-      run = 0;
-    }
+    if (fin < text.size()) out += text.at(fin);
+    debut = fin + 1;
   }
   return out;
 }

@@ -56,4 +56,10 @@ TEST(Messages, BreakChancesLeaveTheTextAsItReads) {
     EXPECT_LE(morceau.size(), 24) << morceau.toStdString();
 }
 
+// Words that fit a line are never cut: a date or a short path stays whole.
+TEST(Messages, ShortWordsKeepTheirSeparators) {
+  const QString texte = QStringLiteral("modifiée le 13/12/2026 à 19:28:41 dans C:\\Cours\\.");
+  EXPECT_EQ(MessageBoxes::wrappable(texte), texte);
+}
+
 }  // namespace
