@@ -3,11 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <optional>
 
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 
 namespace {
@@ -114,27 +113,6 @@ TEST(CiteCaracteres, EachOnceAndAtMostTen) {
   EXPECT_EQ(cite_caracteres(caracteres_hors_1252(greek)),
             QStringLiteral("« α », « β », « γ », « δ », « ε », « ζ », « η », « θ », « ι », « κ », …"));
 }
-
-// Lowers this process's file size limit for a scope: a write beyond it fails part-way, as on a
-// full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldSignal_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*oldSignal_)(int) = nullptr;
-};
 
 TEST(EcritTexte, AFailedWriteKeepsTheOldFile) {
   const QByteArray oldBytes("[TYPE]page|[LARGEUR]640|\r\n");

@@ -16,15 +16,7 @@ openbox --config-file "$E2E_TMP/rc.xml" >"$E2E_TMP/wm.log" 2>&1 &
 WM_PID=$!
 poll --unless "gone $WM_PID" wm_running || { cat "$E2E_TMP/wm.log" >&2; fail "the window manager did not start"; }
 
-prog="$E2E_TMP/prog"
-mkdir -p "$prog"
-(cd "$SCENOVA_PROGRAM_DIR" && tar cf - --exclude=./demo .) | (cd "$prog" && tar xf -)
-[ -x "$prog/atelivo3" ] || fail "no atelivo3 in $SCENOVA_PROGRAM_DIR"
-rm -rf "$prog/_ressources/defaut"
-mkdir -p "$prog/_ressources/defaut"
-for sub in image scenario son texte vignette video exe document; do mkdir -p "$prog/classe/$sub"; done
-write_records "$prog/classe/descr.txt" "$(project_record "Ma classe" classe)"
-write_records "$prog/_ressources/defaut/Récent.txt" "[RECENT1]$prog/classe/|[RECENT2]|[RECENT3]|[RECENT4]|"
+prog=$(make_editor_folder)
 convert -size 160x120 xc:'rgb(200,30,30)' "BMP3:$prog/classe/vignette/chat.bmp"
 page="[TYPE]page|[FICHIER_PAGE]depart.dat|[ASPECT_PAGE]vide|[FICHIER_IMAGE_FOND]|[LARGEUR]640|[HAUTEUR]480|[COULEUR_FOND]65280|"
 vignette="[TYPE]vignette|[FICHIER_VIGNETTE]chat.bmp|[X]300|[Y]200|[LARGEUR]160|[HAUTEUR]120|[RAPPORT]1.333333|"
@@ -58,18 +50,8 @@ sleep 0.3
 xdotool key 1
 wait_shown "$main"
 
-# The page on the screen: the box of its green pixels.
-origin=""
-for _ in $(seq 50); do
-  shot=$(screenshot)
-  box=$(convert "$shot" -fill black +opaque 'rgb(0,255,0)' -trim -format '%w %h %X %Y' info: 2>/dev/null || true)
-  read -r w h ox oy <<<"$box"
-  if [ "${w:-0}" = 640 ] && [ "${h:-0}" = 480 ]; then origin="$ox $oy"; break; fi
-  sleep 0.2
-done
-[ -n "$origin" ] || { cat "$E2E_TMP/editor.log" >&2; fail "the page never showed at 640x480 (last box: $box)"; }
+origin=$(wait_page_corner 'rgb(0,255,0)')
 read -r ox oy <<<"$origin"
-ox=${ox#+}; oy=${oy#+}
 at() { xdotool mousemove $((ox + $1)) $((oy + $2)); sleep 0.1; }
 
 # The page is modified: the thumbnail dragged by (+40, +30).

@@ -7,15 +7,7 @@ source "$(dirname "$0")/lib.sh"
 start_display 1024x768
 start_window_manager
 
-prog="$E2E_TMP/prog"
-mkdir -p "$prog"
-(cd "$SCENOVA_PROGRAM_DIR" && tar cf - --exclude=./demo .) | (cd "$prog" && tar xf -)
-[ -x "$prog/atelivo3" ] || fail "no atelivo3 in $SCENOVA_PROGRAM_DIR"
-rm -rf "$prog/_ressources/defaut"
-mkdir -p "$prog/_ressources/defaut"
-for sub in image scenario son texte vignette video exe document; do mkdir -p "$prog/classe/$sub"; done
-write_records "$prog/classe/descr.txt" "$(project_record "Ma classe" classe)"
-write_records "$prog/_ressources/defaut/Récent.txt" "[RECENT1]$prog/classe/|[RECENT2]|[RECENT3]|[RECENT4]|"
+prog=$(make_editor_folder)
 convert -size 160x120 xc:'rgb(200,30,30)' "BMP3:$prog/classe/vignette/chat.bmp"
 
 # A green page: a text zone at 50,50 (200x100), a thumbnail at 300,200 (160x120), a page link.
@@ -26,30 +18,9 @@ lien=$(page_link_record autre.dat 450 50)
 write_records "$prog/classe/scenario/depart.dat" "$page" "$texte" "$vignette" "$lien"
 write_records "$prog/classe/scenario/autre.dat" "$(page_record autre.dat 255)"
 
-export SCENOVA_CONFIG_DIR="$E2E_TMP/config"
-"$prog/atelivo3" >"$E2E_TMP/editor.log" 2>&1 &
-APP_PID=$!
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name '^Editeur Scenova V\.3$' >/dev/null 2>&1 && break
-  sleep 0.1
-done
-sleep 0.5
-xdotool key alt+f
-sleep 0.3
-xdotool key 1
-
-# The page on the screen: the box of its green pixels.
-origin=""
-for _ in $(seq 50); do
-  shot=$(screenshot)
-  box=$(convert "$shot" -fill black +opaque 'rgb(0,255,0)' -trim -format '%w %h %X %Y' info: 2>/dev/null || true)
-  read -r w h ox oy <<<"$box"
-  if [ "${w:-0}" = 640 ] && [ "${h:-0}" = 480 ]; then origin="$ox $oy"; break; fi
-  sleep 0.2
-done
-[ -n "$origin" ] || { cat "$E2E_TMP/editor.log" >&2; fail "the page never showed at 640x480 (last box: $box)"; }
+start_editor_on_recent "$prog"
+origin=$(wait_page_corner 'rgb(0,255,0)')
 read -r ox oy <<<"$origin"
-ox=${ox#+}; oy=${oy#+}
 
 # Moves the mouse to page coordinates.
 at() { xdotool mousemove $((ox + $1)) $((oy + $2)); sleep 0.1; }

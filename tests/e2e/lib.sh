@@ -91,6 +91,54 @@ make_program_folder() {
   echo "$dir"
 }
 
+# Makes a program folder holding both programs, the editor's first-start defaults and an empty
+# presentation "Ma classe" (folder classe/), first in the editor's recent list: prints its path.
+make_editor_folder() {
+  local prog="$E2E_TMP/prog" sub
+  mkdir -p "$prog"
+  (cd "$SCENOVA_PROGRAM_DIR" && tar cf - --exclude=./demo .) | (cd "$prog" && tar xf -)
+  [ -x "$prog/atelivo3" ] || fail "no atelivo3 in $SCENOVA_PROGRAM_DIR"
+  rm -rf "$prog/_ressources/defaut"
+  mkdir -p "$prog/_ressources/defaut"
+  for sub in image scenario son texte vignette video exe document; do mkdir -p "$prog/classe/$sub"; done
+  write_records "$prog/classe/descr.txt" "$(project_record "Ma classe" classe)"
+  write_records "$prog/_ressources/defaut/Récent.txt" "[RECENT1]$prog/classe/|[RECENT2]|[RECENT3]|[RECENT4]|"
+  echo "$prog"
+}
+
+# Starts the editor of a program folder in the background; once its window shows, opens the
+# first presentation of its recent list (Fichier, 1).
+start_editor_on_recent() {
+  export SCENOVA_CONFIG_DIR="$E2E_TMP/config"
+  "$1/atelivo3" >"$E2E_TMP/editor.log" 2>&1 &
+  APP_PID=$!
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Editeur Scenova V\.3$' >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  sleep 0.5
+  xdotool key alt+f
+  sleep 0.3
+  xdotool key 1
+}
+
+# Where a page of one colour ("rgb(r,g,b)") and size (640 480 unless given) shows on the screen:
+# prints "x y" of its top-left corner once it is there; fails when it never shows.
+wait_page_corner() {
+  local colour=$1 width=${2:-640} height=${3:-480} box="" w h x y
+  for _ in $(seq 50); do
+    box=$(convert "$(screenshot)" -fill black +opaque "$colour" -trim -format '%w %h %X %Y' info: 2>/dev/null || true)
+    read -r w h x y <<<"$box"
+    if [ "${w:-0}" = "$width" ] && [ "${h:-0}" = "$height" ]; then
+      echo "${x#+} ${y#+}"
+      return 0
+    fi
+    sleep 0.2
+  done
+  cat "$E2E_TMP/editor.log" >&2
+  fail "the page never showed at ${width}x${height} (last box: $box)"
+}
+
 # Writes lines as a record file: Windows-1252, CR LF. Arguments: file, then one line each.
 write_records() {
   local file=$1; shift

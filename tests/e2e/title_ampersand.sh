@@ -6,15 +6,7 @@ source "$(dirname "$0")/lib.sh"
 start_display 1024x768
 start_window_manager
 
-prog="$E2E_TMP/prog"
-mkdir -p "$prog"
-(cd "$SCENOVA_PROGRAM_DIR" && tar cf - --exclude=./demo .) | (cd "$prog" && tar xf -)
-[ -x "$prog/atelivo3" ] || fail "no atelivo3 in $SCENOVA_PROGRAM_DIR"
-rm -rf "$prog/_ressources/defaut"
-mkdir -p "$prog/_ressources/defaut"
-for sub in image scenario son texte vignette video exe document; do mkdir -p "$prog/classe/$sub"; done
-write_records "$prog/classe/descr.txt" "$(project_record "Ma classe" classe)"
-write_records "$prog/_ressources/defaut/Récent.txt" "[RECENT1]$prog/classe/|[RECENT2]|[RECENT3]|[RECENT4]|"
+prog=$(make_editor_folder)
 titre="[TYPE]titre|[LIGNE_TITRE]Pierre & Marie && R&D|[X]60|[Y]80|[POLICE]Arial|[TAILLE]28|[GRAS]0|[ITALIQUE]0|[SOULIGNE]0|[COULEUR]255|[OMBRE]0|[OMBRE_COULEUR]0|"
 write_records "$prog/classe/scenario/depart.dat" "$(page_record depart.dat 16777215)" "$titre"
 
@@ -41,16 +33,7 @@ wait_red_mask "$E2E_TMP/player.png" "player"
 xdotool key Escape
 wait_exit "Escape in the player"
 
-"$prog/atelivo3" >"$E2E_TMP/editor.log" 2>&1 &
-APP_PID=$!
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name '^Editeur Scenova V\.3$' >/dev/null 2>&1 && break
-  sleep 0.1
-done
-sleep 0.5
-xdotool key alt+f
-sleep 0.3
-xdotool key 1
+start_editor_on_recent "$prog"
 wait_red_mask "$E2E_TMP/editor.png" "editor"
 
 size() { identify -format '%wx%h' "$1"; }

@@ -5,12 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cerrno>
-#include <csignal>
 #include <optional>
 
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 
 namespace {
@@ -53,27 +52,6 @@ TEST(SystemErrors, AQtFileFailureGivesTheReasonOfItsSystemError) {
   EXPECT_EQ(full.write(QByteArray(4096, 'x')), -1);
   EXPECT_EQ(SystemErrors::reasonOf(full), QStringLiteral("le disque est plein"));
 }
-
-// Lowers the largest file the process may write, with the signal it would receive ignored, so
-// that a write fails part-way as on a full disk (this holds for root too).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldSignal_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*oldSignal_)(int) = nullptr;
-};
 
 TEST(WriteBytesSafely, AFailedWriteGivesItsReasonInFrench) {
   const QByteArray oldBytes("[TYPE]page|[LARGEUR]640|\r\n");
