@@ -417,7 +417,7 @@ void FileSelectionDialog::ok() {
       return;
     answer = ecrit_champ(cle::kFichier, answer, source);
     if (sourceStorable) answer = ecrit_champ(cle::kDossierSource, answer, sourceFolder);
-    answer_ = answer;
+    reponse_ = answer;
     accept();
     return;
   }
@@ -490,7 +490,7 @@ void FileSelectionDialog::ok() {
   addMemberFields(answer);
   if ((member_.alwaysAnswerSource || !inside) && sourceStorable)
     answer = ecrit_champ(cle::kDossierSource, answer, sourceFolder);
-  answer_ = answer;
+  reponse_ = answer;
   accept();
 }
 

@@ -47,7 +47,7 @@ class FileSelectionDialog : public QDialog {
   ~FileSelectionDialog() override;
 
   // The answer: the request with the member's fields set, or the empty string unless confirmed.
-  QString answer() const { return answer_; }
+  QString reponse() const { return reponse_; }
 
   // Tells and asks through these prompts instead of message boxes (not owned).
   void setPrompts(ChooserPrompts* prompts);
@@ -117,7 +117,7 @@ class FileSelectionDialog : public QDialog {
 
   Member member_;
   QString request_;
-  QString answer_;
+  QString reponse_;
   QString filter_;
   QString destination_;
   QString folder_;

@@ -3,7 +3,7 @@
 QString Selection_fichier_document::demande(const QString& echange, QWidget* parent) {
   Selection_fichier_document dialog(echange, parent);
   dialog.exec();
-  return dialog.answer();
+  return dialog.reponse();
 }
 
 namespace {

@@ -15,7 +15,7 @@
 QString Selection_fichier_image::demande(const QString& echange, QWidget* parent) {
   Selection_fichier_image dialog(echange, parent);
   dialog.exec();
-  return dialog.answer();
+  return dialog.reponse();
 }
 
 namespace {

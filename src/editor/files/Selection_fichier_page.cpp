@@ -45,7 +45,7 @@ QStringList namePatterns(const QString& filtre) {
 QString Selection_fichier_page::demande(const QString& echange, QWidget* parent) {
   Selection_fichier_page dialog(echange, parent);
   dialog.exec();
-  return dialog.answer();
+  return dialog.reponse();
 }
 
 Selection_fichier_page::Selection_fichier_page(const QString& request, QWidget* parent)
@@ -220,6 +220,6 @@ void Selection_fichier_page::ok() {
   answer = ecrit_champ(cle::kFichier, answer, etiqNomfic_->text().trimmed());
   answer = ecrit_champ(cle::kLargeur, answer, etiqLargeur_->text());
   answer = ecrit_champ(cle::kHauteur, answer, etiqHauteur_->text());
-  answer_ = answer;
+  reponse_ = answer;
   accept();
 }

@@ -23,7 +23,7 @@ class Selection_fichier_page : public QDialog {
   explicit Selection_fichier_page(const QString& request, QWidget* parent = nullptr);
 
   // The answer, or the empty string unless "&Ok" was pressed.
-  QString answer() const { return answer_; }
+  QString reponse() const { return reponse_; }
 
   // Shows the page of that file in the preview box.
   void aff_apercu_page(const QString& path);
@@ -35,7 +35,7 @@ class Selection_fichier_page : public QDialog {
   void removePreview();
 
   QString request_;
-  QString answer_;
+  QString reponse_;
   QString folder_;
   QString pictureFolder_;
   quint64 generation_ = 0;  // counts previews, so that a late picture never replaces a newer one

@@ -6,7 +6,7 @@
 QString Selection_fichier_programme::demande(const QString& echange, QWidget* parent) {
   Selection_fichier_programme dialog(echange, parent);
   dialog.exec();
-  return dialog.answer();
+  return dialog.reponse();
 }
 
 namespace {

@@ -10,7 +10,7 @@
 QString Selection_fichier_texte::demande(const QString& echange, QWidget* parent) {
   Selection_fichier_texte dialog(echange, parent);
   dialog.exec();
-  return dialog.answer();
+  return dialog.reponse();
 }
 
 namespace {

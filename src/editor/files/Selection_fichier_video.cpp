@@ -14,7 +14,7 @@
 QString Selection_fichier_video::demande(const QString& echange, QWidget* parent) {
   Selection_fichier_video dialog(echange, parent);
   dialog.exec();
-  return dialog.answer();
+  return dialog.reponse();
 }
 
 namespace {

@@ -72,7 +72,7 @@ QString legende_recent(int n, const QString& texte) {
 
 Editeur_Scenova::Editeur_Scenova(const QString& dossierProgramme, QWidget* parent)
     : QMainWindow(parent),
-      contexte_{dossiers_programme(dossierProgramme), {}, false, {}},
+      contexte_{dossiers_programme(dossierProgramme), {}, {}},
       recents_(contexte_.dossiers.defaut),
       projets_(*this) {
   setObjectName(QStringLiteral("Editeur_Scenova"));
@@ -161,7 +161,6 @@ void Editeur_Scenova::construit_zone() {
   fond_ = new PageCanvas(document_, contexte_.dossiers, zone);
   fond_->installEventFilter(this);
   connect(fond_, &PageCanvas::menuDemande, this, &Editeur_Scenova::menu_contextuel);
-  connect(&document_, &PageDocument::modifieChanged, this, [this](bool modifie) { contexte_.page_modifiee = modifie; });
   // The add entries follow the objects on the page.
   connect(&document_, &PageDocument::objetChanged, this, [this] { maj_menus(); });
 

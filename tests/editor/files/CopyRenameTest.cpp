@@ -36,7 +36,7 @@ class CopyRenameTest : public ::testing::Test {
     EXPECT_TRUE(clickFile(&d, name)) << listed(&d).join(", ").toStdString();
     if (!typed.isNull()) control<QLineEdit>(&d, "saisie_nouveau_nom")->setText(typed);
     d.ok();
-    return d.answer();
+    return d.reponse();
   }
 
   QStringList destination() const { return QDir(dest).entryList(QDir::Files | QDir::Hidden); }
@@ -79,15 +79,15 @@ TEST_F(CopyRenameTest, AFileOfTheDestinationIsTakenAsItIs) {
   EXPECT_FALSE(control<QLineEdit>(&d, "saisie_nouveau_nom")->isEnabled());
   EXPECT_TRUE(control<QLabel>(&d, "etiq_destination")->isHidden());
   d.ok();
-  EXPECT_EQ(d.answer(), request("deja.txt"));
+  EXPECT_EQ(d.reponse(), request("deja.txt"));
   EXPECT_EQ(destination(), QStringList{"deja.txt"});
 
   const QString video = record({{"[FILTRE]", "*.*"}, {"[DOSSIER_SOURCE]", src}, {"[DOSSIER_DESTINATION]", dest},
                                  {"[RENOMME]", "0"}, {"[FICHIER]", "deja.txt"}});
   Selection_fichier_video v(video);
   v.ok();
-  EXPECT_EQ(lit_champ("[FICHIER]", v.answer()), "deja.txt");
-  EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", v.answer()), dest);
+  EXPECT_EQ(lit_champ("[FICHIER]", v.reponse()), "deja.txt");
+  EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", v.reponse()), dest);
 }
 
 TEST_F(CopyRenameTest, ASameNamedFileIsReplacedOnlyWhenTheUserSaysSo) {
@@ -102,7 +102,7 @@ TEST_F(CopyRenameTest, ASameNamedFileIsReplacedOnlyWhenTheUserSaysSo) {
     // Still usable: another name goes through.
     control<QLineEdit>(&d, "saisie_nouveau_nom")->setText("lecon2");
     d.ok();
-    EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), "lecon2.txt");
+    EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), "lecon2.txt");
   }
   {
     prompts.answer = true;
@@ -146,7 +146,7 @@ TEST_F(CopyRenameTest, NamesHoldingDotsAreCopiedInAsTheyAre) {
     Selection_fichier_texte deja(request(n));
     deja.setPrompts(&prompts);
     deja.ok();
-    EXPECT_EQ(lit_champ("[FICHIER]", deja.answer()), n);
+    EXPECT_EQ(lit_champ("[FICHIER]", deja.reponse()), n);
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join("\n").toStdString();
   }
   Selection_fichier_texte d(request());
@@ -169,12 +169,12 @@ TEST_F(CopyRenameTest, ANameWindows1252LacksIsReplacedOnTheWayIn) {
     ASSERT_EQ(prompts.questions.size(), 1);
     EXPECT_TRUE(prompts.questions[0].contains("« Ω »")) << prompts.questions[0].toStdString();
     EXPECT_TRUE(prompts.questions[0].contains("« Omega.txt »")) << prompts.questions[0].toStdString();
-    EXPECT_EQ(d.answer(), QString());
+    EXPECT_EQ(d.reponse(), QString());
     EXPECT_TRUE(destination().isEmpty());
     // "Oui" copies it under the proposed name.
     prompts.answer = true;
     d.ok();
-    EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), "Omega.txt");
+    EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), "Omega.txt");
     EXPECT_EQ(destination(), QStringList{"Omega.txt"});
     EXPECT_EQ(dir.read("pres.v2/texte/Omega.txt"), "oméga");
   }
@@ -191,7 +191,7 @@ TEST_F(CopyRenameTest, ANameWindows1252LacksIsReplacedOnTheWayIn) {
     d.setPrompts(&prompts);
     ASSERT_EQ(d.selectedFile(), "Σigma.txt");
     d.ok();
-    EXPECT_EQ(d.answer(), QString());
+    EXPECT_EQ(d.reponse(), QString());
     ASSERT_EQ(prompts.errors.size(), 1);
     EXPECT_TRUE(prompts.errors[0].contains("« Σ »")) << prompts.errors[0].toStdString();
     EXPECT_TRUE(prompts.errors[0].contains("« Sigma.txt »")) << prompts.errors[0].toStdString();
@@ -212,7 +212,7 @@ TEST_F(CopyRenameTest, PathsAndSourceFoldersARecordCannotHoldStayOut) {
     ASSERT_TRUE(clickFile(&d, "notice.txt"));
     control<QCheckBox>(&d, "coche_recopie")->click();
     d.ok();
-    EXPECT_EQ(d.answer(), QString());
+    EXPECT_EQ(d.reponse(), QString());
     ASSERT_EQ(prompts.errors.size(), 1);
     EXPECT_TRUE(prompts.errors[0].contains("« Φ »")) << prompts.errors[0].toStdString();
   }
@@ -224,7 +224,7 @@ TEST_F(CopyRenameTest, PathsAndSourceFoldersARecordCannotHoldStayOut) {
     prompts.errors.clear();
     ASSERT_TRUE(clickFile(&d, "notice.txt"));
     d.ok();
-    EXPECT_EQ(d.answer(), QString());
+    EXPECT_EQ(d.reponse(), QString());
     ASSERT_EQ(prompts.errors.size(), 1);
     EXPECT_TRUE(prompts.errors[0].contains("« Φ »")) << prompts.errors[0].toStdString();
   }
@@ -270,7 +270,7 @@ TEST_F(CopyRenameTest, AVanishedFileCancelsWithoutAMessage) {
   ASSERT_TRUE(clickFile(&d, "lecon.txt"));
   QFile::remove(src + "lecon.txt");
   d.ok();
-  EXPECT_EQ(d.answer(), QString());
+  EXPECT_EQ(d.reponse(), QString());
   EXPECT_EQ(d.result(), QDialog::Rejected);
   EXPECT_TRUE(prompts.errors.isEmpty());
   EXPECT_TRUE(destination().isEmpty());
@@ -288,8 +288,8 @@ TEST_F(CopyRenameTest, DocumentsCanStayWhereTheyLie) {
     box->click();
     EXPECT_FALSE(control<QLineEdit>(&d, "saisie_nouveau_nom")->isEnabled());
     d.ok();
-    EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), src + "lecon.txt");
-    EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", d.answer()), src);
+    EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), src + "lecon.txt");
+    EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", d.reponse()), src);
     EXPECT_TRUE(destination().isEmpty());
   }
   {
@@ -330,7 +330,7 @@ TEST_F(CopyRenameTest, ALargeCopyCanBeCancelledFromItsProgressDialog) {
   // Another file could not be chosen while the copy ran; afterwards the dialog is usable again.
   EXPECT_TRUE(listWaited);
   EXPECT_TRUE(control<QListWidget>(&d, "liste_fichiers")->isEnabled());
-  EXPECT_EQ(d.answer(), QString());
+  EXPECT_EQ(d.reponse(), QString());
   EXPECT_TRUE(destination().isEmpty()) << destination().join(", ").toStdString();
   EXPECT_TRUE(prompts.errors.isEmpty());
 }

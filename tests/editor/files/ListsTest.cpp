@@ -133,8 +133,8 @@ TEST(ListsTest, TheProgramMemberListsWhatCanBeRun) {
   EXPECT_EQ(listed(&d), (QStringList{"calcul", "jeu.EXE"}));
   EXPECT_EQ(d.selectedFile(), "calcul");
   d.ok();
-  EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), dir.path() + "bin/calcul");
-  EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", d.answer()), dir.path() + "bin/");
+  EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), dir.path() + "bin/calcul");
+  EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", d.reponse()), dir.path() + "bin/");
 
   Selection_fichier_programme links(record({{"[FILTRE]", "*.htm;*.html"}, {"[DOSSIER_SOURCE]", dir.path() + "bin/"}}));
   EXPECT_EQ(links.windowTitle(),

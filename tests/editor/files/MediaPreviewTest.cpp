@@ -109,10 +109,10 @@ TEST_F(MediaPreviewTest, ACorruptVideoIsReportedAndHandsBackRatioOne) {
   EXPECT_EQ(prompts.errors, QStringList{"Ce type de fichier n'est pas reconnu !"});
   EXPECT_TRUE(d.isVisible() || !d.result());
   d.ok();
-  EXPECT_EQ(lit_champ("[RAPPORT]", d.answer()), " 1");
-  EXPECT_EQ(lit_champ("[LARGEUR]", d.answer()), "000");
-  EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), "corrupt.mp4");
-  EXPECT_EQ(lit_champ("[VOLUME_G]", d.answer()), " 80");
+  EXPECT_EQ(lit_champ("[RAPPORT]", d.reponse()), " 1");
+  EXPECT_EQ(lit_champ("[LARGEUR]", d.reponse()), "000");
+  EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), "corrupt.mp4");
+  EXPECT_EQ(lit_champ("[VOLUME_G]", d.reponse()), " 80");
   EXPECT_EQ(canal_mode("aperçu1"), "ERROR");
 }
 
@@ -122,10 +122,10 @@ TEST_F(MediaPreviewTest, OkMeasuresAVideoNeverPreviewed) {
   ASSERT_TRUE(clickFile(&d, "clip.mp4"));
   EXPECT_FLOAT_EQ(d.rapport_video(), 160.0f / 120.0f);
   d.ok();
-  EXPECT_EQ(lit_champ("[RAPPORT]", d.answer()), " 1.333333");
-  EXPECT_EQ(lit_champ("[LARGEUR]", d.answer()), "160");
-  EXPECT_EQ(lit_champ("[HAUTEUR]", d.answer()), "120");
-  EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", d.answer()), src);
+  EXPECT_EQ(lit_champ("[RAPPORT]", d.reponse()), " 1.333333");
+  EXPECT_EQ(lit_champ("[LARGEUR]", d.reponse()), "160");
+  EXPECT_EQ(lit_champ("[HAUTEUR]", d.reponse()), "120");
+  EXPECT_EQ(lit_champ("[DOSSIER_SOURCE]", d.reponse()), src);
   EXPECT_EQ(canal_mode("aperçu1"), "ERROR");
 }
 

@@ -77,9 +77,9 @@ TEST_F(PreviewTest, PicturesAreMeasuredAndFittedInTheirBox) {
   }
   EXPECT_TRUE(prompts.errors.isEmpty());
   d.ok();
-  EXPECT_EQ(lit_champ("[RAPPORT]", d.answer()), " 1.28");
-  EXPECT_EQ(lit_champ("[LARGEUR]", d.answer()), " 640");
-  EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), "carre.bmp");
+  EXPECT_EQ(lit_champ("[RAPPORT]", d.reponse()), " 1.28");
+  EXPECT_EQ(lit_champ("[LARGEUR]", d.reponse()), " 640");
+  EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), "carre.bmp");
 }
 
 TEST_F(PreviewTest, WhatIsNotAPictureIsReportedAndRefused) {
@@ -97,12 +97,12 @@ TEST_F(PreviewTest, WhatIsNotAPictureIsReportedAndRefused) {
     EXPECT_TRUE(control<StretchedPicture>(&d, "aperçu")->image().isNull());
     // "&Ok" would hand back a size of 0 x 0: refused, and nothing copied.
     d.ok();
-    EXPECT_EQ(d.answer(), QString());
+    EXPECT_EQ(d.reponse(), QString());
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "pres/image/" + name));
   }
   ASSERT_TRUE(clickFile(&d, "vrai.jpg"));
   d.ok();
-  EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), "vrai.jpg");
+  EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), "vrai.jpg");
 }
 
 TEST_F(PreviewTest, AHugePictureIsSizedFromItsHeaderAndPreviewedSmall) {
@@ -177,7 +177,7 @@ TEST_F(PagePreviewTest, ShowsColourPictureAndTitle) {
   EXPECT_EQ(control<QLabel>(&d, "etiq_largeur")->text(), " 1024");
   EXPECT_EQ(control<QLabel>(&d, "etiq_hauteur")->text(), " 768");
   d.ok();
-  EXPECT_EQ(d.answer(), record({{"[FILTRE]", "*.dat"}, {"[DOSSIER_DESTINATION]", scenario}, {"[FICHIER]", "image.dat"},
+  EXPECT_EQ(d.reponse(), record({{"[FILTRE]", "*.dat"}, {"[DOSSIER_DESTINATION]", scenario}, {"[FICHIER]", "image.dat"},
                                   {"[LARGEUR]", " 1024"}, {"[HAUTEUR]", " 768"}}));
 }
 
@@ -260,7 +260,7 @@ TEST_F(PreviewTest, AHugePngIsDecodedAwayFromTheWindow) {
   QApplication::processEvents();
   EXPECT_EQ(apercu->image().size(), QSize(40, 30));
   d.ok();
-  EXPECT_EQ(lit_champ("[FICHIER]", d.answer()), "petit.bmp");
+  EXPECT_EQ(lit_champ("[FICHIER]", d.reponse()), "petit.bmp");
 }
 
 }  // namespace
