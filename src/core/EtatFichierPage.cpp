@@ -1,10 +1,13 @@
 #include "EtatFichierPage.h"
 
+#include "FileStamp.h"
 #include "Page.h"
 #include "RecordKeys.h"
 #include "platform/FileSystem.h"
 
 #include <QDir>
+
+#include <utility>
 
 namespace {
 
@@ -14,18 +17,21 @@ bool commande_de_texte(QChar c) { return c == u'\t' || c == u'\f' || c == QChar(
 
 }  // namespace
 
-EtatFichierPage etat_fichier_page(const QString& path, QString* errorText) {
+EtatFichierPage etat_fichier_page(const QString& path, QString* errorText, Page* lue, FileStamp* stamp) {
   const auto dit = [errorText](EtatFichierPage etat, const QString& raison) {
     if (errorText) *errorText = raison;
     return etat;
   };
   Page page;
   QString raison;
-  if (!lit_page(path, &page, &raison)) {
+  if (!lit_page(path, &page, &raison, stamp)) {
     if (FileSystem::isDirectory(path)) return dit(EtatFichierPage::Dossier, raison);
     return dit(FileSystem::fileExists(path) ? EtatFichierPage::Illisible : EtatFichierPage::Absente, raison);
   }
-  if (!page.page().isEmpty()) return EtatFichierPage::Page;
+  if (!page.page().isEmpty()) {
+    if (lue) *lue = std::move(page);
+    return EtatFichierPage::Page;
+  }
 
   const QString native = QDir::toNativeSeparators(FileSystem::resolveCase(path));
   bool vide = true;

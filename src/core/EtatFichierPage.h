@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class FileStamp;
+class Page;
+
 // What a page file is, as far as showing it as a page goes.
 enum class EtatFichierPage {
   Page,       // it holds a page record
@@ -13,6 +16,8 @@ enum class EtatFichierPage {
   SansPage,   // it is text, but none of its lines is a page record
 };
 
-// Looks at the page file at path. For every answer but Page, errorText gets the French reason,
-// naming the file.
-EtatFichierPage etat_fichier_page(const QString& path, QString* errorText = nullptr);
+// Looks at the page file at path, reading it once. For every answer but Page, errorText gets the
+// French reason, naming the file; for Page, lue and stamp (when given) get the page read and the
+// stamp of its bytes.
+EtatFichierPage etat_fichier_page(const QString& path, QString* errorText = nullptr, Page* lue = nullptr,
+                                  FileStamp* stamp = nullptr);

@@ -37,6 +37,17 @@ FileStamp FileStamp::of(const QString& path) {
   return stamp;
 }
 
+FileStamp FileStamp::ofBytes(const QString& path, const QByteArray& bytes) {
+  FileStamp stamp;
+  stamp.path_ = normalised(path);
+  const QFileInfo info(stamp.path_);
+  stamp.exists_ = true;
+  stamp.size_ = bytes.size();
+  stamp.modified_ = info.lastModified();
+  stamp.hash_ = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+  return stamp;
+}
+
 FileStamp FileStamp::absent(const QString& path) {
   FileStamp stamp;
   stamp.path_ = normalised(path);

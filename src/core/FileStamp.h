@@ -15,6 +15,8 @@ class FileStamp {
 
   // The file at that path as it is now; a missing file gives a stamp that says so.
   static FileStamp of(const QString& path);
+  // The file at that path as just read whole: these are its bytes.
+  static FileStamp ofBytes(const QString& path, const QByteArray& bytes);
   // The stamp of a file expected not to exist at that path (a page never read nor written).
   static FileStamp absent(const QString& path);
 

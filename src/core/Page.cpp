@@ -1,5 +1,6 @@
 #include "Page.h"
 
+#include "FileStamp.h"
 #include "Paths.h"
 #include "Record.h"
 #include "RecordKeys.h"
@@ -73,7 +74,7 @@ QStringList Page::ordre_editeur() const {
   return out;
 }
 
-bool lit_page(const QString& path, Page* page, QString* errorText) {
+bool lit_page(const QString& path, Page* page, QString* errorText, FileStamp* stamp) {
   *page = Page();
   const QString native = QDir::toNativeSeparators(FileSystem::resolveCase(path));
   if (!FileSystem::fileExists(path)) {
@@ -94,6 +95,7 @@ bool lit_page(const QString& path, Page* page, QString* errorText) {
       *errorText = QStringLiteral("La page %1 est trop grande pour être une page écran.").arg(native);
     return false;
   }
+  if (stamp) *stamp = FileStamp::ofBytes(path, bytes);
   *page = Page(TextEncoding::splitLines(TextEncoding::decode(bytes)));
   return true;
 }
@@ -124,15 +126,20 @@ bool nom_page_valable(const QString& saisie, QString* nom, QString* errorText) {
 }
 
 QString nom_page_defaut(const QString& dossierScenario) {
-  if (!FileSystem::fileExists(dossierScenario + QStringLiteral("depart.dat")))
+  // A folder may bear a page's name too: the page could not be saved under it.
+  if (!QFileInfo::exists(FileSystem::resolveCase(dossierScenario + QStringLiteral("depart.dat"))))
     return QStringLiteral("depart.dat");
   // Page files made on Windows may be named in capitals: both the count and the test of a free
   // name ignore letter case.
   const QDir dir(FileSystem::resolveCase(dossierScenario));
+  qsizetype pages = 0;
   QStringList taken;
-  for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden))
-    if (f.suffix().compare(u"dat", Qt::CaseInsensitive) == 0) taken.append(f.fileName().toLower());
-  for (qsizetype n = taken.size();; ++n) {
+  for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    if (f.suffix().compare(u"dat", Qt::CaseInsensitive) != 0) continue;
+    taken.append(f.fileName().toLower());
+    if (f.isFile()) ++pages;
+  }
+  for (qsizetype n = pages;; ++n) {
     const QString name = QStringLiteral("page_%1.dat").arg(n, 3, 10, QLatin1Char('0'));
     if (!taken.contains(name)) return name;
   }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class FileStamp;
+
 // A page file: the page record and one object record per line, kept as the strings they are, in
 // file order, with readers by kind. Records are never re-formatted, so a page read and written
 // back unchanged gives the same bytes.
@@ -44,8 +46,8 @@ const QStringList& genres_uniques();
 
 // Reads a page file. False, with a French explanation in errorText, when the file is missing, is
 // a folder or cannot be read; a file that reads but holds nothing usable gives a page without
-// records.
-bool lit_page(const QString& path, Page* page, QString* errorText = nullptr);
+// records. The stamp, when asked for, describes the very bytes read.
+bool lit_page(const QString& path, Page* page, QString* errorText = nullptr, FileStamp* stamp = nullptr);
 
 // Writes the page in the editor's order (Windows-1252, CR LF, whole or not at all). False, with a
 // French explanation in errorText, when the file could not be written; the old file then stays.
@@ -59,5 +61,5 @@ bool nom_page_valable(const QString& saisie, QString* nom, QString* errorText = 
 
 // The name proposed for a new page of the scenario folder: "depart.dat" while there is none,
 // else "page_" + three digits + ".dat" from the count of page files, moved on to the next number
-// while a file of that name exists.
+// while a file or a folder bears that name.
 QString nom_page_defaut(const QString& dossierScenario);

@@ -66,35 +66,17 @@ QPushButton* bouton(const QString& name, const QString& text, QWidget* parent) {
   return button;
 }
 
-// Whether anything, a file or a folder, bears that name in the folder (in any letter case).
-bool nom_pris(const QString& dossier, const QString& nom) {
-  return QFileInfo::exists(FileSystem::resolveCase(dossier + nom));
-}
-
-// The name proposed for a new page of the scenario folder. The start page's name while the
-// presentation has no start page that opens as a page: a start page that is empty, not text or
-// holds no page is replaced by the new one once the author agrees. Otherwise the usual numbered
-// name, moved on past the names that a folder already bears, so that the page can be saved.
+// The name proposed for a new page of the scenario folder: the start page's name while the
+// presentation has a start page file that does not open as a page (empty, not text, or holding no
+// page), which the new page replaces once the author agrees; otherwise the usual name.
 QString nom_propose(const QString& scenario) {
   const QString depart = QStringLiteral("depart.dat");
   if (scenario.isEmpty()) return depart;
   switch (etat_fichier_page(scenario + depart)) {
-    case EtatFichierPage::Absente:
     case EtatFichierPage::Vide:
     case EtatFichierPage::Binaire:
     case EtatFichierPage::SansPage: return depart;
-    default: break;
-  }
-  const QString nom = nom_page_defaut(scenario);
-  if (!nom_pris(scenario, nom)) return nom;
-  // The numbers count the page files, as the usual name does.
-  const QDir dir(FileSystem::resolveCase(scenario));
-  qsizetype n = 0;
-  for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden))
-    if (f.suffix().compare(u"dat", Qt::CaseInsensitive) == 0) ++n;
-  for (;; ++n) {
-    const QString numero = QStringLiteral("page_%1.dat").arg(n, 3, 10, QLatin1Char('0'));
-    if (!nom_pris(scenario, numero)) return numero;
+    default: return nom_page_defaut(scenario);
   }
 }
 

@@ -467,8 +467,10 @@ void Editeur_Scenova::ouvre_page_depart() {
       QStringLiteral("La page de départ de la présentation ne peut pas être ouverte.\n%1\n\n%2");
   efface_page();
   QString raison;
-  switch (etat_fichier_page(page_depart(contexte_.dossiers), &raison)) {
-    case EtatFichierPage::Page: ouvre_page(QStringLiteral("depart.dat")); return;
+  Page page;
+  FileStamp fichier;
+  switch (etat_fichier_page(page_depart(contexte_.dossiers), &raison, &page, &fichier)) {
+    case EtatFichierPage::Page: montre_page(page, fichier); return;
     case EtatFichierPage::Absente: break;
     // The page dialog then proposes the start page's name: the new page replaces this file once
     // the author agrees.
@@ -535,14 +537,19 @@ bool Editeur_Scenova::ouvre_page(const QString& nom) {
   const QString path = fichier_dans_dossier(contexte_.dossiers.scenario, nom.trimmed());
   Page page;
   QString raison;
-  // Taken before reading: a change made while the page is read is seen at the next save.
-  const FileStamp fichier = path.isEmpty() ? FileStamp() : FileStamp::of(path);
-  if (path.isEmpty() || !lit_page(path, &page, &raison)) {
+  // The stamp of the very bytes read: a change made since is seen at the next save.
+  FileStamp fichier;
+  if (path.isEmpty() || !lit_page(path, &page, &raison, &fichier)) {
     if (path.isEmpty()) raison = QStringLiteral("Ce nom ne désigne pas une page du dossier de la présentation.");
     message(QMessageBox::Warning, QStringLiteral("La page « %1 » n'a pas pu être ouverte.\n").arg(nom.trimmed()) + raison);
     maj_menus();
     return false;
   }
+  montre_page(page, fichier);
+  return true;
+}
+
+void Editeur_Scenova::montre_page(const Page& page, const FileStamp& fichier) {
   document_.charge(page, fichier);
   maj_menus();
   if (fond_->slots_caches() > 0)
@@ -556,7 +563,6 @@ bool Editeur_Scenova::ouvre_page(const QString& nom) {
             QStringLiteral("La page s'est ouverte, mais ces fichiers sont absents ou illisibles ; les objets qui les "
                            "montrent restent vides :\n") +
                 manquants.join(u'\n'));
-  return true;
 }
 
 bool Editeur_Scenova::enregistre_page() {

@@ -73,6 +73,9 @@ class Editeur_Scenova : public QMainWindow {
   // Reads a page file of the scenario folder onto the canvas; false when it cannot be read. One
   // message afterwards lists the pictures and texts it names that could not be read.
   bool ouvre_page(const QString& nom);
+  // Shows a page just read on the canvas; the stamp describes the bytes it was read from. One
+  // message afterwards lists the pictures and texts it names that could not be read.
+  void montre_page(const Page& page, const FileStamp& fichier);
   // The context menu for what a right press hit.
   void menu_contextuel(const QString& objet_menu, int num_bouton, const QPoint& global);
   // The context menu's commands, on what it was opened for.

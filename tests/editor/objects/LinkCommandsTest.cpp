@@ -199,8 +199,9 @@ TEST_F(LinkCommandsTest, TheCloseBoxOfANewLinksDialogCancels) {
     action(c.menu)->trigger();
     EXPECT_EQ(pas(), 0);
     EXPECT_FALSE(doc().bouton(1).present);
-    if (c.modele)
+    if (c.modele) {
       EXPECT_FALSE(QFileInfo::exists(dir_.path() + defaut(QString::fromUtf8(c.modele) + QStringLiteral(".TXT"))));
+    }
   }
   EXPECT_TRUE(messages_.empty());
 

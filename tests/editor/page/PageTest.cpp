@@ -213,11 +213,17 @@ TEST(NomPageDefaut, ProposesAFreeName) {
       // page_001.dat was removed: the count gives 2, which is taken; 3 is free.
       {{"depart.dat", "page_002.dat"}, "page_003.dat"},
       {{"depart.dat", "page_002.dat", "page_003.dat"}, "page_004.dat"},
+      // A folder bears a name as a file does, but is no page to count.
+      {{"depart.dat/", "page_000.dat/"}, "page_001.dat"},
+      {{"depart.dat", "page_001.dat/"}, "page_002.dat"},
   };
   for (const auto& c : cases) {
     TempDir dir;
     const QString scenario = dir.mkdir(QStringLiteral("scenario"));
-    for (const QString& f : c.files) dir.write(QStringLiteral("scenario/") + f, "[TYPE]page|\r\n");
+    for (const QString& f : c.files) {
+      if (f.endsWith(u'/')) dir.mkdir(QStringLiteral("scenario/") + f.chopped(1));
+      else dir.write(QStringLiteral("scenario/") + f, "[TYPE]page|\r\n");
+    }
     EXPECT_EQ(nom_page_defaut(scenario), QString::fromLatin1(c.expected)) << c.files.join(u' ').toStdString();
   }
 }
