@@ -603,7 +603,7 @@ int Editeur_Scenova::demande_remplacer_page() {
                 .arg(nom, quand);
   if (!dialogues.choix) return -1;
   return dialogues.choix(QMessageBox::Warning, kTitreMessages, texte,
-                         {QStringLiteral("&Remplacer la page"), QStringLiteral("Enregistrer sous un &autre nom"),
+                         {QStringLiteral("&Remplacer la page"), QStringLiteral("Enregistrer sous un autre &nom"),
                           QStringLiteral("&Annuler")});
 }
 

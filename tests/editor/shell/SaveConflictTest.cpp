@@ -62,7 +62,7 @@ TEST_F(SaveConflict, APageChangedOnDiskIsReplacedOnlyWhenTheAuthorSaysSo) {
     EXPECT_TRUE(questionsChoix_[0].contains(QStringLiteral("La page « depart.dat » a été modifiée sur le disque")))
         << c.name << ": " << questionsChoix_[0].toStdString();
     EXPECT_EQ(reponsesProposees_[0], (QStringList{QStringLiteral("&Remplacer la page"),
-                                                  QStringLiteral("Enregistrer sous un &autre nom"),
+                                                  QStringLiteral("Enregistrer sous un autre &nom"),
                                                   QStringLiteral("&Annuler")}));
     EXPECT_EQ(dir_.read("classe/scenario/depart.dat"), c.ours ? nos_octets() : autres) << c.name;
     EXPECT_EQ(fenetre_->document().modifie(), c.modified) << c.name;
