@@ -107,7 +107,9 @@ TEST(Looks, AccessKeysFollowTheLookAndSwitchBack) {
     EXPECT_EQ(e.l->displayedText(), QString::fromUtf8(c.montre));
     EXPECT_EQ(e.s->displayedText(), QString::fromUtf8(c.montre));
     // A title takes the size of what it shows.
-    if (!c.estTexte) EXPECT_EQ(e.l->size(), e.l->textSize());
+    if (!c.estTexte) {
+      EXPECT_EQ(e.l->size(), e.l->textSize());
+    }
   }
 }
 

@@ -39,7 +39,9 @@ TEST(AffichagePage, TitleLooksDifferOnlyWhereTheEditorNeedsThem) {
     EXPECT_EQ(l->bordure(), c.bordure);
     EXPECT_EQ(l->displayedText(), QStringLiteral("Pierre  Marie & RD"));
     EXPECT_EQ(s->displayedText(), l->displayedText());
-    if (taille.isValid()) EXPECT_EQ(l->size(), taille);
+    if (taille.isValid()) {
+      EXPECT_EQ(l->size(), taille);
+    }
     taille = l->size();
     EXPECT_TRUE(s->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_FALSE(l->testAttribute(Qt::WA_TransparentForMouseEvents));
