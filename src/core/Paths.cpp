@@ -1,5 +1,7 @@
 #include "Paths.h"
 
+#include "core/RecordFile.h"
+
 #include "platform/FileSystem.h"
 
 #include <QDir>
@@ -67,10 +69,7 @@ bool nom_nu(const QString& name) {
   return name != u"." && name != u"..";
 }
 
-QString fichier_dans_dossier(const QString& folder, const QString& name) {
-  if (name.trimmed().isEmpty() || !nom_nu(name)) return {};
-  return FileSystem::resolveCase(avec_separateur(folder) + name);
-}
+QString fichier_dans_dossier(const QString& folder, const QString& name) { return trouve_fichier(folder, name).path; }
 
 QString avec_separateur(const QString& folder) {
   QString f = FileSystem::nativePath(folder);

@@ -21,6 +21,7 @@ QString remplace_tout(const QString& text, const QString& searched, const QStrin
 bool nom_nu(const QString& name);
 
 // The path of a bare name inside a folder, letter case resolved; empty when the name is not bare.
+// (The path of trouve_fichier, for callers that only need the place.)
 QString fichier_dans_dossier(const QString& folder, const QString& name);
 
 // The folder with a native separator at its end.
