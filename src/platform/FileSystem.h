@@ -28,3 +28,11 @@ bool readBytes(const QString& path, QByteArray* bytes, qint64 maxBytes = -1);
 bool writeBytesSafely(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
 
 }  // namespace FileSystem
+
+// Creates every missing folder along the path, from the root of the file system down; a folder
+// found in another letter case is not the one asked for. False when a folder could not be
+// created; errorText then holds the system's reason in French, as a sentence.
+bool cree_arborescence(const QString& path, QString* errorText = nullptr);
+
+// The text of the warning shown when cree_arborescence fails.
+QString message_arborescence(const QString& path, const QString& errorText);

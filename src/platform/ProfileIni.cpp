@@ -84,6 +84,6 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     while (end > start + 1 && lines.at(end - 1).trimmed().isEmpty()) --end;  // before the blank lines
     lines.insert(end, entry);
   }
-  QDir().mkpath(QFileInfo(FileSystem::nativePath(file)).absolutePath());
+  cree_arborescence(QFileInfo(FileSystem::nativePath(file)).absolutePath());  // a failure shows in the write
   return FileSystem::writeBytesSafely(file, TextEncoding::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
