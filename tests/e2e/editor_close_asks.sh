@@ -27,28 +27,14 @@ export SCENOVA_CONFIG_DIR="$E2E_TMP/config"
 "$prog/atelivo3" >"$E2E_TMP/editor.log" 2>&1 &
 APP_PID=$!
 
-editor_died() { cat "$E2E_TMP/editor.log" >&2; fail "the editor ended while waiting for $1"; }
-# True when a visible window has exactly that name.
-shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-# Waits until a window of that name shows (or, with --gone, until none does).
-wait_shown() {
-  local r=0
-  if [ "$1" = --gone ]; then
-    poll --unless player_gone eval "! shown '$2'" || r=$?
-  else
-    poll --unless player_gone shown "$1" || r=$?
-  fi
-  [ $r -eq 2 ] && editor_died "the window « $* »"
-  [ $r -eq 0 ] || fail "window « $* » after ${E2E_WAIT} s"
-}
 main='SCENOVA - Editeur de liens V 3\.3 - \[Ma classe \(depart\.dat\)\]'
 
-wait_shown 'Editeur Scenova V\.3'
+wait_named 'Editeur Scenova V\.3'
 sleep 0.5
 xdotool key alt+f
 sleep 0.3
 xdotool key 1
-wait_shown "$main"
+wait_named "$main"
 
 origin=$(wait_page_corner 'rgb(0,255,0)')
 read -r ox oy <<<"$origin"
@@ -64,32 +50,32 @@ sleep 0.3
 
 # The close box asks; "Annuler" (Escape) keeps the window and the page.
 xdotool key alt+F4
-wait_shown 'Editeur - Scenova'
+wait_named 'Editeur - Scenova'
 xdotool key Escape
-wait_shown --gone 'Editeur - Scenova'
+wait_closed 'Editeur - Scenova'
 sleep 0.5
 player_gone && editor_died "the window to stay open after « Annuler »"
-shown "$main" || fail "the window closed after « Annuler »"
+named_visible "$main" || fail "the window closed after « Annuler »"
 [ "$(cat "$prog/classe/scenario/depart.dat")" = "$original" ] || fail "« Annuler » wrote the page"
 
 # "Oui" whose save fails: the reason is said, and the window stays.
 mv "$prog/classe/scenario" "$prog/classe/scenario.d"
 echo "pas un dossier" >"$prog/classe/scenario"
 xdotool key alt+F4
-wait_shown 'Editeur - Scenova'
+wait_named 'Editeur - Scenova'
 xdotool key Return
-wait_shown 'Editeur Scenova'
+wait_named 'Editeur Scenova'
 xdotool key Return
-wait_shown --gone 'Editeur Scenova'
+wait_closed 'Editeur Scenova'
 sleep 0.5
 player_gone && editor_died "the window to stay open after a failed save"
-shown "$main" || fail "the window closed although the page could not be saved"
+named_visible "$main" || fail "the window closed although the page could not be saved"
 
 # The folder back, "Oui" saves the page and the editor ends.
 rm "$prog/classe/scenario"
 mv "$prog/classe/scenario.d" "$prog/classe/scenario"
 xdotool key alt+F4
-wait_shown 'Editeur - Scenova'
+wait_named 'Editeur - Scenova'
 xdotool key Return
 wait_exit "the save on closing"
 saved=$(iconv -f WINDOWS-1252 -t UTF-8 "$prog/classe/scenario/depart.dat" | sed -n 2p | tr -d '\r')

@@ -14,45 +14,10 @@ mkdir -p "$prog"
 [ -x "$prog/atelivo3" ] || fail "no atelivo3 in $SCENOVA_PROGRAM_DIR"
 rm -rf "$prog/_ressources/defaut"
 
-# Waits until a window of that exact name is mapped; prints its id.
-wait_named() {
-  local id=""
-  for _ in $(seq $((E2E_WAIT * 10))); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    # The window found gets the keyboard before anything is typed into it.
-    [ -n "$id" ] && { xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true; sleep 0.3; echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
 # Waits until a file exists.
 wait_file() {
   for _ in $(seq $((E2E_WAIT * 10))); do [ -e "$1" ] && return 0; sleep 0.1; done
   fail "$1 was never written"
-}
-
-# True while a window of that exact name is mapped.
-named_visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-
-# Presses keys, one after the other, until a condition holds: a busy machine may take a key
-# before the menu or the button it is meant for is ready, so the keys are pressed again.
-keys_until() {
-  local condition=$1; shift
-  local deadline=$((SECONDS + E2E_WAIT))
-  until eval "$condition"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    for key in "$@"; do xdotool key "$key"; sleep 0.3; done
-    for _ in $(seq 50); do eval "$condition" && return 0; sleep 0.1; done
-  done
-}
-
-# Fails unless a file holds exactly these record lines (Windows-1252, CR LF).
-expect_records() {
-  local file=$1; shift
-  local expected="$E2E_TMP/expected"
-  write_records "$expected" "$@"
-  cmp -s "$file" "$expected" || fail "$(basename "$file") differs: $(od -c "$file" | head -5)"
 }
 
 export SCENOVA_CONFIG_DIR="$E2E_TMP/config"
@@ -63,14 +28,14 @@ rm -rf "$prog/_ressources/defaut"
 
 "$prog/atelivo3" >"$E2E_TMP/editor.log" 2>&1 &
 APP_PID=$!
-wait_named 'Editeur Scenova V\.3' >/dev/null || { cat "$E2E_TMP/editor.log" >&2; fail "the editor's window never appeared"; }
+wait_named 'Editeur Scenova V\.3' "the editor's window"
 [ -d "$prog/_ressources/defaut" ] || fail "the defaults folder was not created at start"
 [ -z "$(ls -A "$prog/_ressources/defaut")" ] || fail "start-up wrote into the defaults folder"
 
 # Ctrl+P: the customisation dialog opens on its first box ("Créer un projet"); Space unticks it and
 # Alt+O confirms. The settings are written, every flag in the dialog's order.
 xdotool key ctrl+p
-wait_named "Editeur Scenova - Paramétrage de l'éditeur" >/dev/null || fail "Ctrl+P opened no customisation dialog"
+wait_named "Editeur Scenova - Paramétrage de l'éditeur" "Ctrl+P opened no customisation dialog"
 xdotool key space
 xdotool key alt+o
 wait_file "$prog/_ressources/defaut/defaut.txt"
@@ -87,7 +52,7 @@ expect_records "$prog/_ressources/defaut/defaut.txt" \
 
 # Ctrl+P again, then Alt+R empties the defaults folder; Alt+A leaves the settings in memory.
 xdotool key ctrl+p
-wait_named "Editeur Scenova - Paramétrage de l'éditeur" >/dev/null || fail "Ctrl+P did not open the dialog again"
+wait_named "Editeur Scenova - Paramétrage de l'éditeur" "Ctrl+P did not open the dialog again"
 xdotool key alt+r
 for _ in $(seq 50); do [ -e "$prog/_ressources/defaut/defaut.txt" ] || break; sleep 0.1; done
 [ -e "$prog/_ressources/defaut/defaut.txt" ] && fail "\"Réinitialiser l'Editeur\" left defaut.txt"
@@ -96,7 +61,7 @@ keys_until "! named_visible \"Editeur Scenova - Paramétrage de l'éditeur\"" al
 
 # The creation entry is hidden now; put it back through Ctrl+P (Space ticks the first box again).
 xdotool key ctrl+p
-wait_named "Editeur Scenova - Paramétrage de l'éditeur" >/dev/null || fail "Ctrl+P did not open the dialog"
+wait_named "Editeur Scenova - Paramétrage de l'éditeur" "Ctrl+P did not open the dialog"
 xdotool key space alt+o
 wait_file "$prog/_ressources/defaut/defaut.txt"
 
@@ -112,7 +77,7 @@ if ! keys_until "named_visible 'Editeur Scenova - Définition du projet'" alt+f 
   fail "the project dialog never opened"
 fi
 xdotool type --delay 50 "Ma classe été"
-wait_named 'Editeur Scenova - Définition du projet' >/dev/null
+wait_named 'Editeur Scenova - Définition du projet'
 keys_until '[ -d "$prog/Ma_classe_ete/document" ]' alt+c || fail "Alt+C created no folder"
 keys_until '[ -e "$prog/Ma_classe_ete/descr.txt" ]' alt+o || fail "Alt+O wrote no descr.txt"
 sleep 0.5
@@ -124,13 +89,13 @@ for i in 0 1 2 3; do record+="[FICHIER_MUSIQUE_$i] |[VOLUME_G_$i]100|[VOLUME_D_$
 expect_records "$prog/Ma_classe_ete/descr.txt" "$record"
 expect_records "$prog/_ressources/defaut/Récent.txt" "[RECENT1]$prog/Ma_classe_ete/|[RECENT2]|[RECENT3]|[RECENT4]|"
 # The new presentation has no start page: the page dialog is offered; "&Annuler" leaves it without one.
-wait_named ' Editeur Scenova - Aspect de la page' >/dev/null || fail "no page dialog for the new presentation"
+wait_named ' Editeur Scenova - Aspect de la page' "no page dialog for the new presentation"
 for _ in $(seq 20); do
   xdotool search --onlyvisible --name '^ Editeur Scenova - Aspect de la page$' >/dev/null 2>&1 || break
   xdotool key alt+a
   sleep 0.5
 done
-wait_named 'SCENOVA - Editeur de liens V 3\.3 - \[Ma classe été\]' >/dev/null || fail "the caption does not name the project"
+wait_named 'SCENOVA - Editeur de liens V 3\.3 - \[Ma classe été\]' "the caption does not name the project"
 
 # Alt+F, Q quits without writing the settings again.
 before=$(md5sum < "$prog/_ressources/defaut/defaut.txt")

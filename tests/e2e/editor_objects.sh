@@ -22,56 +22,6 @@ write_records "$prog/_ressources/defaut/Récent.txt" "[RECENT1]$prog/classe/|[RE
 page=$(page_record depart.dat 65280)   # green
 write_records "$prog/classe/scenario/depart.dat" "$page"
 
-# True while a window whose name matches this pattern is mapped.
-named_visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-
-# Waits until a window whose name matches is mapped, then gives it the keyboard.
-wait_named() {
-  local id=""
-  for _ in $(seq $((E2E_WAIT * 10))); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    if [ -n "$id" ]; then
-      xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
-      sleep 0.3
-      return 0
-    fi
-    player_gone && { cat "$E2E_TMP/editor.log" >&2; fail "the editor ended while waiting for \"$1\""; }
-    sleep 0.1
-  done
-  cat "$E2E_TMP/editor.log" >&2
-  fail "no window \"$1\" appeared within ${E2E_WAIT} s"
-}
-
-# Waits until no window whose name matches is mapped any more.
-named_hidden() { ! named_visible "$1"; }
-wait_closed() {
-  poll named_hidden "$1" || fail "the window \"$1\" is still open after ${E2E_WAIT} s ($2)"
-}
-
-# Presses keys, one after the other, until a condition holds: a busy machine may take a key
-# before the menu or the button it is meant for is ready, so the keys are pressed again.
-keys_until() {
-  local condition=$1; shift
-  local deadline=$((SECONDS + E2E_WAIT))
-  until eval "$condition"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    for key in "$@"; do xdotool key "$key"; sleep 0.3; done
-    for _ in $(seq 50); do eval "$condition" && return 0; sleep 0.1; done
-  done
-}
-
-# Fails unless a file holds exactly these record lines (Windows-1252, CR LF).
-expect_records() {
-  local file=$1; shift
-  local expected="$E2E_TMP/expected"
-  [ -e "$file" ] || fail "$(basename "$file") was not written"
-  write_records "$expected" "$@"
-  cmp -s "$file" "$expected" || fail "$(basename "$file") differs:
-$(od -c "$file" | head -20)
-expected:
-$(od -c "$expected" | head -20)"
-}
-
 # The top-left corner "x y" of the 640x480 green page on a screenshot, or nothing.
 page_corner() {
   local w h x y
@@ -114,9 +64,9 @@ differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 export SCENOVA_CONFIG_DIR="$E2E_TMP/config"
 "$prog/atelivo3" >"$E2E_TMP/editor.log" 2>&1 &
 APP_PID=$!
-wait_named '^Editeur Scenova V\.3$'
+wait_named 'Editeur Scenova V\.3'
 # Fichier > 1: the presentation of the recent list opens on its start page.
-fenetre='\(depart\.dat\)\]$'   # the main window's caption names the page
+fenetre='.*\(depart\.dat\)\]'   # the main window's caption names the page
 keys_until 'named_visible "$fenetre"' alt+f 1 || fail "the recent presentation did not open its start page"
 wait_named "$fenetre"
 xdotool mousemove 1023 767
@@ -131,7 +81,7 @@ done
 read -r ex ey <<<"$editor_corner"
 
 # --- The title: Alt+O, T; the line typed; Alt+G bold; Alt+B shadow; Alt+E its colour; Alt+O. ---
-titre_dialogue="^Editeur Scenova - Présentation d'un titre\$"
+titre_dialogue="Editeur Scenova - Présentation d'un titre"
 keys_until "named_visible \"$titre_dialogue\"" alt+o t || fail "\"Ajouter un titre\" opened no title dialog"
 wait_named "$titre_dialogue"
 # The line box has the keyboard, the page's name in it: the typed line replaces it.
@@ -141,7 +91,7 @@ xdotool key alt+g
 sleep 0.2
 xdotool key alt+b
 sleep 0.2
-couleur_dialogue='^Editeur Scenova - Choix de  la couleur$'
+couleur_dialogue='Editeur Scenova - Choix de  la couleur'
 keys_until "named_visible '$couleur_dialogue'" alt+e || fail "Alt+E opened no colour chooser for the shadow"
 wait_named "$couleur_dialogue"
 # The palette has the keyboard: Home takes the first cell of the first row, pure red.
@@ -153,8 +103,8 @@ wait_named "$titre_dialogue"
 keys_until "! named_visible \"$titre_dialogue\"" alt+o || fail "Alt+O did not close the title dialog"
 
 # --- The text zone: Alt+O, X; Alt+C opens the text entry window; two lines typed; Alt+O twice. ---
-texte_dialogue="^Editeur Scenova - Présentation d'un texte\$"
-saisie_dialogue='^Editeur Scenova - Saisie/Modification de texte$'
+texte_dialogue="Editeur Scenova - Présentation d'un texte"
+saisie_dialogue='Editeur Scenova - Saisie/Modification de texte'
 wait_named "$fenetre"
 keys_until "named_visible \"$texte_dialogue\"" alt+o x || fail "\"Ajouter une zone de texte\" opened no text dialog"
 wait_named "$texte_dialogue"

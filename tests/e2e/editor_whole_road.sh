@@ -39,36 +39,6 @@ write_records "$prog/_ressources/defaut/defaut.txt" \
 
 # --- Helpers ------------------------------------------------------------------------------------
 
-# The id of the first visible window whose whole name matches; E2E_FOUND holds it.
-named_visible() {
-  E2E_FOUND=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-  [ -n "$E2E_FOUND" ]
-}
-editor_gone() { [ -n "$APP_PID" ] && gone "$APP_PID"; }
-editor_died() {
-  cat "$E2E_TMP/editor.log" >&2
-  fail "the editor ended while waiting for $1"
-}
-
-# Waits until a window of that name shows, gives it the keyboard; prints nothing, sets E2E_WIN.
-wait_named() {
-  local r=0
-  poll --unless editor_gone named_visible "$1" || r=$?
-  [ $r -eq 2 ] && editor_died "\"$1\""
-  [ $r -eq 0 ] || fail "${2:-the window \"$1\"} did not appear within ${E2E_WAIT} s"
-  E2E_WIN=$E2E_FOUND
-  xdotool windowactivate --sync "$E2E_WIN" >/dev/null 2>&1 || true
-  sleep 0.3
-}
-
-# Waits until no window of that name shows any more.
-wait_closed() {
-  local r=0
-  poll --unless editor_gone eval "! named_visible \"$1\"" || r=$?
-  [ $r -eq 2 ] && editor_died "\"$1\" to close"
-  [ $r -eq 0 ] || fail "${2:-the window \"$1\"} did not close within ${E2E_WAIT} s"
-}
-
 # True when a window of that name shows within 3 s.
 appears_soon() {
   for _ in $(seq 30); do named_visible "$1" && return 0; sleep 0.1; done
@@ -99,17 +69,6 @@ keys_until_closed() {
     xdotool windowactivate --sync "$E2E_FOUND" >/dev/null 2>&1 || true
     xdotool key --delay 150 "$@"
     for _ in $(seq 30); do named_visible "$name" || break; sleep 0.1; done
-  done
-}
-
-# Presses keys, one after the other, until a condition holds.
-keys_until() {
-  local condition=$1; shift
-  local deadline=$((SECONDS + E2E_WAIT))
-  until eval "$condition"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    for key in "$@"; do xdotool key "$key"; sleep 0.3; done
-    for _ in $(seq 50); do eval "$condition" && return 0; sleep 0.1; done
   done
 }
 

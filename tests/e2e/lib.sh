@@ -278,3 +278,64 @@ wait_exit() {
   wait "$APP_PID" || true
   APP_PID=""
 }
+
+# --- Windows by name, keys, written records ------------------------------------------------------
+
+# True when a visible window has exactly that name (a pattern: escape "." "(" "[" …); E2E_FOUND
+# holds its id.
+named_visible() {
+  E2E_FOUND=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+  [ -n "$E2E_FOUND" ]
+}
+editor_gone() { [ -n "$APP_PID" ] && gone "$APP_PID"; }
+editor_died() {
+  cat "$E2E_TMP/editor.log" >&2
+  fail "the editor ended while waiting for $1"
+}
+
+# Waits until a window of that name shows and gives it the keyboard; E2E_WIN holds its id. The
+# second argument says what failed when it never shows.
+wait_named() {
+  local r=0
+  poll --unless editor_gone named_visible "$1" || r=$?
+  [ $r -eq 2 ] && editor_died "\"$1\""
+  if [ $r -ne 0 ]; then
+    [ -f "$E2E_TMP/editor.log" ] && cat "$E2E_TMP/editor.log" >&2
+    fail "${2:-the window \"$1\"} did not appear within ${E2E_WAIT} s"
+  fi
+  E2E_WIN=$E2E_FOUND
+  xdotool windowactivate --sync "$E2E_WIN" >/dev/null 2>&1 || true
+  sleep 0.3
+}
+
+# Waits until no window of that name shows any more.
+wait_closed() {
+  local r=0
+  poll --unless editor_gone eval "! named_visible \"$1\"" || r=$?
+  [ $r -eq 2 ] && editor_died "\"$1\" to close"
+  [ $r -eq 0 ] || fail "${2:-the window \"$1\"} did not close within ${E2E_WAIT} s"
+}
+
+# Presses keys, one after the other, until a condition holds: a busy machine may take a key
+# before the menu or the button it is meant for is ready, so the keys are pressed again.
+keys_until() {
+  local condition=$1; shift
+  local deadline=$((SECONDS + E2E_WAIT))
+  until eval "$condition"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    for key in "$@"; do xdotool key "$key"; sleep 0.3; done
+    for _ in $(seq 50); do eval "$condition" && return 0; sleep 0.1; done
+  done
+}
+
+# Fails unless a file holds exactly these record lines (Windows-1252, CR LF).
+expect_records() {
+  local file=$1; shift
+  local expected="$E2E_TMP/expected"
+  [ -e "$file" ] || fail "$(basename "$file") was not written"
+  write_records "$expected" "$@"
+  cmp -s "$file" "$expected" || fail "$(basename "$file") differs:
+$(od -c "$file" | head -20)
+expected:
+$(od -c "$expected" | head -20)"
+}
