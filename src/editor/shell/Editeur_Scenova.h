@@ -151,7 +151,7 @@ class Editeur_Scenova : public QMainWindow {
   QString enregProjet_;
   QString titreProjet_;
   PageDocument document_;
-  PageClipboard pressePapier_{contexte_.presse_papier};
+  PageClipboard pressePapier_;
   QString objetMenu_;
   int numBouton_ = 0;
   // The context menu was opened on a link button (whatever its record says).
