@@ -68,7 +68,7 @@ QString legende_recent(int n, const QString& texte) {
 
 }  // namespace
 
-// The environment of the commands: the window's document, state, dialogs and project, its
+// The environment of the actions: the window's document, state, dialogs and project, its
 // canvas as the live preview, and the window's own answers to the save and settings questions.
 class Editeur_Scenova::Environnement final : public EditorEnvironment {
  public:

@@ -5,12 +5,12 @@
 
 #include "EditorDialogs.h"
 #include "EditorEnvironment.h"
-#include "LinkCommands.h"
-#include "ObjectCommands.h"
+#include "LinkActions.h"
+#include "ObjectActions.h"
 #include "PageClipboard.h"
 #include "PageDocument.h"
 #include "Project.h"
-#include "ProjectCommands.h"
+#include "ProjectActions.h"
 #include "RecentList.h"
 #include "editor/EditorContext.h"
 
@@ -26,7 +26,7 @@ class PageCanvas;
 
 // The editor's main window: its menus reach every command. It holds the program-wide state and
 // wires the classes that do the work (settings, recent list, the open project, the page
-// document, the object, link and project commands), which reach it only through a narrow
+// document, the object, link and project actions), which reach it only through a narrow
 // environment; it follows the project for its caption, colour and menus.
 class Editeur_Scenova : public QMainWindow {
   Q_OBJECT
@@ -82,7 +82,7 @@ class Editeur_Scenova : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // What the commands reach of the window.
+  // What the object, link and project actions reach of the window.
   class Environnement;
 
   void construit_menus();
@@ -153,9 +153,9 @@ class Editeur_Scenova : public QMainWindow {
   PageDocument document_;
   PageClipboard pressePapier_;
   std::unique_ptr<Environnement> env_;
-  ProjectCommands projets_;
-  ObjectCommands objets_;
-  LinkCommands liens_;
+  ProjectActions projets_;
+  ObjectActions objets_;
+  LinkActions liens_;
   QString objetMenu_;
   int numBouton_ = 0;
   // The context menu was opened on a link button (whatever its record says).

@@ -9,7 +9,7 @@
 struct EditorContext;
 class Project;
 
-// What the editor's menu handlers (object, link and project commands) reach of the editor: the
+// What the editor's menu handlers (the object, link and project actions) reach of the editor: the
 // page document, the state shared with the dialogs, who answers the dialogs, the open project,
 // the canvas as a live preview, and the page and settings questions the main window answers. The
 // main window hands the real ones; a test may hand its own, to drive a handler alone.

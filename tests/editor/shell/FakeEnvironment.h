@@ -9,7 +9,7 @@
 
 #include <vector>
 
-// An environment of the editor's commands without any window: a page document, the shared state
+// An environment of the editor's actions without any window: a page document, the shared state
 // on a program folder, a project over its folders, dialogs the test sets, and what the window
 // would have done recorded instead (previews, messages, save questions, settings writes).
 class FakeEnvironment : public EditorEnvironment {

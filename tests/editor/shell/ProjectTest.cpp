@@ -2,7 +2,7 @@
 
 #include "core/Record.h"
 #include "core/TextFiles.h"
-#include "editor/shell/ProjectCommands.h"
+#include "editor/shell/ProjectActions.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -67,10 +67,10 @@ TEST(Project, DescriptionChangesAreSeenAgainstTheOneReadOrWritten) {
   EXPECT_TRUE(p.descr_change(classe)) << "once closed, no description is expected anywhere";
 }
 
-// The project commands driven alone through the environment.
-class ProjectCommandsAlone : public ::testing::Test {
+// The project actions driven alone through the environment.
+class ProjectActionsAlone : public ::testing::Test {
  protected:
-  ProjectCommandsAlone() : env_(dir_.path()), commandes_(env_) {}
+  ProjectActionsAlone() : env_(dir_.path()), commandes_(env_) {}
 
   // A presentation folder with its descr.txt naming the folder stored.
   QString presentation(const QString& dossier, const QString& dossierStocke, const QString& titre) {
@@ -81,12 +81,12 @@ class ProjectCommandsAlone : public ::testing::Test {
 
   TempDir dir_;
   FakeEnvironment env_;
-  ProjectCommands commandes_;
+  ProjectActions commandes_;
 };
 
 // A folder of the recent list: it opens under its own name, or says why not and leaves the
 // open project as it was.
-TEST_F(ProjectCommandsAlone, AFolderOpensUnderItsOwnNameOrSaysWhyNot) {
+TEST_F(ProjectActionsAlone, AFolderOpensUnderItsOwnNameOrSaysWhyNot) {
   TempDir ailleurs;
   const QString copie = presentation(QStringLiteral("copie"), QStringLiteral("original"), QStringLiteral("Copie"));
   const QString sansDossier = presentation(QStringLiteral("vide"), QStringLiteral(" "), QStringLiteral("Vide"));
@@ -116,7 +116,7 @@ TEST_F(ProjectCommandsAlone, AFolderOpensUnderItsOwnNameOrSaysWhyNot) {
 
 // Modifying keeps the folder whatever the dialog answers, writes descr.txt and the settings, and
 // asks nothing when the save question is cancelled.
-TEST_F(ProjectCommandsAlone, ModifyingKeepsTheFolderAndStopsAtACancelledSave) {
+TEST_F(ProjectActionsAlone, ModifyingKeepsTheFolderAndStopsAtACancelledSave) {
   const QString classe = presentation(QStringLiteral("classe"), QStringLiteral("classe"), QStringLiteral("Ma classe"));
   env_.projet().ouvre(projet(QStringLiteral("Ma classe"), QStringLiteral("classe")));
   QStringList demandes;

@@ -1,4 +1,4 @@
-#include "LinkCommands.h"
+#include "LinkActions.h"
 
 #include "EditorEnvironment.h"
 #include "Modeles.h"
@@ -34,9 +34,9 @@ const QList<Copie>& copies() {
 
 }  // namespace
 
-LinkCommands::LinkCommands(EditorEnvironment& env) : env_(env) {}
+LinkActions::LinkActions(EditorEnvironment& env) : env_(env) {}
 
-const RecordDialog& LinkCommands::dialogue(const QString& type) const {
+const RecordDialog& LinkActions::dialogue(const QString& type) const {
   static const RecordDialog kAucun;
   // The end-of-presentation link has no dialog of its own: only its look is chosen.
   if (type == genre::kLienSortie) return env_.dialogues().aspect_bouton;
@@ -44,7 +44,7 @@ const RecordDialog& LinkCommands::dialogue(const QString& type) const {
   return kAucun;
 }
 
-QString LinkCommands::enreg_nouveau(const QString& type) const {
+QString LinkActions::enreg_nouveau(const QString& type) const {
   // Page links keep no model: nom_modele is empty and the default record is the start.
   QString enreg = enreg_depart(env_.contexte().dossiers.defaut, type);
   for (const Copie& copie : copies()) {
@@ -57,13 +57,13 @@ QString LinkCommands::enreg_nouveau(const QString& type) const {
   return enreg;
 }
 
-QString LinkCommands::regle_carre(const QString& record) {
+QString LinkActions::regle_carre(const QString& record) {
   const double forme = std::floor(lit_nombre_champ(cle::kBtnFormeCadre, record));
   if (std::fmod(forme + 1, 2.0) != 0) return record;
   return ecrit_champ(cle::kBtnLargeur, record, lit_champ(cle::kBtnHauteur, record));
 }
 
-void LinkCommands::ajoute(const QString& type) {
+void LinkActions::ajoute(const QString& type) {
   PageDocument& doc = env_.document();
   const RecordDialog& dlg = dialogue(type);
   if (!dlg || !doc.a_une_page()) return;
@@ -79,7 +79,7 @@ void LinkCommands::ajoute(const QString& type) {
   env_.memorise_modele(enreg);
 }
 
-void LinkCommands::modifie(int slot) {
+void LinkActions::modifie(int slot) {
   PageDocument& doc = env_.document();
   const PageDocument::Etat etat = doc.bouton(slot);
   if (!etat.present) return;

@@ -1,4 +1,4 @@
-#include "ObjectCommands.h"
+#include "ObjectActions.h"
 
 #include "EditorEnvironment.h"
 #include "Modeles.h"
@@ -37,11 +37,11 @@ QString requete(const QString& filtre, const QString& source, const QString& des
 
 }  // namespace
 
-ObjectCommands::ObjectCommands(EditorEnvironment& env) : env_(env) {}
+ObjectActions::ObjectActions(EditorEnvironment& env) : env_(env) {}
 
 // --- Titles and text zones --------------------------------------------------------------------
 
-QString ObjectCommands::formate(Objet objet, const QString& enreg, const FormatDialog& dialogue) {
+QString ObjectActions::formate(Objet objet, const QString& enreg, const FormatDialog& dialogue) {
   env_.apercu(objet, enreg);
   const Apercu apercu = [this, objet](const QString& r) { env_.apercu(objet, r); };
   const QString reponse = dialogue(enreg, apercu);
@@ -51,7 +51,7 @@ QString ObjectCommands::formate(Objet objet, const QString& enreg, const FormatD
   return reponse;
 }
 
-void ObjectCommands::ajoute_forme(Objet objet, const QString& type, const FormatDialog& dialogue,
+void ObjectActions::ajoute_forme(Objet objet, const QString& type, const FormatDialog& dialogue,
                                   const QString& texte) {
   PageDocument& doc = env_.document();
   if (!dialogue || !doc.a_une_page() || doc.unique(objet).present) return;
@@ -65,18 +65,18 @@ void ObjectCommands::ajoute_forme(Objet objet, const QString& type, const Format
   env_.memorise_modele(reponse);
 }
 
-void ObjectCommands::ajoute_titre() {
+void ObjectActions::ajoute_titre() {
   ajoute_forme(Objet::Titre, genre::kTitre, env_.dialogues().titre_forme, QStringLiteral("Ajouter un titre"));
 }
 
-void ObjectCommands::ajoute_texte() {
+void ObjectActions::ajoute_texte() {
   ajoute_forme(Objet::Texte, genre::kTexte, env_.dialogues().texte_forme,
                QStringLiteral("Ajouter une zone de texte"));
 }
 
 // --- Pictures, videos and sounds --------------------------------------------------------------
 
-bool ObjectCommands::choisit_image(QString& enreg) {
+bool ObjectActions::choisit_image(QString& enreg) {
   const RecordDialog& dialogue = env_.dialogues().selection_image;
   if (!dialogue) return false;
   EditorContext& c = env_.contexte();
@@ -93,7 +93,7 @@ bool ObjectCommands::choisit_image(QString& enreg) {
   return true;
 }
 
-bool ObjectCommands::choisit_video(QString& enreg) {
+bool ObjectActions::choisit_video(QString& enreg) {
   const RecordDialog& dialogue = env_.dialogues().selection_video;
   if (!dialogue) return false;
   EditorContext& c = env_.contexte();
@@ -114,7 +114,7 @@ bool ObjectCommands::choisit_video(QString& enreg) {
   return true;
 }
 
-bool ObjectCommands::choisit_son(QString& enreg) {
+bool ObjectActions::choisit_son(QString& enreg) {
   const RecordDialog& dialogue = env_.dialogues().selection_son;
   if (!dialogue) return false;
   EditorContext& c = env_.contexte();
@@ -133,21 +133,21 @@ bool ObjectCommands::choisit_son(QString& enreg) {
   return true;
 }
 
-void ObjectCommands::ajoute_vignette() {
+void ObjectActions::ajoute_vignette() {
   PageDocument& doc = env_.document();
   if (!doc.a_une_page() || doc.unique(Objet::Vignette).present) return;
   QString enreg = enreg_defaut(genre::kVignette);
   if (choisit_image(enreg)) doc.pose({Objet::Vignette, -1}, enreg, QStringLiteral("Ajouter une image"));
 }
 
-void ObjectCommands::ajoute_video() {
+void ObjectActions::ajoute_video() {
   PageDocument& doc = env_.document();
   if (!doc.a_une_page() || doc.unique(Objet::Video).present) return;
   QString enreg = enreg_defaut(genre::kVideo);
   if (choisit_video(enreg)) doc.pose({Objet::Video, -1}, enreg, QStringLiteral("Ajouter une vidéo"));
 }
 
-void ObjectCommands::ajoute_son() {
+void ObjectActions::ajoute_son() {
   PageDocument& doc = env_.document();
   if (!doc.a_une_page() || doc.unique(Objet::Son).present) return;
   QString enreg = enreg_defaut(genre::kSon);
@@ -158,7 +158,7 @@ void ObjectCommands::ajoute_son() {
 
 // --- The context menu -------------------------------------------------------------------------
 
-void ObjectCommands::modifie(Objet objet) {
+void ObjectActions::modifie(Objet objet) {
   PageDocument& doc = env_.document();
   const PageDocument::Etat etat = doc.unique(objet);
   if (objet == Objet::Page || objet == Objet::Bouton || !etat.present) return;
@@ -197,7 +197,7 @@ void ObjectCommands::modifie(Objet objet) {
   if (confirme && enreg != etat.enreg) doc.pose({objet, -1}, enreg, texte);
 }
 
-void ObjectCommands::proprietes(const QString& objetMenu, int slot) {
+void ObjectActions::proprietes(const QString& objetMenu, int slot) {
   const RecordDialog& dialogue = env_.dialogues().proprietes;
   if (!dialogue) return;
   PageDocument& doc = env_.document();

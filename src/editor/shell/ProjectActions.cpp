@@ -1,4 +1,4 @@
-#include "ProjectCommands.h"
+#include "ProjectActions.h"
 
 #include "EditorEnvironment.h"
 #include "Global.h"
@@ -23,9 +23,9 @@ QString fichier_descr(const QString& dossierPresentation) { return Project::fich
 
 }  // namespace
 
-ProjectCommands::ProjectCommands(EditorEnvironment& env) : env_(env) {}
+ProjectActions::ProjectActions(EditorEnvironment& env) : env_(env) {}
 
-QString ProjectCommands::probleme_dossier(const QString& enregProjet) {
+QString ProjectActions::probleme_dossier(const QString& enregProjet) {
   const QString dossier = lit_champ(cle::kDossierPresentation, enregProjet);
   if (dossier.trimmed().isEmpty())
     return QStringLiteral("La description de cette présentation (descr.txt) ne nomme pas son dossier : "
@@ -37,7 +37,7 @@ QString ProjectCommands::probleme_dossier(const QString& enregProjet) {
   return {};
 }
 
-QString ProjectCommands::enreg_du_dossier(const QString& dossierProgramme, const QString& dossier, QString* probleme) {
+QString ProjectActions::enreg_du_dossier(const QString& dossierProgramme, const QString& dossier, QString* probleme) {
   probleme->clear();
   QString record = lit_enreg_projet(dossier);
   *probleme = probleme_dossier(record);
@@ -59,7 +59,7 @@ QString ProjectCommands::enreg_du_dossier(const QString& dossierProgramme, const
   return record;
 }
 
-void ProjectCommands::nouveau() {
+void ProjectActions::nouveau() {
   if (!env_.demande_enregistrer()) return;
   const Dossiers& actuels = env_.contexte().dossiers;
   QString demande = enreg_defaut(genre::kProjet);
@@ -90,7 +90,7 @@ void ProjectCommands::nouveau() {
   }
 }
 
-void ProjectCommands::ouvrir() {
+void ProjectActions::ouvrir() {
   if (!env_.demande_enregistrer()) return;
   const QString reponse = env_.dialogues().choix_repertoire();
   if (reponse.trimmed().isEmpty()) return;
@@ -103,7 +103,7 @@ void ProjectCommands::ouvrir() {
   env_.projet().ouvre(reponse);
 }
 
-void ProjectCommands::ouvre_dossier(const QString& dossier) {
+void ProjectActions::ouvre_dossier(const QString& dossier) {
   if (!est_dossier(dossier)) return;
   QString probleme;
   const QString record = enreg_du_dossier(env_.contexte().dossiers.programme, dossier, &probleme);
@@ -115,7 +115,7 @@ void ProjectCommands::ouvre_dossier(const QString& dossier) {
   env_.projet().ouvre(record);
 }
 
-void ProjectCommands::modifier() {
+void ProjectActions::modifier() {
   if (env_.projet().enreg().isEmpty() || !env_.demande_enregistrer()) return;
   QString reponse = env_.dialogues().projet(env_.projet().enreg());
   if (reponse.isEmpty()) return;
@@ -127,7 +127,7 @@ void ProjectCommands::modifier() {
   env_.ecrit_parametres();
 }
 
-void ProjectCommands::proprietes() {
+void ProjectActions::proprietes() {
   if (env_.projet().enreg().isEmpty() || !env_.dialogues().proprietes) return;
   const QString dossier = env_.contexte().dossiers.presentation;
   // The raw record editor writes descr.txt itself: the question comes before it opens.
@@ -151,7 +151,7 @@ void ProjectCommands::proprietes() {
   env_.projet().remplace(reponse);
 }
 
-ProjectCommands::Ecriture ProjectCommands::ecrit_descr(const QString& dossierPresentation, const QString& record) {
+ProjectActions::Ecriture ProjectActions::ecrit_descr(const QString& dossierPresentation, const QString& record) {
   const QString fichier = fichier_descr(dossierPresentation);
   if (env_.projet().descr_change(dossierPresentation) && !remplacer_descr(dossierPresentation))
     return Ecriture::Annulee;
@@ -170,7 +170,7 @@ ProjectCommands::Ecriture ProjectCommands::ecrit_descr(const QString& dossierPre
   return Ecriture::Echec;
 }
 
-bool ProjectCommands::remplacer_descr(const QString& dossierPresentation) {
+bool ProjectActions::remplacer_descr(const QString& dossierPresentation) {
   // Only two answers: the players and the project chooser read descr.txt under that name alone,
   // so there is no other name to save it under.
   const int choix =

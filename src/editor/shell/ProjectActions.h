@@ -4,11 +4,11 @@
 
 class EditorEnvironment;
 
-// The project commands of the editor's menus: create, open and modify a presentation, and open
+// The project actions of the editor's menus: create, open and modify a presentation, and open
 // one of the recent list. The open project itself is the environment's Project.
-class ProjectCommands {
+class ProjectActions {
  public:
-  explicit ProjectCommands(EditorEnvironment& env);
+  explicit ProjectActions(EditorEnvironment& env);
 
   // "Créer un nouveau projet": the project dialog on the default record, the folder's
   // descr.txt written, the project opened.

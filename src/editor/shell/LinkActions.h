@@ -6,12 +6,12 @@
 
 class EditorEnvironment;
 
-// The link commands of the editor's menus: a new link button of each kind, started from the kind's
+// The link actions of the editor's menus: a new link button of each kind, started from the kind's
 // model or default record and from the page's own object of the matching kind, and "&Modifier"
 // on a link button. Each confirmed link is one undo step of the page document.
-class LinkCommands {
+class LinkActions {
  public:
-  explicit LinkCommands(EditorEnvironment& env);
+  explicit LinkActions(EditorEnvironment& env);
 
   // "Liens sur la page": a new link of that kind through its dialog; on confirmation the button
   // takes the free slot, square frames are made square and the kind's model is kept.

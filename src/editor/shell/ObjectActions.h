@@ -7,12 +7,12 @@
 
 class EditorEnvironment;
 
-// The object commands of the editor's menus: add a title, a text zone, a picture thumbnail, a video
+// The object actions of the editor's menus: add a title, a text zone, a picture thumbnail, a video
 // or a sound; choose their files; modify them and edit any record field by field from the context
 // menu. Each confirmed change is one undo step of the page document; a cancel leaves none.
-class ObjectCommands {
+class ObjectActions {
  public:
-  explicit ObjectCommands(EditorEnvironment& env);
+  explicit ObjectActions(EditorEnvironment& env);
 
   // "Objets sur la page": each adds its object while the page has none of that kind.
   void ajoute_titre();

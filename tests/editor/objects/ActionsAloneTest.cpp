@@ -3,8 +3,8 @@
 #include "core/DefaultRecords.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
-#include "editor/shell/LinkCommands.h"
-#include "editor/shell/ObjectCommands.h"
+#include "editor/shell/LinkActions.h"
+#include "editor/shell/ObjectActions.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -15,24 +15,24 @@ namespace {
 
 using Objet = PageDocument::Objet;
 
-// The object and link commands driven alone, on a new page "cours.dat", through an environment
+// The object and link actions driven alone, on a new page "cours.dat", through an environment
 // that records what the canvas was shown.
-class CommandsAlone : public ::testing::Test {
+class ActionsAlone : public ::testing::Test {
  protected:
-  CommandsAlone() : env_(dir_.path()), objets_(env_), liens_(env_) {
+  ActionsAlone() : env_(dir_.path()), objets_(env_), liens_(env_) {
     QDir().mkpath(env_.contexte().dossiers.defaut);
     env_.document().nouvelle(ecrit_champ(cle::kFichierPage, enreg_defaut(genre::kPage), QStringLiteral("cours.dat")));
   }
 
   TempDir dir_;
   FakeEnvironment env_;
-  ObjectCommands objets_;
-  LinkCommands liens_;
+  ObjectActions objets_;
+  LinkActions liens_;
 };
 
 // A format dialog previews on the canvas from the record it starts on, and the canvas shows the
 // document again once it closes, confirmed or cancelled; only a confirmation is an undo step.
-TEST_F(CommandsAlone, AFormatDialogPreviewsAndAlwaysHandsTheCanvasBack) {
+TEST_F(ActionsAlone, AFormatDialogPreviewsAndAlwaysHandsTheCanvasBack) {
   const struct {
     Objet objet;
     bool confirme;
@@ -66,7 +66,7 @@ TEST_F(CommandsAlone, AFormatDialogPreviewsAndAlwaysHandsTheCanvasBack) {
 
 // The dialog of a new link sees the new-link mark, which is down again once it closes; a link
 // being modified never raises it.
-TEST_F(CommandsAlone, OnlyANewLinksDialogSeesTheNewLinkMark) {
+TEST_F(ActionsAlone, OnlyANewLinksDialogSeesTheNewLinkMark) {
   QList<bool> marques;
   QStringList reponses = {QString(), QStringLiteral("confirme"), QStringLiteral("confirme")};
   env_.dialogues().lien = [&](const QString& enreg) {
