@@ -1,7 +1,6 @@
 #include "Editeur_Scenova.h"
 
 #include "Global.h"
-#include "Modeles.h"
 #include "PageCanvas.h"
 #include "Settings.h"
 #include "positionner.h"
@@ -48,7 +47,6 @@
 
 const QString Editeur_Scenova::kCaptionDepart = QStringLiteral("Editeur Scenova V.3");
 const QString Editeur_Scenova::kCaption = QStringLiteral("SCENOVA - Editeur de liens V 3.3");
-const QString Editeur_Scenova::kTitreMessages = QStringLiteral("Editeur Scenova");
 
 namespace {
 
@@ -70,11 +68,33 @@ QString legende_recent(int n, const QString& texte) {
 
 }  // namespace
 
+// The environment of the actions: the window's document, state, dialogs and project, its
+// canvas as the live preview, and the window's own answers to the save and settings questions.
+class Editeur_Scenova::Environnement final : public EditorEnvironment {
+ public:
+  explicit Environnement(Editeur_Scenova& fenetre) : fenetre_(fenetre) {}
+
+  PageDocument& document() override { return fenetre_.document_; }
+  EditorContext& contexte() override { return fenetre_.contexte_; }
+  EditorDialogs& dialogues() override { return fenetre_.dialogues; }
+  Project& projet() override { return fenetre_.projet_; }
+  void apercu(PageDocument::Objet objet, const QString& enreg) override { fenetre_.fond_->apercu(objet, enreg); }
+  void remontre(PageDocument::Objet objet) override { fenetre_.fond_->remontre(objet); }
+  bool demande_enregistrer() override { return fenetre_.demande_enregistrer(); }
+  bool ecrit_parametres() override { return fenetre_.ecrit_parametres(); }
+
+ private:
+  Editeur_Scenova& fenetre_;
+};
+
 Editeur_Scenova::Editeur_Scenova(const QString& dossierProgramme, QWidget* parent)
     : QMainWindow(parent),
-      contexte_{dossiers_programme(dossierProgramme), {}, {}},
+      contexte_{dossiers_programme(dossierProgramme), {}},
       recents_(contexte_.dossiers.defaut),
-      projets_(*this) {
+      env_(std::make_unique<Environnement>(*this)),
+      projets_(*env_),
+      objets_(*env_),
+      liens_(*env_) {
   setObjectName(QStringLiteral("Editeur_Scenova"));
   setWindowTitle(kCaptionDepart);
   // No maximise box: the window opens maximised and stays so.
@@ -84,6 +104,7 @@ Editeur_Scenova::Editeur_Scenova(const QString& dossierProgramme, QWidget* paren
   construit_zone();
   construit_menus();
   dialogues_reels();
+  suit_projet();
   // Ctrl+P opens the customisation dialog from anywhere in the window, even when its menu entry
   // is hidden.
   auto* ctrlP = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
@@ -142,6 +163,24 @@ void Editeur_Scenova::dialogues_reels() {
   dialogues.lien = [this](const QString& e) {
     return LinkDialogs::demande(e, contexte_, LinkDialogSeams{dialogues.aspect_bouton, dialogues.positionner}, this);
   };
+}
+
+void Editeur_Scenova::suit_projet() {
+  connect(&projet_, &Project::opened, this, [this] {
+    couleur_fond(projet_.couleur());
+    ajoute_recent(contexte_.dossiers.presentation);
+    montre_recents();
+    ouvre_page_depart();
+    maj_menus();
+  });
+  connect(&projet_, &Project::changed, this, [this] {
+    couleur_fond(projet_.couleur());
+    maj_menus();
+  });
+  connect(&projet_, &Project::closed, this, [this] {
+    efface_page();
+    maj_menus();
+  });
 }
 
 QWidget* Editeur_Scenova::dessus() {
@@ -367,17 +406,7 @@ void Editeur_Scenova::choisit_recent(int n) {
   if (!demande_enregistrer()) return;
   QStringList dossiers;
   if (!recents_.lit(&dossiers)) return;
-  const QString dossier = dossiers.value(n - 1);
-  if (!est_dossier(dossier)) return;
-  QString probleme;
-  const QString record = ProjectCommands::enreg_du_dossier(contexte_.dossiers.programme, dossier, &probleme);
-  if (!probleme.isEmpty()) {
-    message(QMessageBox::Critical, probleme);
-    return;
-  }
-  projets_.ferme_projet();
-  enregProjet_ = record;
-  projets_.ouvre_projet();
+  projets_.ouvre_dossier(dossiers.value(n - 1));
 }
 
 void Editeur_Scenova::maj_menus() {
@@ -386,12 +415,12 @@ void Editeur_Scenova::maj_menus() {
     if (QMenu* m = menu(key)) m->menuAction()->setEnabled(on);
     else action(key)->setEnabled(on);
   };
-  const bool projet = !titreProjet_.trimmed().isEmpty();
+  const bool projet = projet_.ouvert();
   const bool page = projet && document_.a_une_page();
   if (!projet) setWindowTitle(kCaption);
-  else if (!page) setWindowTitle(kCaption + QStringLiteral(" - [") + titreProjet_ + u']');
+  else if (!page) setWindowTitle(kCaption + QStringLiteral(" - [") + projet_.titre() + u']');
   else
-    setWindowTitle(kCaption + QStringLiteral(" - [") + titreProjet_ + QStringLiteral(" (") +
+    setWindowTitle(kCaption + QStringLiteral(" - [") + projet_.titre() + QStringLiteral(" (") +
                    lit_champ(cle::kFichierPage, document_.page()) + QStringLiteral(")]"));
   for (const char* name : {"m_projet_modifier", "m_ecran_nouveau", "m_ecran_ouvrir"}) enable(name, projet);
   for (const char* name : {"m_ecran_enregistrer", "m_objet", "m_liens", "M_Edition"}) enable(name, page);
@@ -602,7 +631,7 @@ int Editeur_Scenova::demande_remplacer_page() {
                            "celle que vous modifiez.\n\nSi vous la remplacez, son contenu sera perdu.")
                 .arg(nom, quand);
   if (!dialogues.choix) return -1;
-  return dialogues.choix(QMessageBox::Warning, kTitreMessages, texte,
+  return dialogues.choix(QMessageBox::Warning, EditorEnvironment::kTitreMessages, texte,
                          {QStringLiteral("&Remplacer la page"), QStringLiteral("Enregistrer sous un autre &nom"),
                           QStringLiteral("&Annuler")});
 }
@@ -671,16 +700,6 @@ void Editeur_Scenova::proprietes_objet() {
   maj_menus();
 }
 
-void Editeur_Scenova::memorise_modele(const QString& record) {
-  QString raison;
-  if (ecrit_modele_de(contexte_.dossiers.defaut, record, &raison)) return;
-  message(QMessageBox::Warning,
-          QStringLiteral("Le modèle « %1.TXT » n'a pas pu être enregistré : le prochain objet de ce genre partira "
-                         "des réglages habituels.\n")
-                  .arg(nom_modele(lit_champ(cle::kType, record))) +
-              raison);
-}
-
 void Editeur_Scenova::copie_toute_page() {
   // The shortcut reaches here even while the Edition menu is greyed: without a page, nothing.
   if (!document_.a_une_page()) return;
@@ -724,7 +743,7 @@ bool Editeur_Scenova::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == centralWidget() || watched == fond_) && event->type() == QEvent::Resize) place_controles();
   // A right press beside the page, with a project open, opens the context menu for the page.
   if (watched == centralWidget() && event->type() == QEvent::MouseButtonPress &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && !titreProjet_.trimmed().isEmpty())
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && projet_.ouvert())
     menu_contextuel(QStringLiteral("page"), -1, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
   // A press on the status bar hides it.
   if (watched == barreEtat_ && event->type() == QEvent::MouseButtonPress) barreEtat_->hide();

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "EditorDialogs.h"
-#include "LinkCommands.h"
-#include "ObjectCommands.h"
+#include "EditorEnvironment.h"
+#include "LinkActions.h"
+#include "ObjectActions.h"
 #include "PageClipboard.h"
 #include "PageDocument.h"
-#include "ProjectCommands.h"
+#include "Project.h"
+#include "ProjectActions.h"
 #include "RecentList.h"
 #include "editor/EditorContext.h"
 
 #include <QHash>
 #include <QMainWindow>
+#include <QMessageBox>
 
 class QAction;
 class QFrame;
@@ -21,7 +25,9 @@ class QMenu;
 class PageCanvas;
 
 // The editor's main window: its menus reach every command. It holds the program-wide state and
-// wires the classes that do the work (settings, recent list, projects).
+// wires the classes that do the work (settings, recent list, the open project, the page
+// document, the object, link and project actions), which reach it only through a narrow
+// environment; it follows the project for its caption, colour and menus.
 class Editeur_Scenova : public QMainWindow {
   Q_OBJECT
 
@@ -29,7 +35,6 @@ class Editeur_Scenova : public QMainWindow {
   // The caption before the first project command, and the one the menus' state sets.
   static const QString kCaptionDepart;
   static const QString kCaption;
-  static const QString kTitreMessages;
 
   explicit Editeur_Scenova(const QString& dossierProgramme, QWidget* parent = nullptr);
   ~Editeur_Scenova() override;
@@ -42,16 +47,59 @@ class Editeur_Scenova : public QMainWindow {
 
   // Loads the settings and shows or hides the menu entries of its flags.
   void charge_parametres();
-  // Writes the settings in memory to defaut.txt; a failure is reported.
-  bool ecrit_parametres();
   // Refreshes the recent entries of the file menu.
   void montre_recents();
+  // Sets the caption and the enabled menus from the state.
+  void maj_menus();
+  // The context menu for what a right press hit.
+  void menu_contextuel(const QString& objet_menu, int num_bouton, const QPoint& global);
+  // Shows a message through the dialogs' answerer, titled with the editor's name by default.
+  void message(QMessageBox::Icon icon, const QString& texte, const QString& titre = EditorEnvironment::kTitreMessages);
+
+  // State.
+  EditorContext& contexte() { return contexte_; }
+  const QString& enreg_projet() const { return projet_.enreg(); }
+  const QString& titre_projet() const { return projet_.titre(); }
+  void set_titre_projet(const QString& titre) { projet_.set_titre(titre); }
+  // Puts a page with only that page record on the canvas, as saved ("" clears it).
+  void set_enreg_page(const QString& record);
+  QString nb_boutons() const;
+  PageDocument& document() { return document_; }
+  const QString& objet_menu() const { return objetMenu_; }
+  int num_bouton() const { return numBouton_; }
+
+  // The menu entry of that object name (plain letters), or null.
+  QAction* action(const QString& name) const;
+  // The menus of the bar and the context menu.
+  QMenu* menu(const QString& name) const;
+  PageCanvas* fond() const { return fond_; }
+  QFrame* barre_etat() const { return barreEtat_; }
+  QLabel* etiq_etat(int i) const { return etiqEtat_[i]; }
+  QWidget* zone() const { return centralWidget(); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // What the object, link and project actions reach of the window.
+  class Environnement;
+
+  void construit_menus();
+  void construit_zone();
+  void dialogues_reels();
+  // The window follows the open project: caption, colour, menus, recent list and start page.
+  void suit_projet();
+  // The window a dialog opened now stacks over: the modal dialog open, else this window.
+  QWidget* dessus();
+  void place_controles();
+
+  // Writes the settings in memory to defaut.txt; a failure is reported.
+  bool ecrit_parametres();
   // Puts a presentation folder first in the recent list; a failure is reported.
   void ajoute_recent(const QString& dossier);
   // Opens the recent entry n (1 to 4).
   void choisit_recent(int n);
-  // Sets the caption and the enabled menus from the state.
-  void maj_menus();
   // Asks whether to save the page; false when the user cancels. The one place that asks.
   bool demande_enregistrer();
   // The customisation dialog (menu entry or Ctrl+P).
@@ -76,62 +124,18 @@ class Editeur_Scenova : public QMainWindow {
   // Shows a page just read on the canvas; the stamp describes the bytes it was read from. One
   // message afterwards lists the pictures and texts it names that could not be read.
   void montre_page(const Page& page, const FileStamp& fichier);
-  // The context menu for what a right press hit.
-  void menu_contextuel(const QString& objet_menu, int num_bouton, const QPoint& global);
   // The context menu's commands, on what it was opened for.
   void ouvre_page_liee();
   void supprime_objet();
   void modifie_objet();
   void proprietes_objet();
-  // Keeps a confirmed record as the model of its kind; a file that cannot be written is said.
-  void memorise_modele(const QString& record);
   // The Edition menu's clipboard commands.
   void copie_toute_page();
   void copie_liens();
   void colle();
   // Sets the colour shown around the page.
   void couleur_fond(const QColor& color);
-  // Shows a message through the dialogs' answerer, titled with the editor's name by default.
-  void message(QMessageBox::Icon icon, const QString& texte, const QString& titre = kTitreMessages);
 
-  // State.
-  EditorContext& contexte() { return contexte_; }
-  const QString& enreg_projet() const { return enregProjet_; }
-  void set_enreg_projet(const QString& record) { enregProjet_ = record; }
-  const QString& titre_projet() const { return titreProjet_; }
-  void set_titre_projet(const QString& titre) { titreProjet_ = titre; }
-  const QString& enreg_page() const { return document_.page(); }
-  // Puts a page with only that page record on the canvas, as saved ("" clears it).
-  void set_enreg_page(const QString& record);
-  QString nb_boutons() const;
-  PageDocument& document() { return document_; }
-  const QString& objet_menu() const { return objetMenu_; }
-  int num_bouton() const { return numBouton_; }
-  ProjectCommands& projets() { return projets_; }
-  ObjectCommands& objets() { return objets_; }
-  LinkCommands& liens() { return liens_; }
-  RecentList& recents() { return recents_; }
-
-  // The menu entry of that object name (plain letters), or null.
-  QAction* action(const QString& name) const;
-  // The menus of the bar and the context menu.
-  QMenu* menu(const QString& name) const;
-  PageCanvas* fond() const { return fond_; }
-  QFrame* barre_etat() const { return barreEtat_; }
-  QLabel* etiq_etat(int i) const { return etiqEtat_[i]; }
-  QWidget* zone() const { return centralWidget(); }
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void construit_menus();
-  void construit_zone();
-  void dialogues_reels();
-  // The window a dialog opened now stacks over: the modal dialog open, else this window.
-  QWidget* dessus();
-  void place_controles();
   // The page's file changed on disk: asks whether to replace it (0), save the page under another
   // name (1) or cancel (-1 or 2).
   int demande_remplacer_page();
@@ -145,13 +149,13 @@ class Editeur_Scenova : public QMainWindow {
 
   EditorContext contexte_;
   RecentList recents_;
-  ProjectCommands projets_;
-  ObjectCommands objets_{*this};
-  LinkCommands liens_{*this};
-  QString enregProjet_;
-  QString titreProjet_;
+  Project projet_{contexte_.dossiers};
   PageDocument document_;
-  PageClipboard pressePapier_{contexte_.presse_papier};
+  PageClipboard pressePapier_;
+  std::unique_ptr<Environnement> env_;
+  ProjectActions projets_;
+  ObjectActions objets_;
+  LinkActions liens_;
   QString objetMenu_;
   int numBouton_ = 0;
   // The context menu was opened on a link button (whatever its record says).

@@ -6,10 +6,16 @@ class PageDocument;
 
 // The editor's page clipboard: a text of records, each followed by CR LF, that the main window
 // keeps for the whole session. Copying reads a page document; pasting changes one in a single
-// undo step. The text itself is held by the caller (the editor's shared state).
+// undo step.
 class PageClipboard {
  public:
+  // An empty clipboard that holds its text itself.
+  PageClipboard() : presse_(texte_) {}
+  // A clipboard over a text that the caller holds and may read or fill beside it.
   explicit PageClipboard(QString& presse_papier) : presse_(presse_papier) {}
+  PageClipboard(const PageClipboard&) = delete;
+  PageClipboard& operator=(const PageClipboard&) = delete;
+
 
   // Replaces the clipboard with the whole page: the page record, the single objects on the page,
   // then the link buttons by slot.
@@ -24,5 +30,6 @@ class PageClipboard {
   bool colle(PageDocument& doc) const;
 
  private:
+  QString texte_;
   QString& presse_;
 };

@@ -1,9 +1,10 @@
-#include "LinkCommands.h"
+#include "LinkActions.h"
 
-#include "Editeur_Scenova.h"
+#include "EditorEnvironment.h"
 #include "Modeles.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
+#include "editor/EditorContext.h"
 
 #include <cmath>
 
@@ -33,22 +34,22 @@ const QList<Copie>& copies() {
 
 }  // namespace
 
-LinkCommands::LinkCommands(Editeur_Scenova& fenetre) : fenetre_(fenetre) {}
+LinkActions::LinkActions(EditorEnvironment& env) : env_(env) {}
 
-const RecordDialog& LinkCommands::dialogue(const QString& type) const {
+const RecordDialog& LinkActions::dialogue(const QString& type) const {
   static const RecordDialog kAucun;
   // The end-of-presentation link has no dialog of its own: only its look is chosen.
-  if (type == genre::kLienSortie) return fenetre_.dialogues.aspect_bouton;
-  if (genre::est_lien(type)) return fenetre_.dialogues.lien;
+  if (type == genre::kLienSortie) return env_.dialogues().aspect_bouton;
+  if (genre::est_lien(type)) return env_.dialogues().lien;
   return kAucun;
 }
 
-QString LinkCommands::enreg_nouveau(const QString& type) const {
+QString LinkActions::enreg_nouveau(const QString& type) const {
   // Page links keep no model: nom_modele is empty and the default record is the start.
-  QString enreg = enreg_depart(fenetre_.contexte().dossiers.defaut, type);
+  QString enreg = enreg_depart(env_.contexte().dossiers.defaut, type);
   for (const Copie& copie : copies()) {
     if (copie.type != type) continue;
-    const PageDocument::Etat objet = fenetre_.document().unique(copie.objet);
+    const PageDocument::Etat objet = env_.document().unique(copie.objet);
     if (!objet.present) break;
     for (const QString& key : copie.champs)
       if (a_champ(key, objet.enreg)) enreg = ecrit_champ(key, enreg, lit_champ(key, objet.enreg));
@@ -56,17 +57,17 @@ QString LinkCommands::enreg_nouveau(const QString& type) const {
   return enreg;
 }
 
-QString LinkCommands::regle_carre(const QString& record) {
+QString LinkActions::regle_carre(const QString& record) {
   const double forme = std::floor(lit_nombre_champ(cle::kBtnFormeCadre, record));
   if (std::fmod(forme + 1, 2.0) != 0) return record;
   return ecrit_champ(cle::kBtnLargeur, record, lit_champ(cle::kBtnHauteur, record));
 }
 
-void LinkCommands::ajoute(const QString& type) {
-  PageDocument& doc = fenetre_.document();
+void LinkActions::ajoute(const QString& type) {
+  PageDocument& doc = env_.document();
   const RecordDialog& dlg = dialogue(type);
   if (!dlg || !doc.a_une_page()) return;
-  EditorContext& contexte = fenetre_.contexte();
+  EditorContext& contexte = env_.contexte();
   const QString depart = enreg_nouveau(type);
   contexte.nouveau_lien = true;
   const QString reponse = dlg(depart);
@@ -75,11 +76,11 @@ void LinkCommands::ajoute(const QString& type) {
   if (reponse.isEmpty()) return;
   const QString enreg = regle_carre(reponse);
   doc.ajoute_bouton(enreg, QStringLiteral("Ajouter un lien"));
-  fenetre_.memorise_modele(enreg);
+  env_.memorise_modele(enreg);
 }
 
-void LinkCommands::modifie(int slot) {
-  PageDocument& doc = fenetre_.document();
+void LinkActions::modifie(int slot) {
+  PageDocument& doc = env_.document();
   const PageDocument::Etat etat = doc.bouton(slot);
   if (!etat.present) return;
   const RecordDialog& dlg = dialogue(lit_champ(cle::kType, etat.enreg));

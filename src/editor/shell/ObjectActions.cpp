@@ -1,12 +1,12 @@
-#include "ObjectCommands.h"
+#include "ObjectActions.h"
 
-#include "Editeur_Scenova.h"
+#include "EditorEnvironment.h"
 #include "Modeles.h"
-#include "PageCanvas.h"
 #include "core/DefaultRecords.h"
 #include "core/Paths.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
+#include "editor/EditorContext.h"
 #include "widgets/PageLimits.h"
 
 #include <cmath>
@@ -37,50 +37,49 @@ QString requete(const QString& filtre, const QString& source, const QString& des
 
 }  // namespace
 
-ObjectCommands::ObjectCommands(Editeur_Scenova& fenetre) : fenetre_(fenetre) {}
+ObjectActions::ObjectActions(EditorEnvironment& env) : env_(env) {}
 
 // --- Titles and text zones --------------------------------------------------------------------
 
-QString ObjectCommands::formate(Objet objet, const QString& enreg, const FormatDialog& dialogue) {
-  PageCanvas* fond = fenetre_.fond();
-  fond->apercu(objet, enreg);
-  const Apercu apercu = [fond, objet](const QString& r) { fond->apercu(objet, r); };
+QString ObjectActions::formate(Objet objet, const QString& enreg, const FormatDialog& dialogue) {
+  env_.apercu(objet, enreg);
+  const Apercu apercu = [this, objet](const QString& r) { env_.apercu(objet, r); };
   const QString reponse = dialogue(enreg, apercu);
   // The canvas shows the document again (the object hidden when it was being added); a
   // confirmed record reaches it through the document.
-  fond->remontre(objet);
+  env_.remontre(objet);
   return reponse;
 }
 
-void ObjectCommands::ajoute_forme(Objet objet, const QString& type, const FormatDialog& dialogue,
+void ObjectActions::ajoute_forme(Objet objet, const QString& type, const FormatDialog& dialogue,
                                   const QString& texte) {
-  PageDocument& doc = fenetre_.document();
+  PageDocument& doc = env_.document();
   if (!dialogue || !doc.a_une_page() || doc.unique(objet).present) return;
-  QString enreg = enreg_depart(fenetre_.contexte().dossiers.defaut, type);
+  QString enreg = enreg_depart(env_.contexte().dossiers.defaut, type);
   // A new title first reads the page's name.
   if (objet == Objet::Titre)
     enreg = ecrit_champ(cle::kLigneTitre, enreg, extrait_nom(lit_champ(cle::kFichierPage, doc.page()).trimmed()));
   const QString reponse = formate(objet, enreg, dialogue);
   if (reponse.isEmpty()) return;
   doc.pose({objet, -1}, reponse, texte);
-  fenetre_.memorise_modele(reponse);
+  env_.memorise_modele(reponse);
 }
 
-void ObjectCommands::ajoute_titre() {
-  ajoute_forme(Objet::Titre, genre::kTitre, fenetre_.dialogues.titre_forme, QStringLiteral("Ajouter un titre"));
+void ObjectActions::ajoute_titre() {
+  ajoute_forme(Objet::Titre, genre::kTitre, env_.dialogues().titre_forme, QStringLiteral("Ajouter un titre"));
 }
 
-void ObjectCommands::ajoute_texte() {
-  ajoute_forme(Objet::Texte, genre::kTexte, fenetre_.dialogues.texte_forme,
+void ObjectActions::ajoute_texte() {
+  ajoute_forme(Objet::Texte, genre::kTexte, env_.dialogues().texte_forme,
                QStringLiteral("Ajouter une zone de texte"));
 }
 
 // --- Pictures, videos and sounds --------------------------------------------------------------
 
-bool ObjectCommands::choisit_image(QString& enreg) {
-  const RecordDialog& dialogue = fenetre_.dialogues.selection_image;
+bool ObjectActions::choisit_image(QString& enreg) {
+  const RecordDialog& dialogue = env_.dialogues().selection_image;
   if (!dialogue) return false;
-  EditorContext& c = fenetre_.contexte();
+  EditorContext& c = env_.contexte();
   QString demande = requete(QStringLiteral("*.jpg;*.bmp;*.gif;*.wmf"), lit_champ(cle::kSourceImage, c.parametres),
                             c.dossiers.vignette) +
                     cle::kLargeur + QStringLiteral("0|") + cle::kHauteur + QStringLiteral("0|") + cle::kRapport +
@@ -94,10 +93,10 @@ bool ObjectCommands::choisit_image(QString& enreg) {
   return true;
 }
 
-bool ObjectCommands::choisit_video(QString& enreg) {
-  const RecordDialog& dialogue = fenetre_.dialogues.selection_video;
+bool ObjectActions::choisit_video(QString& enreg) {
+  const RecordDialog& dialogue = env_.dialogues().selection_video;
   if (!dialogue) return false;
-  EditorContext& c = fenetre_.contexte();
+  EditorContext& c = env_.contexte();
   QString demande = requete(QStringLiteral("*.avi;*.mpg;*.mpeg;*.mov;*.mp4;*.mts;*.m2ts"),
                             lit_champ(cle::kSourceVideo, c.parametres), c.dossiers.video) +
                     cle::kLargeur + QStringLiteral("0|") + cle::kHauteur + QStringLiteral("0|") + cle::kRapport +
@@ -115,10 +114,10 @@ bool ObjectCommands::choisit_video(QString& enreg) {
   return true;
 }
 
-bool ObjectCommands::choisit_son(QString& enreg) {
-  const RecordDialog& dialogue = fenetre_.dialogues.selection_son;
+bool ObjectActions::choisit_son(QString& enreg) {
+  const RecordDialog& dialogue = env_.dialogues().selection_son;
   if (!dialogue) return false;
-  EditorContext& c = fenetre_.contexte();
+  EditorContext& c = env_.contexte();
   QString demande = requete(QStringLiteral("*.wav;*.mp3;*.mid"), lit_champ(cle::kSourceSon, c.parametres),
                             c.dossiers.son) +
                     cle::kVolumeG + QStringLiteral("0|") + cle::kVolumeD + QStringLiteral("0|");
@@ -134,22 +133,22 @@ bool ObjectCommands::choisit_son(QString& enreg) {
   return true;
 }
 
-void ObjectCommands::ajoute_vignette() {
-  PageDocument& doc = fenetre_.document();
+void ObjectActions::ajoute_vignette() {
+  PageDocument& doc = env_.document();
   if (!doc.a_une_page() || doc.unique(Objet::Vignette).present) return;
   QString enreg = enreg_defaut(genre::kVignette);
   if (choisit_image(enreg)) doc.pose({Objet::Vignette, -1}, enreg, QStringLiteral("Ajouter une image"));
 }
 
-void ObjectCommands::ajoute_video() {
-  PageDocument& doc = fenetre_.document();
+void ObjectActions::ajoute_video() {
+  PageDocument& doc = env_.document();
   if (!doc.a_une_page() || doc.unique(Objet::Video).present) return;
   QString enreg = enreg_defaut(genre::kVideo);
   if (choisit_video(enreg)) doc.pose({Objet::Video, -1}, enreg, QStringLiteral("Ajouter une vidéo"));
 }
 
-void ObjectCommands::ajoute_son() {
-  PageDocument& doc = fenetre_.document();
+void ObjectActions::ajoute_son() {
+  PageDocument& doc = env_.document();
   if (!doc.a_une_page() || doc.unique(Objet::Son).present) return;
   QString enreg = enreg_defaut(genre::kSon);
   // A sound is added only once it names a file.
@@ -159,11 +158,11 @@ void ObjectCommands::ajoute_son() {
 
 // --- The context menu -------------------------------------------------------------------------
 
-void ObjectCommands::modifie(Objet objet) {
-  PageDocument& doc = fenetre_.document();
+void ObjectActions::modifie(Objet objet) {
+  PageDocument& doc = env_.document();
   const PageDocument::Etat etat = doc.unique(objet);
   if (objet == Objet::Page || objet == Objet::Bouton || !etat.present) return;
-  EditorDialogs& d = fenetre_.dialogues;
+  EditorDialogs& d = env_.dialogues();
   QString enreg = etat.enreg;
   QString texte;
   bool confirme = false;
@@ -198,10 +197,10 @@ void ObjectCommands::modifie(Objet objet) {
   if (confirme && enreg != etat.enreg) doc.pose({objet, -1}, enreg, texte);
 }
 
-void ObjectCommands::proprietes(const QString& objetMenu, int slot) {
-  const RecordDialog& dialogue = fenetre_.dialogues.proprietes;
+void ObjectActions::proprietes(const QString& objetMenu, int slot) {
+  const RecordDialog& dialogue = env_.dialogues().proprietes;
   if (!dialogue) return;
-  PageDocument& doc = fenetre_.document();
+  PageDocument& doc = env_.document();
   PageDocument::Cible cible;
   if (slot >= 0) cible = {Objet::Bouton, slot};
   else if (objetMenu == u"fond") cible = {Objet::Page, -1};

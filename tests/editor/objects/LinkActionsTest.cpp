@@ -3,13 +3,13 @@
 #include "../dialogs/DialogDriver.h"
 #include "editor/dialogs/Aspect_Bouton.h"
 #include "editor/dialogs/LinkDialogs.h"
-#include "editor/shell/LinkCommands.h"
+#include "editor/shell/LinkActions.h"
 
 #include <QFileInfo>
 
 using Objet = PageDocument::Objet;
 
-using LinkCommandsTest = ObjectsTest;
+using LinkActionsTest = ObjectsTest;
 
 namespace {
 
@@ -44,7 +44,7 @@ QString reponse(const QString& enreg) {
 
 // Every kind: a cancel adds nothing and keeps the slot free; a confirmation takes the slot in one
 // step and keeps the kind's model without the link's own fields.
-TEST_F(LinkCommandsTest, EachKindStartsFromItsDefaultAndKeepsItsModel) {
+TEST_F(LinkActionsTest, EachKindStartsFromItsDefaultAndKeepsItsModel) {
   ouvre_page();
   int attendus = 0;
   for (const Commande& c : kCommandes) {
@@ -83,7 +83,7 @@ TEST_F(LinkCommandsTest, EachKindStartsFromItsDefaultAndKeepsItsModel) {
   }
 }
 
-TEST_F(LinkCommandsTest, ANewLinkTakesThePlaceAndStyleOfThePagesOwnObject) {
+TEST_F(LinkActionsTest, ANewLinkTakesThePlaceAndStyleOfThePagesOwnObject) {
   const QString zone = record("texte", {{"[FICHIER_TEXTE]", "a.txt"}, {"[X]", " 31"}, {"[Y]", " 32"}, {"[LARGEUR]", " 33"},
                                         {"[HAUTEUR]", " 34"}, {"[POLICE]", "Times New Roman"}, {"[GRAS]", " 1"},
                                         {"[ITALIQUE]", " 1"}, {"[TAILLE]", " 18"}, {"[ALIGNEMENT]", " 2"},
@@ -116,7 +116,7 @@ TEST_F(LinkCommandsTest, ANewLinkTakesThePlaceAndStyleOfThePagesOwnObject) {
   EXPECT_EQ(pas(), 1);
 }
 
-TEST_F(LinkCommandsTest, OddFrameShapesMakeANewButtonSquare) {
+TEST_F(LinkActionsTest, OddFrameShapesMakeANewButtonSquare) {
   const struct {
     const char* forme;
     const char* largeur;
@@ -126,7 +126,7 @@ TEST_F(LinkCommandsTest, OddFrameShapesMakeANewButtonSquare) {
     QString r = ecrit_champ(cle::kBtnFormeCadre, enreg_defaut("lien page"), c.forme);
     r = ecrit_champ(cle::kBtnLargeur, r, " 80");
     r = ecrit_champ(cle::kBtnHauteur, r, " 60");
-    EXPECT_EQ(lit_champ(cle::kBtnLargeur, LinkCommands::regle_carre(r)), QString::fromLatin1(c.largeur)) << c.forme;
+    EXPECT_EQ(lit_champ(cle::kBtnLargeur, LinkActions::regle_carre(r)), QString::fromLatin1(c.largeur)) << c.forme;
   }
 
   // Through the command: a circle of 80 by 60 is stored 60 by 60; modified later it keeps 80.
@@ -142,7 +142,7 @@ TEST_F(LinkCommandsTest, OddFrameShapesMakeANewButtonSquare) {
   EXPECT_EQ(pas(), 2);
 }
 
-TEST_F(LinkCommandsTest, ModifyOpensTheKindsDialogWithoutModelAndOneStep) {
+TEST_F(LinkActionsTest, ModifyOpensTheKindsDialogWithoutModelAndOneStep) {
   const QString sortie = record("lien sortie", {{"[BTN_ASPECT]", "invisible"}});
   const QString son = record("lien son", {{"[BTN_ASPECT]", "invisible"}, {"[FICHIER_SON]", "a.wav"},
                                           {"[BTN_X]", " 200"}});
@@ -174,7 +174,7 @@ TEST_F(LinkCommandsTest, ModifyOpensTheKindsDialogWithoutModelAndOneStep) {
 // A new link's dialog closed with its close box cancels, as a new page's or project's does:
 // nothing is added and no model is written. On a link already on the page it hands the record
 // back unchanged. The real dialogs answer here.
-TEST_F(LinkCommandsTest, TheCloseBoxOfANewLinksDialogCancels) {
+TEST_F(LinkActionsTest, TheCloseBoxOfANewLinksDialogCancels) {
   const QString existant = record("lien son", {{"[FICHIER_SON]", "bip.wav"}});
   ouvre_page({existant});
   EditorDialogs& d = fenetre_->dialogues;
@@ -225,7 +225,7 @@ TEST_F(LinkCommandsTest, TheCloseBoxOfANewLinksDialogCancels) {
   EXPECT_EQ(pas(), 1);
 }
 
-TEST_F(LinkCommandsTest, ACancelledLinkLeavesItsSlotToTheNextOne) {
+TEST_F(LinkActionsTest, ACancelledLinkLeavesItsSlotToTheNextOne) {
   ouvre_page({record("lien page", {{"[BTN_X]", " 5"}}), record("lien page", {{"[BTN_X]", " 300"}})});
   menu_sur(fond()->slot(0).btn);
   action("Mc_supprimer")->trigger();

@@ -21,7 +21,7 @@ struct Genre {
 
 }  // namespace
 
-class ObjectCommandsTest : public ObjectsTest {
+class ObjectActionsTest : public ObjectsTest {
  protected:
   QWidget* controle(Objet o) const { return fond()->controle({o, -1}); }
 
@@ -49,23 +49,23 @@ class ObjectCommandsTest : public ObjectsTest {
       return [fake](ObjectsTest& t) { (t.*fake).reponses.push_back(QString()); };
     };
     return {
-        {"m_objet_titre", "titre", Objet::Titre, cle::kLigneTitre, format(&ObjectCommandsTest::titreReponses_, "[LIGNE_TITRE]"),
-         annule_format(&ObjectCommandsTest::titreReponses_)},
-        {"m_objet_texte", "texte", Objet::Texte, cle::kPolice, format(&ObjectCommandsTest::texteReponses_, "[POLICE]"),
-         annule_format(&ObjectCommandsTest::texteReponses_)},
-        {"m_objet_vignette", "vignette", Objet::Vignette, cle::kFichierVignette, choix(&ObjectCommandsTest::image_),
-         annule_choix(&ObjectCommandsTest::image_)},
-        {"m_objet_video", "vidéo", Objet::Video, cle::kFichierVideo, choix(&ObjectCommandsTest::video_),
-         annule_choix(&ObjectCommandsTest::video_)},
-        {"m_objet_son", "son", Objet::Son, cle::kFichierSon, choix(&ObjectCommandsTest::son_),
-         annule_choix(&ObjectCommandsTest::son_)},
+        {"m_objet_titre", "titre", Objet::Titre, cle::kLigneTitre, format(&ObjectActionsTest::titreReponses_, "[LIGNE_TITRE]"),
+         annule_format(&ObjectActionsTest::titreReponses_)},
+        {"m_objet_texte", "texte", Objet::Texte, cle::kPolice, format(&ObjectActionsTest::texteReponses_, "[POLICE]"),
+         annule_format(&ObjectActionsTest::texteReponses_)},
+        {"m_objet_vignette", "vignette", Objet::Vignette, cle::kFichierVignette, choix(&ObjectActionsTest::image_),
+         annule_choix(&ObjectActionsTest::image_)},
+        {"m_objet_video", "vidéo", Objet::Video, cle::kFichierVideo, choix(&ObjectActionsTest::video_),
+         annule_choix(&ObjectActionsTest::video_)},
+        {"m_objet_son", "son", Objet::Son, cle::kFichierSon, choix(&ObjectActionsTest::son_),
+         annule_choix(&ObjectActionsTest::son_)},
     };
   }
 };
 
 // Every single object: a cancelled add leaves nothing; each confirmed add, change and deletion is
 // one undo step; the add entry follows the object; undoing everything gives the saved page back.
-TEST_F(ObjectCommandsTest, EachObjectIsAddedModifiedAndDeletedInOneUndoStepEach) {
+TEST_F(ObjectActionsTest, EachObjectIsAddedModifiedAndDeletedInOneUndoStepEach) {
   ouvre_page();
   for (const Genre& g : genres()) {
     SCOPED_TRACE(g.objetMenu);
@@ -119,7 +119,7 @@ TEST_F(ObjectCommandsTest, EachObjectIsAddedModifiedAndDeletedInOneUndoStepEach)
   EXPECT_EQ(doc().exporte().enregistrements(), QStringList{page_vide()});
 }
 
-TEST_F(ObjectCommandsTest, ANewTitleReadsThePageNameAndIsFormattedLiveOnTheCanvas) {
+TEST_F(ObjectActionsTest, ANewTitleReadsThePageNameAndIsFormattedLiveOnTheCanvas) {
   ouvre_page();
   EtiquettePage* titre = fond()->etiq_titre();
   bool vu = false;
@@ -167,7 +167,7 @@ TEST_F(ObjectCommandsTest, ANewTitleReadsThePageNameAndIsFormattedLiveOnTheCanva
   EXPECT_EQ(titreRequetes_.last(), ecrit_champ(cle::kLigneTitre, pose, "depart"));
 }
 
-TEST_F(ObjectCommandsTest, ATextZoneShowsItsFileWhileFormattedAndKeepsAModelWithoutIt) {
+TEST_F(ObjectActionsTest, ATextZoneShowsItsFileWhileFormattedAndKeepsAModelWithoutIt) {
   dir_.write("classe/texte/poeme.txt", "Il pleut\r\nsur la ville");
   ouvre_page();
   EtiquettePage* zone = fond()->zone_texte();
@@ -207,7 +207,7 @@ TEST_F(ObjectCommandsTest, ATextZoneShowsItsFileWhileFormattedAndKeepsAModelWith
   EXPECT_EQ(pas(), 1);
 }
 
-TEST_F(ObjectCommandsTest, APictureChoiceAsksForTheThumbnailAndKeepsItsWidth) {
+TEST_F(ObjectActionsTest, APictureChoiceAsksForTheThumbnailAndKeepsItsWidth) {
   ouvre_page();
   fenetre_->contexte().parametres = ecrit_champ(cle::kSourceImage, fenetre_->contexte().parametres, "/photos/");
   image_.reponses.push_back(QStringLiteral("[FICHIER]chat.jpg|[RAPPORT]1.333|[LARGEUR]400|[HAUTEUR]300|"
@@ -247,7 +247,7 @@ TEST_F(ObjectCommandsTest, APictureChoiceAsksForTheThumbnailAndKeepsItsWidth) {
   EXPECT_EQ(lit_champ(cle::kFichier, image_.requetes.last()), QStringLiteral("chien.jpg"));
 }
 
-TEST_F(ObjectCommandsTest, VideoAndSoundChoicesCarryTheirVolumes) {
+TEST_F(ObjectActionsTest, VideoAndSoundChoicesCarryTheirVolumes) {
   ouvre_page();
   Dossiers& d = fenetre_->contexte().dossiers;
   video_.reponses.push_back(QStringLiteral("[FICHIER]film.mp4|[RAPPORT]1.777|[VOLUME_G] 40|[VOLUME_D] 60|"
@@ -283,7 +283,7 @@ TEST_F(ObjectCommandsTest, VideoAndSoundChoicesCarryTheirVolumes) {
   EXPECT_EQ(lit_champ(cle::kVolumeG, son_.requetes.last()), QStringLiteral("100"));
 }
 
-TEST_F(ObjectCommandsTest, PropertiesEditTheRecordOfWhatTheMenuConcerns) {
+TEST_F(ObjectActionsTest, PropertiesEditTheRecordOfWhatTheMenuConcerns) {
   const QString titre = record("titre", {{"[LIGNE_TITRE]", "Bonjour"}});
   const QString lien = record("lien page", {{"[BTN_ASPECT]", "invisible"}, {"[FICHIER_PAGE]", "b.dat"}});
   ouvre_page({titre, lien});
@@ -323,7 +323,7 @@ TEST_F(ObjectCommandsTest, PropertiesEditTheRecordOfWhatTheMenuConcerns) {
   EXPECT_EQ(pas(), 4);
 }
 
-TEST_F(ObjectCommandsTest, PropertiesBesideThePageRewriteTheProjectButNeverItsFolder) {
+TEST_F(ObjectActionsTest, PropertiesBesideThePageRewriteTheProjectButNeverItsFolder) {
   ouvre_page();
   const QString projetAvant = fenetre_->enreg_projet();
   QString reponse = ecrit_champ(cle::kTitrePresentation, projetAvant, "Les saisons");
@@ -350,7 +350,7 @@ TEST_F(ObjectCommandsTest, PropertiesBesideThePageRewriteTheProjectButNeverItsFo
   EXPECT_EQ(dir_.read("classe/descr.txt"), cp1252_lines({attendu}));
 }
 
-TEST_F(ObjectCommandsTest, ModifyBesideThePageIsTheProjectCommandWhereTheSettingsOfferIt) {
+TEST_F(ObjectActionsTest, ModifyBesideThePageIsTheProjectCommandWhereTheSettingsOfferIt) {
   ouvre_page();
   const auto modifie_projet = [this] {
     fenetre_->menu_contextuel(QStringLiteral("page"), -1, {0, 0});
@@ -367,7 +367,7 @@ TEST_F(ObjectCommandsTest, ModifyBesideThePageIsTheProjectCommandWhereTheSetting
   EXPECT_EQ(projetRequests_.size(), 1);
 }
 
-TEST_F(ObjectCommandsTest, CommandsWhoseDialogIsMissingDoNothing) {
+TEST_F(ObjectActionsTest, CommandsWhoseDialogIsMissingDoNothing) {
   ouvre_page({record("titre", {{"[LIGNE_TITRE]", "Bonjour"}}), record("lien page", {})});
   EditorDialogs& d = fenetre_->dialogues;
   d.titre_forme = nullptr;
@@ -390,7 +390,7 @@ TEST_F(ObjectCommandsTest, CommandsWhoseDialogIsMissingDoNothing) {
   EXPECT_TRUE(messages_.empty());
 }
 
-TEST_F(ObjectCommandsTest, AModelThatCannotBeWrittenIsSaidAndTheTitleStays) {
+TEST_F(ObjectActionsTest, AModelThatCannotBeWrittenIsSaidAndTheTitleStays) {
   ouvre_page();
   // The defaults folder replaced by a file: no model can be written in it.
   const QString dossier = dir_.path() + defaut();

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "core/FileStamp.h"
-
 #include <QString>
 
-class Editeur_Scenova;
+class EditorEnvironment;
 
-// The project commands of the main window: create, open and modify a presentation, and what
-// opening and closing one does to the window.
-class ProjectCommands {
+// The project actions of the editor's menus: create, open and modify a presentation, and open
+// one of the recent list. The open project itself is the environment's Project.
+class ProjectActions {
  public:
-  explicit ProjectCommands(Editeur_Scenova& fenetre);
+  explicit ProjectActions(EditorEnvironment& env);
 
   // "Créer un nouveau projet": the project dialog on the default record, the folder's
   // descr.txt written, the project opened.
@@ -20,15 +18,13 @@ class ProjectCommands {
   // "Modifier le projet": the project dialog on the open project, descr.txt and the settings
   // written again.
   void modifier();
+  // Opens the presentation of that folder of the program folder, as a recent entry does; a
+  // folder that is gone does nothing, one without a usable description is said.
+  void ouvre_dossier(const QString& dossier);
 
   // "&Propriétés" beside the page: the raw record editor on the project record, descr.txt
   // written again with the answer.
   void proprietes();
-
-  // Opens the project whose record the window holds.
-  void ouvre_projet();
-  // Forgets the open project.
-  void ferme_projet();
 
   // The message shown when a project record names no usable folder; empty when it does.
   static QString probleme_dossier(const QString& enregProjet);
@@ -44,13 +40,9 @@ class ProjectCommands {
   // Writes descr.txt, first asking when it changed on disk since the project was opened or the
   // file last written; a failure is said.
   Ecriture ecrit_descr(const QString& dossierPresentation, const QString& record);
-  // True when descr.txt of that folder changed on disk since it was read or last written.
-  bool descr_change(const QString& dossierPresentation) const;
   // descr.txt changed on disk since it was read or written: asks whether to replace it; false
   // when the author keeps the file, whose record then becomes the open project's.
   bool remplacer_descr(const QString& dossierPresentation);
 
-  Editeur_Scenova& fenetre_;
-  // descr.txt of the open project as it was read or last written.
-  FileStamp descr_;
+  EditorEnvironment& env_;
 };

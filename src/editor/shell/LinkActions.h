@@ -4,14 +4,14 @@
 
 #include <QString>
 
-class Editeur_Scenova;
+class EditorEnvironment;
 
-// The link commands of the main window: a new link button of each kind, started from the kind's
+// The link actions of the editor's menus: a new link button of each kind, started from the kind's
 // model or default record and from the page's own object of the matching kind, and "&Modifier"
 // on a link button. Each confirmed link is one undo step of the page document.
-class LinkCommands {
+class LinkActions {
  public:
-  explicit LinkCommands(Editeur_Scenova& fenetre);
+  explicit LinkActions(EditorEnvironment& env);
 
   // "Liens sur la page": a new link of that kind through its dialog; on confirmation the button
   // takes the free slot, square frames are made square and the kind's model is kept.
@@ -29,5 +29,5 @@ class LinkCommands {
   // The dialog that edits links of that kind, or null.
   const RecordDialog& dialogue(const QString& type) const;
 
-  Editeur_Scenova& fenetre_;
+  EditorEnvironment& env_;
 };

@@ -5,14 +5,14 @@
 
 #include <QString>
 
-class Editeur_Scenova;
+class EditorEnvironment;
 
-// The object commands of the main window: add a title, a text zone, a picture thumbnail, a video
+// The object actions of the editor's menus: add a title, a text zone, a picture thumbnail, a video
 // or a sound; choose their files; modify them and edit any record field by field from the context
 // menu. Each confirmed change is one undo step of the page document; a cancel leaves none.
-class ObjectCommands {
+class ObjectActions {
  public:
-  explicit ObjectCommands(Editeur_Scenova& fenetre);
+  explicit ObjectActions(EditorEnvironment& env);
 
   // "Objets sur la page": each adds its object while the page has none of that kind.
   void ajoute_titre();
@@ -40,5 +40,5 @@ class ObjectCommands {
   void ajoute_forme(PageDocument::Objet objet, const QString& type, const FormatDialog& dialogue,
                     const QString& texte);
 
-  Editeur_Scenova& fenetre_;
+  EditorEnvironment& env_;
 };
