@@ -4,9 +4,8 @@
 int main(int argc, char** argv) {
   ProgramApplication app(argc, argv);
 
-  // Settings from the environment are read here, once.
   PlayerOptions options;
-  options.exitAfterFirstPaint = qEnvironmentVariableIsSet("SCENOVA_EXIT_AFTER_FIRST_PAINT");
+  options.exitAfterFirstPaint = app.exitAfterFirstPaint();
 
   Scenova window(QCoreApplication::applicationDirPath(), std::move(options));
   if (!window.demarrage() || window.fermee()) return 0;

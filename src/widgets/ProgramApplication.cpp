@@ -18,7 +18,9 @@ int& settingsApplied(int& argc) {
 }  // namespace
 
 ProgramApplication::ProgramApplication(int& argc, char** argv)
-    : QApplication(settingsApplied(argc), argv), windowSizes_(nativeWidgetSize) {
+    : QApplication(settingsApplied(argc), argv),
+      windowSizes_(nativeWidgetSize),
+      exitAfterFirstPaint_(qEnvironmentVariableIsSet("SCENOVA_EXIT_AFTER_FIRST_PAINT")) {
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   if (translator_.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -23,10 +23,9 @@ class SortieApresPeinture : public QObject {
 int main(int argc, char** argv) {
   ProgramApplication app(argc, argv);
 
-  const bool sortieApresPeinture = qEnvironmentVariableIsSet("SCENOVA_EXIT_AFTER_FIRST_PAINT");
   Editeur_Scenova window(QCoreApplication::applicationDirPath());
   SortieApresPeinture sortie;
-  if (sortieApresPeinture) window.zone()->installEventFilter(&sortie);
+  if (app.exitAfterFirstPaint()) window.zone()->installEventFilter(&sortie);
   window.demarrage();
   return QApplication::exec();
 }
