@@ -7,7 +7,7 @@
 #include "core/Paths.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
-#include "widgets/PageLimits.h"
+#include "page/PageLimits.h"
 
 #include <cmath>
 

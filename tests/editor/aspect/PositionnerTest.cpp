@@ -9,6 +9,7 @@
 #include "editor/shell/PageCanvas.h"
 #include "page/EtiquettePage.h"
 #include "page/ImagePage.h"
+#include "widgets/PaintedIcons.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -128,7 +129,7 @@ TEST_F(PositionnerTest, OpensWithTheObjectAtItsPlaceAndTheReadouts) {
   EXPECT_EQ(lectures(), QStringLiteral(" 40| 50| 200| 100"));
 
   ouvre(avec(enreg_defaut(genre::kLienVideo), {{"[X]", "5"}}));
-  EXPECT_EQ(w<ImagePage>("vignette")->image(), PageCanvas::image_zone_video());
+  EXPECT_EQ(w<ImagePage>("vignette")->image(), image_zone_video());
   EXPECT_EQ(w<ImagePage>("vignette")->geometry(), QRect(5, 100, 320, 240));
 }
 
