@@ -4,7 +4,7 @@
 #include "Modeles.h"
 #include "PageCanvas.h"
 #include "Settings.h"
-#include "positionner.h"
+#include "editor/dialogs/positionner.h"
 #include "core/DefaultRecords.h"
 #include "core/EtatFichierPage.h"
 #include "core/FileStamp.h"

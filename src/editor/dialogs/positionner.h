@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/dialogs/DialogSeams.h"
+#include "DialogSeams.h"
 #include "page/DragHandler.h"
 
 #include <QColor>
@@ -21,7 +21,7 @@ struct EditorContext;
 // The size and position dialog: the page at its real size with the one text zone, picture or
 // video that a link shows, which the author moves and resizes with the mouse exactly as on the
 // canvas, four readouts of its place and size, and the text format dialog for a text zone.
-// It lives beside the canvas, whose drag geometry and pictures it uses.
+// It shows the page with the page view and drags with the canvas's drag handler.
 class positionner : public QDialog, private DragHandler::Owner {
  public:
   // Shows the dialog modally on a "lien texte", "lien vignette" or "lien vidéo" record, over a
