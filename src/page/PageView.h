@@ -34,7 +34,7 @@ class PageView : public QWidget {
   // Paints the page in that colour with that picture (null: none) from now on.
   void setBackground(const QColor& couleur, const QImage& image);
 
-  // The controls (without what a pending record of the player would change).
+  // The controls as they stand (the player's own accessors first show the records it held back).
   EtiquettePage* titleLabel() const { return titre_; }
   EtiquettePage* titleShadow() const { return titreOmbre_; }
   EtiquettePage* textLabel() const { return texte_; }

@@ -15,8 +15,6 @@
 
 PageArea::PageArea(const Dossiers& dossiers, std::function<bool()> laissePasser, QWidget* parent)
     : PageView(dossiers, Apparence::Lecteur, parent), laissePasser_(std::move(laissePasser)) {
-  // A click on a title or text, or on their shadows, lands on it, not on the page behind: the
-  // player's look makes the shadows take clicks.
   // The video frame becomes a native window when a video first plays (MediasPage asks for its
   // handle). It lies alone in a holder that covers the page: a native widget made while its
   // siblings are not yet created turns them native too, and every label of the page would then

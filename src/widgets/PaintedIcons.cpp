@@ -3,12 +3,24 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace {
+
+// A picture of that size on that background, drawn by `draw` with antialiasing.
+template <typename Draw>
+QImage peint(int width, int height, const QColor& background, Draw draw) {
+  QImage im(width, height, QImage::Format_ARGB32_Premultiplied);
+  im.fill(background);
+  QPainter p(&im);
+  p.setRenderHint(QPainter::Antialiasing);
+  draw(p);
+  p.end();
+  return im;
+}
+
+}  // namespace
+
 QImage image_zone_video() {
-  static const QImage image = [] {
-    QImage im(160, 120, QImage::Format_ARGB32_Premultiplied);
-    im.fill(QColor(40, 40, 48));
-    QPainter p(&im);
-    p.setRenderHint(QPainter::Antialiasing);
+  static const QImage image = peint(160, 120, QColor(40, 40, 48), [](QPainter& p) {
     // Film edges with their perforations, and a play sign in the middle.
     p.fillRect(0, 0, 160, 14, Qt::black);
     p.fillRect(0, 106, 160, 14, Qt::black);
@@ -25,17 +37,12 @@ QImage image_zone_video() {
     play.closeSubpath();
     p.setBrush(QColor(240, 240, 240));
     p.drawPath(play);
-    return im;
-  }();
+  });
   return image;
 }
 
 QImage image_zone_son() {
-  static const QImage image = [] {
-    QImage im(32, 32, QImage::Format_ARGB32_Premultiplied);
-    im.fill(QColor(255, 255, 224));
-    QPainter p(&im);
-    p.setRenderHint(QPainter::Antialiasing);
+  static const QImage image = peint(32, 32, QColor(255, 255, 224), [](QPainter& p) {
     // A loudspeaker and two sound waves.
     QPainterPath hautParleur;
     hautParleur.moveTo(5, 12);
@@ -52,7 +59,6 @@ QImage image_zone_son() {
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(14, 10, 10, 12), -60 * 16, 120 * 16);
     p.drawArc(QRectF(12, 6, 16, 20), -60 * 16, 120 * 16);
-    return im;
-  }();
+  });
   return image;
 }

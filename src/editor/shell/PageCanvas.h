@@ -7,7 +7,6 @@
 #include "page/PageView.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QStringList>
