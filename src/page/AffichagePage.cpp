@@ -8,7 +8,7 @@
 #include "core/RecordKeys.h"
 #include "widgets/Fonts.h"
 #include "widgets/FrameShape.h"
-#include "widgets/PageLimits.h"
+#include "page/PageLimits.h"
 
 #include <QPainter>
 
@@ -60,15 +60,15 @@ const QString kZoneInvisible = QStringLiteral("Zone sensible Invisible");
 
 }  // namespace
 
-SlotBouton cree_slot_bouton(QWidget* fond, int i) {
-  SlotBouton slot;
+LinkSlot createLinkSlot(QWidget* fond, int i) {
+  LinkSlot slot;
   slot.btn = new BoutonPage(fond);
   slot.btn->setObjectName(QStringLiteral("btn_%1").arg(i));
   slot.btn->hide();
   return slot;
 }
 
-void cache_bouton(const SlotBouton& slot) {
+void cache_bouton(const LinkSlot& slot) {
   for (QWidget* w : {static_cast<QWidget*>(slot.btn), static_cast<QWidget*>(slot.ombre),
                      static_cast<QWidget*>(slot.cadre), static_cast<QWidget*>(slot.cadreOmbre)})
     if (w) w->hide();
@@ -77,9 +77,9 @@ void cache_bouton(const SlotBouton& slot) {
 namespace {
 
 // The number of a slot, from its hot zone's name.
-QString numero(const SlotBouton& slot) { return slot.btn->objectName().mid(4); }
+QString numero(const LinkSlot& slot) { return slot.btn->objectName().mid(4); }
 
-SymbolLabel* ombre_de(SlotBouton& slot) {
+SymbolLabel* ombre_de(LinkSlot& slot) {
   if (!slot.ombre) {
     slot.ombre = new SymbolLabel(slot.btn->parentWidget());
     slot.ombre->setObjectName(QStringLiteral("btn_ombre_") + numero(slot));
@@ -88,7 +88,7 @@ SymbolLabel* ombre_de(SlotBouton& slot) {
   return slot.ombre;
 }
 
-FrameShape* cadre_de(SlotBouton& slot, bool ombre) {
+FrameShape* cadre_de(LinkSlot& slot, bool ombre) {
   FrameShape*& cadre = ombre ? slot.cadreOmbre : slot.cadre;
   if (!cadre) {
     cadre = new FrameShape(slot.btn->parentWidget());
@@ -198,11 +198,11 @@ void montre_image(ImagePage* image, const QString& record, const Apparence& appa
   image->show();
 }
 
-void montre_bouton(SlotBouton& slot, const QString& r, const Apparence& apparence) {
+void montre_bouton(LinkSlot& slot, const QString& r, const Apparence& apparence) {
   cache_bouton(slot);
   BoutonPage* btn = slot.btn;
   btn->clearSymbol();
-  if (!btn->legende().isEmpty()) btn->setLegende(QString(), QFont(), Qt::black);
+  if (!btn->caption().isEmpty()) btn->setCaption(QString(), QFont(), Qt::black);
   btn->setFond(QColor());
   btn->setBordure(apparence.bordures);
   btn->setGeometry(place(cle::kBtnX, r), place(cle::kBtnY, r), longueur(cle::kBtnLargeur, r),
@@ -210,7 +210,7 @@ void montre_bouton(SlotBouton& slot, const QString& r, const Apparence& apparenc
   btn->show();
   const QString aspect = lit_champ(cle::kBtnAspect, r);
   if (aspect == u"invisible" && apparence.zonesInvisiblesMontrees) {
-    btn->setLegende(kZoneInvisible, police(QStringLiteral("Arial"), 8), Qt::black);
+    btn->setCaption(kZoneInvisible, police(QStringLiteral("Arial"), 8), Qt::black);
   } else if (aspect == u"symbole") {
     double code = 0, size = 0, colour = 0;
     // The symbol takes its own size, whatever the record's width and height say.
@@ -224,7 +224,7 @@ void montre_bouton(SlotBouton& slot, const QString& r, const Apparence& apparenc
   btn->setToolTip(bulle(r, apparence));
 }
 
-void montre_aspect_bouton(SlotBouton& slot, const QString& r, const Apparence& apparence) {
+void montre_aspect_bouton(LinkSlot& slot, const QString& r, const Apparence& apparence) {
   BoutonPage* btn = slot.btn;
   const QString aspect = lit_champ(cle::kBtnAspect, r);
   if (aspect == u"invisible") {

@@ -21,7 +21,7 @@ class SymbolLabel;
 
 // The four widgets of one link button: the hot zone, the symbol's shadow, the frame and the
 // frame's shadow. The last three are made the first time a look needs them (null until then).
-struct SlotBouton {
+struct LinkSlot {
   BoutonPage* btn = nullptr;
   SymbolLabel* ombre = nullptr;
   FrameShape* cadre = nullptr;
@@ -29,9 +29,9 @@ struct SlotBouton {
 };
 
 // Makes the hidden hot zone of button slot i on the page widget.
-SlotBouton cree_slot_bouton(QWidget* fond, int i);
+LinkSlot createLinkSlot(QWidget* fond, int i);
 // Hides the four widgets of a slot.
-void cache_bouton(const SlotBouton& slot);
+void cache_bouton(const LinkSlot& slot);
 
 // Makes a hidden title or text label. A shadow (ombre true) lets the mouse through to what lies
 // behind it, unless that look's shadows stop clicks.
@@ -57,7 +57,7 @@ void montre_texte(EtiquettePage* etiquette, EtiquettePage* ombre, const QString&
 void montre_image(ImagePage* image, const QString& record, const Apparence& apparence);
 
 // Shows link button record on its slot: the hot zone at its place, then its look and tooltip.
-void montre_bouton(SlotBouton& slot, const QString& record, const Apparence& apparence);
+void montre_bouton(LinkSlot& slot, const QString& record, const Apparence& apparence);
 // Draws the look of a shown button around its hot zone: frame and shadow, symbol shadow, or the
 // filled zone of an invisible button in the editor.
-void montre_aspect_bouton(SlotBouton& slot, const QString& record, const Apparence& apparence);
+void montre_aspect_bouton(LinkSlot& slot, const QString& record, const Apparence& apparence);

@@ -4,11 +4,11 @@
 
 BoutonPage::BoutonPage(QWidget* parent) : SymbolLabel(parent) {}
 
-void BoutonPage::setLegende(const QString& texte, const QFont& font, const QColor& color) {
-  if (texte == legende_ && font == policeLegende_ && color == couleurLegende_) return;
-  legende_ = texte;
-  policeLegende_ = font;
-  couleurLegende_ = color;
+void BoutonPage::setCaption(const QString& text, const QFont& font, const QColor& color) {
+  if (text == caption_ && font == captionFont_ && color == captionColor_) return;
+  caption_ = text;
+  captionFont_ = font;
+  captionColor_ = color;
   update();
 }
 
@@ -28,10 +28,10 @@ void BoutonPage::paintEvent(QPaintEvent* event) {
   {
     QPainter painter(this);
     if (fond_.isValid()) painter.fillRect(rect(), fond_);
-    if (!legende_.isEmpty()) {
-      painter.setFont(policeLegende_);
-      painter.setPen(couleurLegende_);
-      painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, legende_);
+    if (!caption_.isEmpty()) {
+      painter.setFont(captionFont_);
+      painter.setPen(captionColor_);
+      painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
     }
     if (bordure_) {
       painter.setPen(Qt::black);

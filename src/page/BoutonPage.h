@@ -13,8 +13,8 @@ class BoutonPage : public SymbolLabel {
   explicit BoutonPage(QWidget* parent = nullptr);
 
   // A centred caption drawn in that font and colour (empty: none).
-  void setLegende(const QString& texte, const QFont& font, const QColor& color);
-  QString legende() const { return legende_; }
+  void setCaption(const QString& text, const QFont& font, const QColor& color);
+  QString caption() const { return caption_; }
   // Fills the zone with that colour (an invalid colour: transparent).
   void setFond(const QColor& color);
   QColor fond() const { return fond_; }
@@ -26,9 +26,9 @@ class BoutonPage : public SymbolLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QString legende_;
-  QFont policeLegende_;
-  QColor couleurLegende_;
+  QString caption_;
+  QFont captionFont_;
+  QColor captionColor_;
   QColor fond_;
   bool bordure_ = false;
 };

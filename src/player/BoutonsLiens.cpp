@@ -11,7 +11,7 @@ BoutonsLiens::BoutonsLiens(QWidget* fond) : QObject(fond), fond_(fond), pointeur
 
 BoutonsLiens::Slot BoutonsLiens::nouveau_slot(int i) {
   Slot slot;
-  slot.widgets = cree_slot_bouton(fond_, i);
+  slot.widgets = createLinkSlot(fond_, i);
   connect(slot.widgets.btn, &BoutonPage::clicked, this, [this, i] { emit clique(i); });
   return slot;
 }
@@ -44,7 +44,7 @@ void BoutonsLiens::decharge() {
   for (int i = slots_.size() - 1; i >= 0; --i) {
     Slot& slot = slots_[i];
     slot.record.clear();
-    const SlotBouton& w = slot.widgets;
+    const LinkSlot& w = slot.widgets;
     for (QWidget* widget : std::initializer_list<QWidget*>{w.btn, w.ombre, w.cadre, w.cadreOmbre}) {
       if (!widget) continue;
       widget->hide();

@@ -51,7 +51,7 @@ class BoutonsLiens : public QObject {
 
  private:
   struct Slot {
-    SlotBouton widgets;
+    LinkSlot widgets;
     QString record;
   };
 

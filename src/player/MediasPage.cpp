@@ -6,7 +6,7 @@
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "media/Canal.h"
-#include "widgets/PageLimits.h"
+#include "page/PageLimits.h"
 
 #include <QWidget>
 

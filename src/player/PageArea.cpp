@@ -1,41 +1,20 @@
 #include "PageArea.h"
 
 #include "core/Couleur.h"
-#include "core/Dossiers.h"
-#include "core/Paths.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
-#include "core/TextFiles.h"
-#include "page/AffichagePage.h"
 #include "page/EtiquettePage.h"
 #include "page/ImagePage.h"
-#include "widgets/PageLimits.h"
+#include "page/PageLimits.h"
 
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QPaintEvent>
-#include <QPainter>
 
 #include <utility>
 
-namespace {
-
-const Apparence& kLecteur = Apparence::Lecteur;
-
-}  // namespace
-
 PageArea::PageArea(const Dossiers& dossiers, std::function<bool()> laissePasser, QWidget* parent)
-    : QWidget(parent), dossiers_(dossiers), laissePasser_(std::move(laissePasser)), color_(Qt::white) {
-  setObjectName(QStringLiteral("fond"));
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  vignette_ = new ImagePage(this);
-  vignette_->setObjectName(QStringLiteral("vignette_image"));
-  vignette_->hide();
-  // A click on a title or text, or on their shadows, lands on it, not on the page behind.
-  texteOmbre_ = cree_etiquette(this, QStringLiteral("zone_texte_ombre"), true, true, kLecteur);
-  texte_ = cree_etiquette(this, QStringLiteral("zone_texte"), true, false, kLecteur);
-  titreOmbre_ = cree_etiquette(this, QStringLiteral("etiq_titre_ombre"), false, true, kLecteur);
-  titre_ = cree_etiquette(this, QStringLiteral("etiq_titre"), false, false, kLecteur);
+    : PageView(dossiers, Apparence::Lecteur, parent), laissePasser_(std::move(laissePasser)) {
   // The video frame becomes a native window when a video first plays (MediasPage asks for its
   // handle). It lies alone in a holder that covers the page: a native widget made while its
   // siblings are not yet created turns them native too, and every label of the page would then
@@ -52,7 +31,7 @@ PageArea::PageArea(const Dossiers& dossiers, std::function<bool()> laissePasser,
   supportVideo_->setPalette(black);
   supportVideo_->setAutoFillBackground(true);
   supportVideo_->hide();
-  connect(vignette_, &ImagePage::clicked, this, &PageArea::cache_vignette);
+  connect(thumbnail(), &ImagePage::clicked, this, &PageArea::cache_vignette);
 }
 
 // The corner that centres a page of that size in the window. Both sizes are at most a page's,
@@ -76,17 +55,16 @@ void PageArea::aff_fond(const QString& record) {
   centre(taille.width(), taille.height());
   const QString image = lit_champ(cle::kFichierImageFond, record);
   QImage picture;
-  if (!image.trimmed().isEmpty()) picture = pictures_.load(fichier_dans_dossier(dossiers_.image, image));
-  color_ = couleur_champ(cle::kCouleurFond, record);
-  image_ = picture;
-  if (!image_.isNull()) resize(image_.size().boundedTo(QSize(PageLimits::kMaxPixels, PageLimits::kMaxPixels)));
+  if (!image.trimmed().isEmpty()) picture = readPicture(FileKind::Image, image);
+  setBackground(couleur_champ(cle::kCouleurFond, record), picture);
+  if (!picture.isNull()) resize(picture.size().boundedTo(QSize(PageLimits::kMaxPixels, PageLimits::kMaxPixels)));
   show();
   update();
 }
 
 void PageArea::affiche_photo(const QImage& image) {
-  image_ = image;
-  centre(image_.width(), image_.height());
+  setBackground(couleur(), image);
+  centre(image.width(), image.height());
   show();
   update();
 }
@@ -117,56 +95,55 @@ void PageArea::pose_en_attente() const {
 
 EtiquettePage* PageArea::etiq_titre() const {
   pose_en_attente();
-  return titre_;
+  return titleLabel();
 }
 
 EtiquettePage* PageArea::etiq_titre_ombre() const {
   pose_en_attente();
-  return titreOmbre_;
+  return titleShadow();
 }
 
 EtiquettePage* PageArea::zone_texte() const {
   pose_en_attente();
-  return texte_;
+  return textLabel();
 }
 
 EtiquettePage* PageArea::zone_texte_ombre() const {
   pose_en_attente();
-  return texteOmbre_;
+  return textShadow();
 }
 
-void PageArea::pose_titre(const QString& record) { montre_titre(titre_, titreOmbre_, record, kLecteur); }
+void PageArea::pose_titre(const QString& record) { showTitle(record); }
 
 // A load reads each text file once, however many records show it.
 void PageArea::pose_texte(const QString& record) {
   const QString file = lit_champ(cle::kFichierTexte, record).trimmed();
   if (file.isEmpty()) {
-    montre_texte(texte_, texteOmbre_, record, nullptr, kLecteur);
+    showText(record, nullptr);
     return;
   }
   QString caption;
   if (const QString* lu = textes_.object(file)) {
     caption = *lu;
   } else {
-    const QString path = fichier_dans_dossier(dossiers_.texte, file);
-    if (!path.isEmpty()) caption = lit_fichier(path);
+    caption = readText(file);
     textes_.insert(file, new QString(caption), qMax<qsizetype>(1, caption.size()));
   }
-  montre_texte(texte_, texteOmbre_, record, &caption, kLecteur);
+  showText(record, &caption);
 }
 
 bool PageArea::aff_vignette(const QString& record) {
   const QString name = lit_champ(cle::kFichierVignette, record);
   if (name == vignetteTag_) return true;
-  vignette_->hide();
+  thumbnail()->hide();
   if (!laissePasser_()) return false;
-  const QImage picture = pictures_.load(fichier_dans_dossier(dossiers_.vignette, name));
-  vignette_->setImage(picture);
+  const QImage picture = readPicture(FileKind::Vignette, name);
   if (picture.isNull()) {
+    thumbnail()->setImage(picture);
     vignetteTag_.clear();
     return true;
   }
-  montre_image(vignette_, record, kLecteur);
+  showThumbnail(record, picture);
   vignetteTag_ = name;
   return true;
 }
@@ -182,20 +159,20 @@ void PageArea::efface() {
   texteEnAttente_.clear();
   textes_.clear();
   cache_vignette();
-  vignette_->setImage(QImage());
-  for (EtiquettePage* label : {titre_, titreOmbre_, texte_, texteOmbre_}) {
+  thumbnail()->setImage(QImage());
+  for (EtiquettePage* label : {titleLabel(), titleShadow(), textLabel(), textShadow()}) {
     label->setText(QString());
     label->hide();
   }
-  image_ = QImage();
+  setBackground(couleur(), QImage());
   show();
   update();
 }
 
-bool PageArea::vignette_visible() const { return vignette_->isVisible(); }
+bool PageArea::vignette_visible() const { return thumbnail()->isVisible(); }
 
 void PageArea::cache_vignette() {
-  vignette_->hide();
+  thumbnail()->hide();
   vignetteTag_.clear();
 }
 
@@ -203,8 +180,7 @@ bool PageArea::texte_visible() const { return zone_texte()->isVisible(); }
 
 void PageArea::cache_texte() {
   pose_en_attente();
-  texte_->hide();
-  texteOmbre_->hide();
+  hideText();
 }
 
 void PageArea::resizeEvent(QResizeEvent* event) {
@@ -214,10 +190,11 @@ void PageArea::resizeEvent(QResizeEvent* event) {
 
 void PageArea::paintEvent(QPaintEvent* event) {
   pose_en_attente();
-  QPainter painter(this);
-  peint_fond(painter, event->rect(), image_, color_);
+  PageView::paintEvent(event);
   emit peint();
 }
+
+QImage PageArea::decodePicture(const QString& path) { return pictures_.load(path); }
 
 void PageArea::mousePressEvent(QMouseEvent* event) {
   pose_en_attente();

@@ -10,12 +10,15 @@
 #include "PictureCache.h"
 #include "page/EtiquettePage.h"
 #include "page/ImagePage.h"
+#include "page/PageView.h"
 
 struct Dossiers;
 
-// The page area `fond`: shows the page's background picture or colour and holds every control
-// of the page (title, text zone, thumbnail, video frame, link buttons) in page pixels.
-class PageArea : public QWidget {
+// The page area `fond`: the page view in the player's look, holding every control of the page
+// (title, text zone, thumbnail, video frame, link buttons) in page pixels. It adds what the
+// player does: titles and texts shown when they are looked at, thumbnails read while events run,
+// the video frame, and clicks on the page.
+class PageArea : public PageView {
   Q_OBJECT
 
  public:
@@ -60,11 +63,11 @@ class PageArea : public QWidget {
   // The text-zone labels, with the last text record shown.
   EtiquettePage* zone_texte() const;
   EtiquettePage* zone_texte_ombre() const;
-  ImagePage* vignette_image() const { return vignette_; }
+  ImagePage* vignette_image() const { return thumbnail(); }
   // The file name of the shown thumbnail, or the empty string.
   QString vignette_tag() const { return vignetteTag_; }
-  QColor couleur_fond() const { return color_; }
-  bool a_une_image() const { return !image_.isNull(); }
+  QColor couleur_fond() const { return couleur(); }
+  bool a_une_image() const { return !image().isNull(); }
 
  signals:
   // A click on the page outside every control.
@@ -73,6 +76,7 @@ class PageArea : public QWidget {
   void peint();
 
  protected:
+  QImage decodePicture(const QString& path) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -83,7 +87,6 @@ class PageArea : public QWidget {
   void pose_titre(const QString& record);
   void pose_texte(const QString& record);
 
-  const Dossiers& dossiers_;
   std::function<bool()> laissePasser_;
   QSize taillePage_;
   PictureCache pictures_;
@@ -91,13 +94,6 @@ class PageArea : public QWidget {
   // records reads it once.
   QCache<QString, QString> textes_{kTextesCaracteres};
   static constexpr qsizetype kTextesCaracteres = 8 * 1024 * 1024;
-  QImage image_;
-  QColor color_;
-  ImagePage* vignette_;
-  EtiquettePage* texteOmbre_;
-  EtiquettePage* texte_;
-  EtiquettePage* titreOmbre_;
-  EtiquettePage* titre_;
   QWidget* cadreVideo_;
   QWidget* supportVideo_;
   QString vignetteTag_;

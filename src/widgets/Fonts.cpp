@@ -1,8 +1,8 @@
 #include "Fonts.h"
 
-#include "PageLimits.h"
-
 #include <QtMath>
+
+#include <cmath>
 
 namespace {
 
@@ -37,7 +37,9 @@ QString famille_installee(const QString& family) {
 
 QFont police(const QString& family, double points, bool bold, bool italic, bool underline) {
   QFont font(famille_installee(family));
-  font.setPixelSize(qMax(1, qRound(qAbs(PageLimits::points(points)) * kPixelsParPoint)));
+  // Not a number draws at the smallest size.
+  const double size = std::isnan(points) ? 0.0 : qMin(qAbs(points), kMaxFontPoints);
+  font.setPixelSize(qMax(1, qRound(size * kPixelsParPoint)));
   font.setBold(bold);
   font.setItalic(italic);
   font.setUnderline(underline);

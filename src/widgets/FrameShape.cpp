@@ -1,7 +1,5 @@
 #include "FrameShape.h"
 
-#include "PageLimits.h"
-
 #include <QPainter>
 
 FrameShape::FrameShape(QWidget* parent) : QWidget(parent) {
@@ -14,7 +12,7 @@ void FrameShape::setShape(int shape) {
 }
 
 void FrameShape::setLineWidth(int pixels) {
-  lineWidth_ = qBound(1, pixels, PageLimits::kMaxPixels);
+  lineWidth_ = qBound(1, pixels, kMaxLineWidth);
   update();
 }
 

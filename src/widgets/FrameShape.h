@@ -11,13 +11,15 @@ class FrameShape : public QWidget {
  public:
   // The outline kinds, numbered as they are stored.
   enum Shape { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
+  // Widest line drawn, in pixels: the range of a window-system coordinate.
+  static constexpr int kMaxLineWidth = 32767;
 
   // A 1-pixel black rectangle.
   explicit FrameShape(QWidget* parent = nullptr);
 
   // Sets the outline kind (0-5; other values draw a rectangle).
   void setShape(int shape);
-  // Sets the line width in pixels (at least 1, at most PageLimits::kMaxPixels).
+  // Sets the line width in pixels (at least 1, at most kMaxLineWidth).
   void setLineWidth(int pixels);
   // Sets the line colour.
   void setLineColor(const QColor& color);

@@ -153,7 +153,7 @@ TEST(Looks, SymbolsWhoseFieldsAreNotNumbers) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.cas) + ", " + nom(c.apparence));
     QWidget fond;
-    SlotBouton slot = cree_slot_bouton(&fond, 0);
+    LinkSlot slot = createLinkSlot(&fond, 0);
     slot.btn->resize(7, 7);
     montre_bouton(slot, c.record, c.apparence);
     EXPECT_EQ(slot.btn->code(), c.code);
@@ -176,7 +176,7 @@ TEST(Looks, Tooltips) {
     const QString r = avec(lien, {{"[INFO_BULLE]", c.bulle}});
     for (const Apparence& a : {Apparence::Lecteur, Apparence::Editeur}) {
       QWidget fond;
-      SlotBouton slot = cree_slot_bouton(&fond, 0);
+      LinkSlot slot = createLinkSlot(&fond, 0);
       montre_bouton(slot, r, a);
       EXPECT_EQ(slot.btn->toolTip(), QString::fromUtf8(a == Apparence::Lecteur ? c.lecteur : c.editeur))
           << '"' << c.bulle << "\", " << nom(a);
@@ -196,7 +196,7 @@ TEST(Looks, FrameShadowsMoveByTheDrawnLineWidth) {
   for (const auto& c : cases) {
     for (const Apparence& a : {Apparence::Lecteur, Apparence::Editeur}) {
       QWidget fond;
-      SlotBouton slot = cree_slot_bouton(&fond, 0);
+      LinkSlot slot = createLinkSlot(&fond, 0);
       montre_bouton(slot, avec(cadre, {{"[BTN_EPAISSEUR_CADRE]", c.epaisseur}}), a);
       ASSERT_TRUE(slot.cadre && slot.cadreOmbre);
       EXPECT_EQ(slot.cadre->lineWidth(), c.trait) << c.epaisseur;
@@ -212,11 +212,11 @@ TEST(Looks, ASlotShownAgainKeepsNothingOfItsFormerLook) {
   const QString cadre = avec(lien, {{"[BTN_ASPECT]", "cadre"}, {"[BTN_OMBRE]", "1"}});
   const QString symbole = avec(lien, {{"[BTN_ASPECT]", "symbole"}, {"[BTN_OMBRE]", "1"}});
   QWidget fond;
-  SlotBouton slot = cree_slot_bouton(&fond, 0);
+  LinkSlot slot = createLinkSlot(&fond, 0);
   montre_bouton(slot, invisible, Apparence::Editeur);
-  EXPECT_FALSE(slot.btn->legende().isEmpty());
+  EXPECT_FALSE(slot.btn->caption().isEmpty());
   montre_bouton(slot, cadre, Apparence::Lecteur);
-  EXPECT_TRUE(slot.btn->legende().isEmpty());
+  EXPECT_TRUE(slot.btn->caption().isEmpty());
   EXPECT_FALSE(slot.btn->fond().isValid());
   EXPECT_FALSE(slot.btn->bordure());
   EXPECT_FALSE(slot.cadre->isHidden());

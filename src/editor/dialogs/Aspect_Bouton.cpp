@@ -10,7 +10,7 @@
 #include "platform/Wingdings.h"
 #include "widgets/Fonts.h"
 #include "widgets/FrameShape.h"
-#include "widgets/PageLimits.h"
+#include "page/PageLimits.h"
 #include "widgets/SymbolLabel.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowPlacement.h"
@@ -455,7 +455,7 @@ void Aspect_Bouton::aff_aspect() {
     const QFontMetrics metrics(font);
     BoutonPage* mot = apercu_.btn;
     mot->clearSymbol();
-    mot->setLegende(QStringLiteral("Invisible"), font, Qt::black);
+    mot->setCaption(QStringLiteral("Invisible"), font, Qt::black);
     mot->resize(metrics.horizontalAdvance(QStringLiteral("Invisible")) + 2, metrics.height());
     mot->move((supportTitre_->width() - mot->width()) / 2, (supportTitre_->height() - mot->height()) / 2);
     mot->show();

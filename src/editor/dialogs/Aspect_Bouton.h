@@ -78,7 +78,7 @@ class Aspect_Bouton : public QDialog {
   bool chargement_ = false;
 
   QWidget* supportTitre_;
-  SlotBouton apercu_;
+  LinkSlot apercu_;
   std::array<QRadioButton*, 3> optionAspect_{};
   QButtonGroup* groupeAspect_;
   QFrame* supportCadre_;

@@ -16,7 +16,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/FrameShape.h"
 #include "widgets/MessageBoxes.h"
-#include "widgets/PageLimits.h"
+#include "page/PageLimits.h"
 #include "widgets/SymbolLabel.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowPlacement.h"
@@ -114,7 +114,7 @@ void ApercuAspect::montre(const QString& enreg) {
   if (aspect == u"invisible") {
     const QFont font = police(QStringLiteral("Arial"), 18);
     const QString mot = QStringLiteral("Invisible");
-    etiq->setLegende(mot, font, Qt::black);
+    etiq->setCaption(mot, font, Qt::black);
     const QFontMetrics metrics(font);
     etiq->resize(metrics.horizontalAdvance(mot) + 2, metrics.height());
   } else if (aspect != u"symbole") {

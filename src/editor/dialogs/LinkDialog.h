@@ -58,13 +58,13 @@ class ApercuAspect : public QFrame {
   void montre(const QString& enreg);
 
   // The four widgets: the symbol or word (its hot zone), its shadow, the frame and its shadow.
-  const SlotBouton& slot() const { return slot_; }
+  const LinkSlot& slot() const { return slot_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  SlotBouton slot_;
+  LinkSlot slot_;
 };
 
 // The skeleton of the link dialogs: the left part that each dialog fills, a grey line, the button

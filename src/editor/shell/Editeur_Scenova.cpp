@@ -3,7 +3,7 @@
 #include "Global.h"
 #include "PageCanvas.h"
 #include "Settings.h"
-#include "positionner.h"
+#include "editor/dialogs/positionner.h"
 #include "core/DefaultRecords.h"
 #include "core/EtatFichierPage.h"
 #include "core/FileStamp.h"

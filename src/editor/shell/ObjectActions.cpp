@@ -7,7 +7,7 @@
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "editor/EditorContext.h"
-#include "widgets/PageLimits.h"
+#include "page/PageLimits.h"
 
 #include <cmath>
 

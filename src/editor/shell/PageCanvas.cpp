@@ -1,70 +1,44 @@
 #include "PageCanvas.h"
 
 #include "core/Couleur.h"
-#include "core/Paths.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "page/BoutonPage.h"
+#include "page/DeplaceObjet.h"
 #include "page/EtiquettePage.h"
 #include "page/ImagePage.h"
-#include "widgets/PageLimits.h"
-#include "platform/Pictures.h"
+#include "page/PageLimits.h"
 #include "widgets/FrameShape.h"
+#include "widgets/PaintedIcons.h"
 
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
-
-#include <cmath>
 
 using Objet = PageDocument::Objet;
 using Cible = PageDocument::Cible;
 
 namespace {
 
-constexpr Apparence kEditeur = Apparence::Editeur;
-
-Qt::CursorShape forme(int pointeur) {
-  switch (pointeur) {
-    case pointeur::kDeplace: return Qt::SizeAllCursor;
-    case pointeur::kRedimVertical: return Qt::SizeVerCursor;
-    case pointeur::kRedimHorizontal: return Qt::SizeHorCursor;
-    default: return Qt::ArrowCursor;
-  }
-}
-
 Geometrie geometrie_de(const QWidget* w) {
   return Geometrie{double(w->x()), double(w->y()), double(w->width()), double(w->height())};
-}
-
-// The control's place during a drag: fractions rounded, sizes kept within a page.
-QRect rectangle(const Geometrie& g) {
-  return QRect(PageLimits::place(g.gauche), PageLimits::place(g.haut), PageLimits::length(g.largeur),
-               PageLimits::length(g.hauteur));
 }
 
 }  // namespace
 
 PageCanvas::PageCanvas(PageDocument& document, const Dossiers& dossiers, QWidget* parent)
-    : QWidget(parent), doc_(document), dossiers_(dossiers) {
-  setObjectName(QStringLiteral("fond"));
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  vignette_ = new ImagePage(this);
-  vignette_->setObjectName(QStringLiteral("vignette_image"));
+    : PageView(dossiers, Apparence::Editeur, parent), doc_(document) {
+  // The video and the sound lie over the thumbnail and under the text zone and the title.
   video_ = new ImagePage(this);
   video_->setObjectName(QStringLiteral("vignette_video"));
+  video_->stackUnder(textShadow());
   son_ = new ImagePage(this);
   son_->setObjectName(QStringLiteral("btn_son"));
-  texteOmbre_ = cree_etiquette(this, QStringLiteral("zone_texte_ombre"), true, true);
-  texte_ = cree_etiquette(this, QStringLiteral("zone_texte"), true, false);
-  titreOmbre_ = cree_etiquette(this, QStringLiteral("etiq_titre_ombre"), false, true);
-  titre_ = cree_etiquette(this, QStringLiteral("etiq_titre"), false, false);
-  for (QWidget* w : {static_cast<QWidget*>(vignette_), static_cast<QWidget*>(video_), static_cast<QWidget*>(son_),
-                     static_cast<QWidget*>(texte_), static_cast<QWidget*>(titre_)}) {
+  son_->stackUnder(textShadow());
+  for (QWidget* w : {static_cast<QWidget*>(thumbnail()), static_cast<QWidget*>(video_), static_cast<QWidget*>(son_),
+                     static_cast<QWidget*>(textLabel()), static_cast<QWidget*>(titleLabel())}) {
     w->hide();
     suit_souris(w);
   }
@@ -87,22 +61,20 @@ void PageCanvas::suit_souris(QWidget* w) {
 }
 
 void PageCanvas::assure_slots(int n) {
-  while (slots_.size() < n) {
-    const SlotBouton slot = cree_slot_bouton(this, static_cast<int>(slots_.size()));
-    suit_souris(slot.btn);
-    slots_.append(slot);
-  }
+  const int avant = slotCount();
+  makeSlots(n);
+  for (int i = avant; i < slotCount(); ++i) suit_souris(slot(i).btn);
 }
 
 QWidget* PageCanvas::controle(Cible cible) const {
   switch (cible.objet) {
     case Objet::Page: return const_cast<PageCanvas*>(this);
-    case Objet::Titre: return titre_;
-    case Objet::Texte: return texte_;
-    case Objet::Vignette: return vignette_;
+    case Objet::Titre: return titleLabel();
+    case Objet::Texte: return textLabel();
+    case Objet::Vignette: return thumbnail();
     case Objet::Son: return son_;
     case Objet::Video: return video_;
-    case Objet::Bouton: return cible.slot >= 0 && cible.slot < slots_.size() ? slots_[cible.slot].btn : nullptr;
+    case Objet::Bouton: return cible.slot >= 0 && cible.slot < slotCount() ? slot(cible.slot).btn : nullptr;
   }
   return nullptr;
 }
@@ -113,8 +85,8 @@ bool PageCanvas::cible_de(QObject* w, Cible* cible) const {
       *cible = {o, -1};
       return true;
     }
-  for (int i = 0; i < slots_.size(); ++i)
-    if (slots_[i].btn == w) {
+  for (int i = 0; i < slotCount(); ++i)
+    if (slot(i).btn == w) {
       *cible = {Objet::Bouton, i};
       return true;
     }
@@ -124,9 +96,9 @@ bool PageCanvas::cible_de(QObject* w, Cible* cible) const {
 // --- Display ---------------------------------------------------------------------------------
 
 void PageCanvas::montre_tout() {
-  glisse_ = Glisse{};
+  glisse_.cancel();
   // Slots the new page does not use stay loaded and hidden, for the next page.
-  for (qsizetype i = doc_.nb_slots(); i < slots_.size(); ++i) cache_bouton(slots_[i]);
+  for (int i = doc_.nb_slots(); i < slotCount(); ++i) cache_bouton(slot(i));
   manquants_.clear();
   collecte_ = true;
   montre_fond();
@@ -138,20 +110,19 @@ void PageCanvas::montre_tout() {
 void PageCanvas::montre_fond() {
   const QString& r = doc_.page();
   if (r.isEmpty()) {
-    image_ = QImage();
+    setBackground(couleur(), QImage());
     hide();
     return;
   }
   QSize taille(PageLimits::length(lit_nombre_champ(cle::kLargeur, r)),
                PageLimits::length(lit_nombre_champ(cle::kHauteur, r)));
-  image_ = QImage();
-  couleur_ = Qt::white;
   if (lit_champ(cle::kAspectPage, r) == u"image") {
-    image_ = image_de(dossiers_.image, lit_champ(cle::kFichierImageFond, r));
+    const QImage image = image_de(FileKind::Image, lit_champ(cle::kFichierImageFond, r));
     // A picture page takes the picture's own size.
-    if (!image_.isNull()) taille = image_.size();
+    if (!image.isNull()) taille = image.size();
+    setBackground(Qt::white, image);
   } else {
-    couleur_ = couleur_champ(cle::kCouleurFond, r);
+    setBackground(couleur_champ(cle::kCouleurFond, r), QImage());
   }
   resize(taille);
   show();
@@ -163,8 +134,8 @@ void PageCanvas::montre_objet(Objet objet) {
   const QString& r = e.enreg;
   switch (objet) {
     case Objet::Titre:
-      if (e.present) montre_titre(titre_, titreOmbre_, r, kEditeur);
-      else titre_->hide(), titreOmbre_->hide();
+      if (e.present) showTitle(r);
+      else hideTitle();
       break;
     case Objet::Texte:
       if (e.present) {
@@ -172,28 +143,23 @@ void PageCanvas::montre_objet(Objet objet) {
           // No file yet: the zone shows no text in its own font (never the text of a page
           // shown before).
           const QString vide;
-          montre_texte(texte_, texteOmbre_, r, &vide, kEditeur);
+          showText(r, &vide);
         } else {
           const QString contenu = texte_de(r);
-          montre_texte(texte_, texteOmbre_, r, &contenu, kEditeur);
+          showText(r, &contenu);
         }
       } else {
-        texte_->hide(), texteOmbre_->hide();
+        hideText();
       }
       break;
     case Objet::Vignette:
-      if (e.present) {
-        imageVignette_ = image_de(dossiers_.vignette, lit_champ(cle::kFichierVignette, r));
-        vignette_->setImage(imageVignette_);
-        montre_image(vignette_, r, kEditeur);
-      } else {
-        vignette_->hide();
-      }
+      if (e.present) showThumbnail(r, image_de(FileKind::Vignette, lit_champ(cle::kFichierVignette, r)));
+      else thumbnail()->hide();
       break;
     case Objet::Video:
       if (e.present) {
         video_->setImage(image_zone_video());
-        montre_image(video_, r, kEditeur);
+        montre_image(video_, r, apparence());
       } else {
         video_->hide();
       }
@@ -221,57 +187,46 @@ void PageCanvas::montre_slot(int i) {
   if (i < 0 || i >= kMaxBoutonsAffiches) return;
   assure_slots(i + 1);
   const PageDocument::Etat e = doc_.bouton(i);
-  if (e.present) montre_bouton(slots_[i], e.enreg, kEditeur);
-  else cache_bouton(slots_[i]);
+  if (e.present) montre_bouton(slot(i), e.enreg, apparence());
+  else cache_bouton(slot(i));
 }
 
 QString PageCanvas::texte_de(const QString& record) {
   const QString nom = lit_champ(cle::kFichierTexte, record).trimmed();
-  const QString path = fichier_dans_dossier(dossiers_.texte, nom);
-  if (path.isEmpty() || !fichier_existe(path)) {
-    if (collecte_) manquants_.append(QStringLiteral("texte : ") + nom);
-    return QString();
-  }
-  return lit_fichier(path);
+  bool trouve = false;
+  const QString contenu = readText(nom, &trouve);
+  if (!trouve && collecte_) manquants_.append(QStringLiteral("texte : ") + nom);
+  return contenu;
 }
 
 void PageCanvas::apercu(Objet objet, const QString& enreg) {
   if (objet == Objet::Titre) {
-    montre_titre(titre_, titreOmbre_, enreg, kEditeur);
+    showTitle(enreg);
   } else if (objet == Objet::Texte) {
     const QString contenu = texte_apercu(enreg);
-    montre_texte(texte_, texteOmbre_, enreg, &contenu, kEditeur);
+    showText(enreg, &contenu);
   }
 }
 
 const QString& PageCanvas::texte_apercu(const QString& record) {
   static const QString kVide;
-  const QString nom = lit_champ(cle::kFichierTexte, record).trimmed();
-  const QString path = nom.isEmpty() ? QString() : fichier_dans_dossier(dossiers_.texte, nom);
-  if (path.isEmpty()) return kVide;
+  const RecordFile fichier = recordFile(FileKind::Texte, lit_champ(cle::kFichierTexte, record).trimmed());
+  if (!fichier.found()) return kVide;
+  const QString& path = fichier.path;
   const QFileInfo info(path);
-  if (!info.isFile()) return kVide;
   if (texteApercu_.path != path || texteApercu_.taille != info.size() || texteApercu_.modifie != info.lastModified())
     texteApercu_ = {path, info.size(), info.lastModified(), lit_fichier(path)};
   return texteApercu_.contenu;
 }
 
-QImage PageCanvas::image_de(const QString& dossier, const QString& nomBrut) {
+QImage PageCanvas::image_de(FileKind genre, const QString& nomBrut) {
   const QString nom = nomBrut.trimmed();
   if (nom.isEmpty()) return {};
-  const QString path = fichier_dans_dossier(dossier, nom);
-  QImage image = path.isEmpty() ? QImage() : loadPicture(path);
+  QImage image = readPicture(genre, nom);
   if (image.isNull() && collecte_)
-    manquants_.append((dossier == dossiers_.image ? QStringLiteral("image de fond : ") : QStringLiteral("image : ")) +
+    manquants_.append((genre == FileKind::Image ? QStringLiteral("image de fond : ") : QStringLiteral("image : ")) +
                       nom);
   return image;
-}
-
-void PageCanvas::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  const QRect r = event->rect();
-  if (image_.isNull() || !image_.rect().contains(r)) painter.fillRect(r, couleur_);
-  if (!image_.isNull()) painter.drawImage(r.topLeft(), image_, r);
 }
 
 // --- Mouse -----------------------------------------------------------------------------------
@@ -292,33 +247,34 @@ bool PageCanvas::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
   Cible cible;
   if (!cible_de(watched, &cible)) return QWidget::eventFilter(watched, event);
-  auto* w = static_cast<QWidget*>(watched);
   auto* me = static_cast<QMouseEvent*>(event);
-  if (t == QEvent::MouseMove) {
-    bouge(w, cible, me);
-  } else if (t == QEvent::MouseButtonRelease) {
-    if (me->button() == Qt::LeftButton && glisse_.controle == w) relache(w, cible);
-  } else if (me->button() == Qt::LeftButton) {
-    presse(w, cible, me);
-  } else if (me->button() == Qt::RightButton && t == QEvent::MouseButtonPress && glisse_.controle == nullptr) {
-    demande_menu(cible, me->globalPosition().toPoint());
+  if (t == QEvent::MouseButtonPress && me->button() == Qt::RightButton) {
+    if (glisse_.control() == nullptr) demande_menu(cible, me->globalPosition().toPoint());
+  } else {
+    glisse_.handle(static_cast<QWidget*>(watched), me);
   }
   return true;
 }
 
-void PageCanvas::presse(QWidget* w, Cible cible, QMouseEvent* event) {
-  const QString r = doc_.etat(cible).enreg;
+std::optional<DragHandler::Grip> PageCanvas::grip(QWidget* w) {
+  Cible cible;
+  if (!cible_de(w, &cible)) return std::nullopt;
   const Geometrie g = geometrie_de(w);
-  const auto args = arguments_deplacement(r, g);
-  if (!args) return;
-  glisse_ = Glisse{w, cible, g, *args, std::round(event->position().x() * kTwipsParPixel),
-                   std::round(event->position().y() * kTwipsParPixel), false};
+  const auto args = arguments_deplacement(doc_.etat(cible).enreg, g);
+  if (!args) return std::nullopt;
+  return DragHandler::Grip{g, *args};
+}
+
+void PageCanvas::dragStarted(QWidget* w, const Geometrie& g) {
+  Cible cible;
+  cible_de(w, &cible);
+  const QString r = doc_.etat(cible).enreg;
   QString nom;
   switch (cible.objet) {
     case Objet::Vignette:
       nom = lit_champ(cle::kFichierVignette, r);
       // Only the outline moves while the picture is away.
-      vignette_->setImage(QImage());
+      thumbnail()->setImage(QImage());
       break;
     case Objet::Video:
       nom = lit_champ(cle::kFichierVideo, r);
@@ -326,16 +282,16 @@ void PageCanvas::presse(QWidget* w, Cible cible, QMouseEvent* event) {
       break;
     case Objet::Texte:
       nom = QStringLiteral("Texte");
-      texteOmbre_->hide();
+      textShadow()->hide();
       break;
     case Objet::Titre:
       nom = QStringLiteral("Titre");
-      titreOmbre_->hide();
+      titleShadow()->hide();
       break;
     case Objet::Son: nom = lit_champ(cle::kFichierSon, r); break;
     case Objet::Bouton: {
       nom = QStringLiteral("Zone sensible (lien)");
-      const SlotBouton& s = slots_[cible.slot];
+      const LinkSlot& s = slot(cible.slot);
       // The pressed hot zone stays shown: hiding it would end the window system's hold on the
       // mouse, and the moves of the drag would go to whatever lies under the pointer.
       for (QWidget* autre : {static_cast<QWidget*>(s.ombre), static_cast<QWidget*>(s.cadre),
@@ -355,44 +311,19 @@ void PageCanvas::presse(QWidget* w, Cible cible, QMouseEvent* event) {
   }
 }
 
-void PageCanvas::bouge(QWidget* w, Cible cible, QMouseEvent* event) {
-  const bool gauche = event->buttons() & Qt::LeftButton;
-  if (gauche && glisse_.controle != w) return;
-  if (!gauche && event->buttons() != Qt::NoButton) return;
-  const bool enCours = gauche;
-  const Geometrie g = enCours ? glisse_.geometrie : geometrie_de(w);
-  std::optional<ArgumentsDeplacement> args = glisse_.args;
-  if (!enCours) args = arguments_deplacement(doc_.etat(cible).enreg, g);
-  if (!args) return;
-  // The pointer within the control as its fractional place has it, in twips.
-  const double x = (event->position().x() + w->x() - g.gauche) * kTwipsParPixel;
-  const double y = (event->position().y() + w->y() - g.haut) * kTwipsParPixel;
-  const ResultatDeplacement res =
-      deplace_objet(g, pointeurs_.value(w, pointeur::kDefaut), enCours ? 1 : 0, x, y, *args, glisse_.souris_x,
-                    glisse_.souris_y);
-  if (res.pointeur != pointeurs_.value(w, pointeur::kDefaut) || !w->testAttribute(Qt::WA_SetCursor)) {
-    pointeurs_.insert(w, res.pointeur);
-    w->setCursor(forme(res.pointeur));
-  }
-  if (!enCours) return;
-  glisse_.geometrie = res.geometrie;
-  glisse_.bouge = true;
-  const QRect r = rectangle(res.geometrie);
-  if (w->geometry() != r) w->setGeometry(r);
-  if (barre_) {
-    etiquettes_[0]->setText(texte_position(res.geometrie));
-    if (cible.objet != Objet::Son) etiquettes_[1]->setText(texte_taille(res.geometrie));
-  }
+void PageCanvas::dragMoved(QWidget* w, const Geometrie& g) {
+  if (!barre_) return;
+  etiquettes_[0]->setText(texte_position(g));
+  if (w != son_) etiquettes_[1]->setText(texte_taille(g));
 }
 
-void PageCanvas::relache(QWidget* w, Cible cible) {
-  Q_UNUSED(w);
-  const Glisse fini = glisse_;
-  glisse_ = Glisse{};
+void PageCanvas::dragEnded(QWidget* w, const Geometrie& g, bool moved) {
+  Cible cible;
+  cible_de(w, &cible);
   if (barre_) barre_->hide();
-  if (fini.bouge) {
+  if (moved) {
     // One undo step, even when the object came back where it started.
-    memorise_deplacement(doc_, cible, fini.geometrie);
+    memorise_deplacement(doc_, cible, g);
   } else if (cible.objet == Objet::Bouton) {
     montre_slot(cible.slot);
   } else {
@@ -414,58 +345,9 @@ void PageCanvas::demande_menu(Cible cible, const QPoint& global) {
   emit menuDemande(objet, cible.objet == Objet::Bouton ? cible.slot : -1, global);
 }
 
-// --- Pictures the editor draws ------------------------------------------------------------------
-
-QImage PageCanvas::image_zone_video() {
-  static const QImage image = [] {
-    QImage im(160, 120, QImage::Format_ARGB32_Premultiplied);
-    im.fill(QColor(40, 40, 48));
-    QPainter p(&im);
-    p.setRenderHint(QPainter::Antialiasing);
-    // Film edges with their perforations, and a play sign in the middle.
-    p.fillRect(0, 0, 160, 14, Qt::black);
-    p.fillRect(0, 106, 160, 14, Qt::black);
-    p.setBrush(QColor(220, 220, 220));
-    p.setPen(Qt::NoPen);
-    for (int x = 6; x < 160; x += 16) {
-      p.drawRect(x, 4, 8, 6);
-      p.drawRect(x, 110, 8, 6);
-    }
-    QPainterPath play;
-    play.moveTo(66, 40);
-    play.lineTo(100, 60);
-    play.lineTo(66, 80);
-    play.closeSubpath();
-    p.setBrush(QColor(240, 240, 240));
-    p.drawPath(play);
-    return im;
-  }();
-  return image;
-}
-
-QImage PageCanvas::image_zone_son() {
-  static const QImage image = [] {
-    QImage im(32, 32, QImage::Format_ARGB32_Premultiplied);
-    im.fill(QColor(255, 255, 224));
-    QPainter p(&im);
-    p.setRenderHint(QPainter::Antialiasing);
-    // A loudspeaker and two sound waves.
-    QPainterPath hautParleur;
-    hautParleur.moveTo(5, 12);
-    hautParleur.lineTo(11, 12);
-    hautParleur.lineTo(18, 6);
-    hautParleur.lineTo(18, 26);
-    hautParleur.lineTo(11, 20);
-    hautParleur.lineTo(5, 20);
-    hautParleur.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(30, 30, 30));
-    p.drawPath(hautParleur);
-    p.setPen(QPen(QColor(30, 30, 30), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(14, 10, 10, 12), -60 * 16, 120 * 16);
-    p.drawArc(QRectF(12, 6, 16, 20), -60 * 16, 120 * 16);
-    return im;
-  }();
-  return image;
+void memorise_deplacement(PageDocument& doc, PageDocument::Cible cible, const Geometrie& g) {
+  if (cible.objet == PageDocument::Objet::Page) return;
+  const QString r = doc.etat(cible).enreg;
+  const QString apres = cible.objet == PageDocument::Objet::Bouton ? memorise_bouton(r, g) : memorise_position(r, g);
+  doc.pose(cible, apres, QStringLiteral("Déplacer"));
 }

@@ -141,7 +141,7 @@ TEST_F(AspectBoutonTest, EachLookSetsItsOptionPanelAndPreview) {
     // The word "Invisible" or the symbol; nothing for the frame.
     EXPECT_EQ(etiq->isVisible(), !c.apercuCadre);
     EXPECT_EQ(etiq->code() != 0, c.apercuSymbole);
-    EXPECT_EQ(etiq->legende() == u"Invisible", !c.apercuCadre && !c.apercuSymbole);
+    EXPECT_EQ(etiq->caption() == u"Invisible", !c.apercuCadre && !c.apercuSymbole);
     EXPECT_EQ(w<QPushButton>(QStringLiteral("btn_CadreCouleurOmbre"))->isEnabled(), c.ombreCadre);
     EXPECT_EQ(w<QPushButton>(QStringLiteral("btn_CouleurOmbre"))->isEnabled(), c.ombreSymbole);
     // Loading the controls writes nothing into the record but the trimmed tooltip.

@@ -5,10 +5,10 @@
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "editor/EditorContext.h"
-#include "editor/shell/positionner.h"
-#include "editor/shell/PageCanvas.h"
+#include "editor/dialogs/positionner.h"
 #include "page/EtiquettePage.h"
 #include "page/ImagePage.h"
+#include "widgets/PaintedIcons.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -128,7 +128,7 @@ TEST_F(PositionnerTest, OpensWithTheObjectAtItsPlaceAndTheReadouts) {
   EXPECT_EQ(lectures(), QStringLiteral(" 40| 50| 200| 100"));
 
   ouvre(avec(enreg_defaut(genre::kLienVideo), {{"[X]", "5"}}));
-  EXPECT_EQ(w<ImagePage>("vignette")->image(), PageCanvas::image_zone_video());
+  EXPECT_EQ(w<ImagePage>("vignette")->image(), image_zone_video());
   EXPECT_EQ(w<ImagePage>("vignette")->geometry(), QRect(5, 100, 320, 240));
 }
 

@@ -57,7 +57,7 @@ TEST(AffichagePage, NumbersBeyondAPageAreClamped) {
   montre_texte(l, s, r, nullptr, Apparence::Editeur);
   EXPECT_EQ(l->geometry(), QRect(-32767, 32767, 0, 0));
 
-  SlotBouton slot = cree_slot_bouton(&fond, 0);
+  LinkSlot slot = createLinkSlot(&fond, 0);
   const QString b = avec(enreg_defaut(QStringLiteral("lien page")),
                          {{"[BTN_ASPECT]", "cadre"}, {"[BTN_X]", "99999999999"}, {"[BTN_LARGEUR]", "40"}, {"[BTN_HAUTEUR]", "30"},
                           {"[BTN_EPAISSEUR_CADRE]", "99999999999"}, {"[BTN_OMBRE]", "1"}});
@@ -66,7 +66,7 @@ TEST(AffichagePage, NumbersBeyondAPageAreClamped) {
   ASSERT_NE(slot.cadre, nullptr);
   EXPECT_EQ(slot.cadre->lineWidth(), 32767);
   // The player draws no caption, fill or border on a hot zone.
-  EXPECT_TRUE(slot.btn->legende().isEmpty());
+  EXPECT_TRUE(slot.btn->caption().isEmpty());
   EXPECT_FALSE(slot.btn->bordure());
 }
 
@@ -74,10 +74,10 @@ TEST(AffichagePage, AnInvisibleZoneIsOnlyDrawnForTheEditor) {
   const QString b = avec(enreg_defaut(QStringLiteral("lien web")), {{"[BTN_ASPECT]", "invisible"}});
   for (Apparence a : {Apparence::Lecteur, Apparence::Editeur}) {
     QWidget fond;
-    SlotBouton slot = cree_slot_bouton(&fond, 0);
+    LinkSlot slot = createLinkSlot(&fond, 0);
     montre_bouton(slot, b, a);
     const bool editeur = a == Apparence::Editeur;
-    EXPECT_EQ(slot.btn->legende().isEmpty(), !editeur);
+    EXPECT_EQ(slot.btn->caption().isEmpty(), !editeur);
     EXPECT_EQ(slot.btn->fond().isValid(), editeur);
     EXPECT_EQ(slot.cadre, nullptr);
   }

@@ -63,20 +63,20 @@ TEST_F(CanvasTest, EachKindShowsWithTheEditorsLook) {
   EXPECT_FALSE(fond()->vignette_image()->image().isNull());
 
   // A symbol takes the symbol's size, not the record's, and its shadow sits 40 / 15 off.
-  const SlotBouton& symbole = fond()->slot(0);
+  const LinkSlot& symbole = fond()->slot(0);
   EXPECT_NE(symbole.btn->size(), QSize(120, 60));
   EXPECT_EQ(symbole.btn->size(), symbole.btn->sizeHint());
   EXPECT_TRUE(symbole.ombre->isVisible());
   EXPECT_EQ(symbole.ombre->pos(), symbole.btn->pos() + QPoint(3, 3));
 
   // The invisible zone: a filled rectangle reading its name.
-  const SlotBouton& invisible = fond()->slot(1);
-  EXPECT_EQ(invisible.btn->legende(), QStringLiteral("Zone sensible Invisible"));
+  const LinkSlot& invisible = fond()->slot(1);
+  EXPECT_EQ(invisible.btn->caption(), QStringLiteral("Zone sensible Invisible"));
   EXPECT_TRUE(invisible.btn->fond().isValid());
   EXPECT_EQ(invisible.btn->geometry(), QRect(300, 200, 120, 60));
 
   // A frame of line width 3 with its shadow 3 pixels right and below.
-  const SlotBouton& cadre = fond()->slot(2);
+  const LinkSlot& cadre = fond()->slot(2);
   EXPECT_TRUE(cadre.cadre->isVisible());
   EXPECT_EQ(cadre.cadre->lineWidth(), 3);
   EXPECT_EQ(cadre.cadreOmbre->geometry(), cadre.cadre->geometry().translated(3, 3));

@@ -11,7 +11,7 @@
 #include "editor/dialogs/Choix_couleur.h"
 #include "editor/dialogs/Texte_forme.h"
 #include "editor/dialogs/titre_forme.h"
-#include "editor/shell/positionner.h"
+#include "editor/dialogs/positionner.h"
 #include "page/AffichagePage.h"
 #include "page/EtiquettePage.h"
 

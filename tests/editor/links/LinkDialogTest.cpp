@@ -343,7 +343,7 @@ TEST_F(LinkDialogTest, PreviewOfEachLook) {
       enreg = ecrit_champ(champ.left(fin), enreg, champ.mid(fin));
     }
     auto d = ouvre<Lien_son>(enreg);
-    const SlotBouton& slot = d->apercu()->slot();
+    const LinkSlot& slot = d->apercu()->slot();
     EXPECT_EQ(slot.cadre->isVisibleTo(d.get()), c.cadre);
     EXPECT_EQ(slot.cadreOmbre->isVisibleTo(d.get()), c.ombreCadre);
     EXPECT_EQ(slot.btn->isVisibleTo(d.get()), c.etiquette);
@@ -362,7 +362,7 @@ TEST_F(LinkDialogTest, PreviewOfEachLook) {
 
 TEST_F(LinkDialogTest, PreviewShowsTheSymbolItsShadowAndTheWordInvisible) {
   auto d = ouvre<Lien_son>(champs(enreg_defaut("lien son"), {{"[BTN_CODE_SYMBOLE]", "74"}, {"[BTN_TAILLE_SYMBOLE]", "30"}, {"[BTN_COULEUR]", "255"}, {"[BTN_OMBRE_COULEUR]", "65280"}}));
-  const SlotBouton& slot = d->apercu()->slot();
+  const LinkSlot& slot = d->apercu()->slot();
   EXPECT_EQ(slot.btn->code(), 74);
   EXPECT_EQ(slot.btn->color(), QColor(255, 0, 0));
   EXPECT_EQ(slot.ombre->color(), QColor(0, 255, 0));
@@ -372,7 +372,7 @@ TEST_F(LinkDialogTest, PreviewShowsTheSymbolItsShadowAndTheWordInvisible) {
 
   reponseSeam = champs(d->enregistrement(), {{"[BTN_ASPECT]", "invisible"}});
   click(d.get(), "btn_aspect");
-  EXPECT_EQ(slot.btn->legende(), QStringLiteral("Invisible"));
+  EXPECT_EQ(slot.btn->caption(), QStringLiteral("Invisible"));
   EXPECT_EQ(slot.btn->code(), 0);
   EXPECT_FALSE(slot.ombre->isVisibleTo(d.get()));
 }

@@ -1,6 +1,7 @@
-#include "editor/shell/DeplaceObjet.h"
+#include "page/DeplaceObjet.h"
 
 #include "core/Record.h"
+#include "editor/shell/PageCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace {
 using namespace pointeur;
 
 // Pixels to the twips the mouse handlers hand in.
-constexpr double tw(double px) { return px * kTwipsParPixel; }
+constexpr double tw(double px) { return px * kTwipsPerPixel; }
 
 const ArgumentsDeplacement kLibre{false, 1, false};
 const ArgumentsDeplacement kSansRedim{false, 1, true};

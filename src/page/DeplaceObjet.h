@@ -1,13 +1,12 @@
 #pragma once
 
-#include "PageDocument.h"
-
 #include <QString>
 
 #include <optional>
 
-// Moving and resizing a canvas object with the mouse, as pure geometry: the canvas hands in the
-// control's place, the pointer and the drag state, and takes back the new place and pointer.
+// Moving and resizing an object of a page with the mouse, as pure geometry: the drag handler
+// hands in the control's place, the pointer and the drag state, and takes back the new place and
+// pointer.
 
 // Pointer shapes that carry the drag state of a control.
 namespace pointeur {
@@ -18,11 +17,11 @@ inline constexpr int kRedimHorizontal = 9;
 }  // namespace pointeur
 
 // Twips in one canvas pixel, for the pointer positions the mouse handlers hand in.
-inline constexpr double kTwipsParPixel = 15.0;
+inline constexpr double kTwipsPerPixel = 15.0;
 // Width of the resize zone along each side of a control, in pixels.
-inline constexpr double kBordure = 150.0 / kTwipsParPixel;
+inline constexpr double kBordure = 150.0 / kTwipsPerPixel;
 // Smallest width or height a resize leaves, in pixels (26.666…).
-inline constexpr double kTailleMinimum = 400.0 / kTwipsParPixel;
+inline constexpr double kTailleMinimum = 400.0 / kTwipsPerPixel;
 
 // A control's place and size on the canvas, in pixels (fractions kept).
 struct Geometrie {
@@ -70,7 +69,3 @@ QString texte_taille(const Geometrie& g);
 QString memorise_position(const QString& record, const Geometrie& g);
 // A link button's record with [BTN_X], [BTN_Y], [BTN_LARGEUR], [BTN_HAUTEUR] written back.
 QString memorise_bouton(const QString& record, const Geometrie& g);
-
-// The end of a drag: the object's record in the document takes the control's place (and size),
-// as one undo step "Déplacer", even when the object ends where it started. Nothing for the page.
-void memorise_deplacement(PageDocument& doc, PageDocument::Cible cible, const Geometrie& g);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/Fonts.h"
+
 #include <QtGlobal>
 
 #include <cmath>
@@ -14,8 +16,8 @@ namespace PageLimits {
 // coordinate (16-bit signed), far beyond any screen. Sums of two such values stay in an int.
 inline constexpr int kMaxPixels = 32767;
 
-// Largest font size, in points (over 1300 pixels high: taller than any screen).
-inline constexpr double kMaxPoints = 1000.0;
+// Largest font size, in points: the largest a font is drawn.
+inline constexpr double kMaxPoints = kMaxFontPoints;
 
 // The value within [low, high], rounded to the nearest integer; 0 when it is not a number
 // (clamped to the range).

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/dialogs/DialogSeams.h"
+#include "DialogSeams.h"
+#include "page/DragHandler.h"
 
 #include <QColor>
 #include <QDialog>
@@ -13,14 +14,15 @@ class ImagePage;
 class QFrame;
 class QLabel;
 class QPushButton;
+class PageView;
 class QScrollArea;
 struct EditorContext;
 
 // The size and position dialog: the page at its real size with the one text zone, picture or
 // video that a link shows, which the author moves and resizes with the mouse exactly as on the
 // canvas, four readouts of its place and size, and the text format dialog for a text zone.
-// It lives beside the canvas, whose drag geometry and pictures it uses.
-class positionner : public QDialog {
+// It shows the page with the page view and drags with the canvas's drag handler.
+class positionner : public QDialog, private DragHandler::Owner {
  public:
   // Shows the dialog modally on a "lien texte", "lien vignette" or "lien vidéo" record, over a
   // page of that colour with that background picture (drawn from its top-left corner at its own
@@ -53,7 +55,6 @@ class positionner : public QDialog {
 
  private:
   enum class Objet { Aucun, Texte, Vignette };
-  class Fond;
 
   void construit(const QSize& taillePage, const QColor& couleurPage, const QImage& imagePage);
   void place_support();
@@ -69,9 +70,10 @@ class positionner : public QDialog {
   QImage image_vignette() const;
   void modifier();
 
-  void presse(QWidget* w, QMouseEvent* event);
-  void bouge(QWidget* w, QMouseEvent* event);
-  void relache(QWidget* w);
+  std::optional<DragHandler::Grip> grip(QWidget* w) override;
+  void dragStarted(QWidget* w, const Geometrie& g) override;
+  void dragMoved(QWidget* w, const Geometrie& g) override;
+  void dragEnded(QWidget* w, const Geometrie& g, bool moved) override;
 
   EditorContext& contexte_;
   FormatDialog formatTexte_;
@@ -81,13 +83,10 @@ class positionner : public QDialog {
 
   // The object's place and size in page pixels, fractions kept, as the mouse leaves them.
   double gauche_ = 0, haut_ = 0, largeur_ = 0, hauteur_ = 0;
-  int pointeur_ = 0;
-  double souris_x_ = 0, souris_y_ = 0;
-  bool glisse_ = false;
+  DragHandler glisse_{*this};
 
   QScrollArea* defilement_;
-  Fond* fond_;
-  EtiquettePage* zoneTexteOmbre_;
+  PageView* fond_;
   EtiquettePage* zoneTexte_;
   ImagePage* vignette_;
   QFrame* support_;

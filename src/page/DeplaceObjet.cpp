@@ -26,8 +26,8 @@ ResultatDeplacement deplace_objet(const Geometrie& g, int pointeurCourant, int b
                                   double y, const ArgumentsDeplacement& args, double souris_x,
                                   double souris_y) {
   ResultatDeplacement out{g, pointeurCourant};
-  const double p = x / kTwipsParPixel;
-  const double q = y / kTwipsParPixel;
+  const double p = x / kTwipsPerPixel;
+  const double q = y / kTwipsPerPixel;
   const double W = g.largeur;
   const double H = g.hauteur;
   Geometrie& n = out.geometrie;
@@ -51,8 +51,8 @@ ResultatDeplacement deplace_objet(const Geometrie& g, int pointeurCourant, int b
   const bool rapport = args.garde_rapport && rapport_valable(args.rapport);
   switch (out.pointeur) {
     case pointeur::kDeplace:
-      n.gauche = g.gauche + p - souris_x / kTwipsParPixel;
-      n.haut = g.haut + q - souris_y / kTwipsParPixel;
+      n.gauche = g.gauche + p - souris_x / kTwipsPerPixel;
+      n.haut = g.haut + q - souris_y / kTwipsPerPixel;
       break;
     case pointeur::kRedimHorizontal:
       if (p > W / 2) {
@@ -125,11 +125,4 @@ QString memorise_bouton(const QString& record, const Geometrie& g) {
   r = ecrit_champ(cle::kBtnY, r, texte_nombre(g.haut, kChiffres));
   r = ecrit_champ(cle::kBtnLargeur, r, texte_nombre(g.largeur, kChiffres));
   return ecrit_champ(cle::kBtnHauteur, r, texte_nombre(g.hauteur, kChiffres));
-}
-
-void memorise_deplacement(PageDocument& doc, PageDocument::Cible cible, const Geometrie& g) {
-  if (cible.objet == PageDocument::Objet::Page) return;
-  const QString r = doc.etat(cible).enreg;
-  const QString apres = cible.objet == PageDocument::Objet::Bouton ? memorise_bouton(r, g) : memorise_position(r, g);
-  doc.pose(cible, apres, QStringLiteral("Déplacer"));
 }

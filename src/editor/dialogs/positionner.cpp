@@ -1,19 +1,16 @@
 #include "positionner.h"
 
-#include "core/Paths.h"
+#include "EscapeCancels.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
-#include "core/TextFiles.h"
 #include "editor/EditorContext.h"
-#include "DeplaceObjet.h"
-#include "PageCanvas.h"
-#include "editor/dialogs/EscapeCancels.h"
-#include "page/AffichagePage.h"
+#include "page/DeplaceObjet.h"
 #include "page/EtiquettePage.h"
 #include "page/ImagePage.h"
-#include "platform/Pictures.h"
+#include "page/PageLimits.h"
+#include "page/PageView.h"
 #include "widgets/Fonts.h"
-#include "widgets/PageLimits.h"
+#include "widgets/PaintedIcons.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowPlacement.h"
 
@@ -25,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -41,15 +37,6 @@ const QString kTitre = QStringLiteral("Editeur Scenova - Taille et position");
 const QSize kPageDefaut(640, 480);
 // Significant digits of the place and size fields, as the canvas writes them.
 constexpr int kChiffres = 7;
-
-Qt::CursorShape forme(int p) {
-  switch (p) {
-    case pointeur::kDeplace: return Qt::SizeAllCursor;
-    case pointeur::kRedimVertical: return Qt::SizeVerCursor;
-    case pointeur::kRedimHorizontal: return Qt::SizeHorCursor;
-    default: return Qt::ArrowCursor;
-  }
-}
 
 // A number of a record as a place or a size on a page: fractions kept, within what a page holds.
 double place(const QString& key, const QString& record) {
@@ -88,27 +75,6 @@ QSize taille_canevas(QWidget* parent) {
 
 }  // namespace
 
-// The copy of the page: its colour, and its background picture from the top-left corner.
-class positionner::Fond : public QWidget {
- public:
-  Fond(const QColor& couleur, const QImage& image, QWidget* parent)
-      : QWidget(parent), couleur_(couleur), image_(image) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-  }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QPainter painter(this);
-    const QRect r = event->rect();
-    if (image_.isNull() || !image_.rect().contains(r)) painter.fillRect(r, couleur_);
-    if (!image_.isNull()) painter.drawImage(r.topLeft(), image_, r);
-  }
-
- private:
-  QColor couleur_;
-  QImage image_;
-};
-
 positionner::positionner(const QString& enreg, EditorContext& contexte, const QSize& taillePage,
                          const QColor& couleurPage, const QImage& imagePage, const FormatDialog& formatTexte,
                          QWidget* parent)
@@ -132,17 +98,16 @@ void positionner::construit(const QSize& taillePage, const QColor& couleurPage, 
   defilement_->setObjectName(QStringLiteral("defilement"));
   defilement_->setFrameShape(QFrame::NoFrame);
   defilement_->setWidgetResizable(false);
-  fond_ = new Fond(couleurPage, imagePage, nullptr);
-  fond_->setObjectName(QStringLiteral("fond"));
+  // The copy of the page: its colour, and its background picture from the top-left corner.
+  fond_ = new PageView(contexte_.dossiers, Apparence::Editeur, nullptr);
+  fond_->setBackground(couleurPage, imagePage);
   fond_->setFixedSize(taillePage.expandedTo(QSize(1, 1)));
   defilement_->setWidget(fond_);
   defilement_->viewport()->installEventFilter(this);
 
-  zoneTexteOmbre_ = cree_etiquette(fond_, QStringLiteral("zone_texte_ombre"), true, true);
-  zoneTexte_ = cree_etiquette(fond_, QStringLiteral("zone_texte"), true, false);
-  vignette_ = new ImagePage(fond_);
+  zoneTexte_ = fond_->textLabel();
+  vignette_ = fond_->thumbnail();
   vignette_->setObjectName(QStringLiteral("vignette"));
-  vignette_->hide();
   for (QWidget* w : {static_cast<QWidget*>(zoneTexte_), static_cast<QWidget*>(vignette_)}) {
     w->setMouseTracking(true);
     w->installEventFilter(this);
@@ -263,24 +228,17 @@ QString positionner::enreg_affiche() const {
 
 void positionner::montre_zone_texte() {
   // The text file of the zone, when the record names one that can be read.
-  const QString nom = lit_champ(cle::kFichierTexte, enreg_).trimmed();
-  const QString path = nom.isEmpty() ? QString() : fichier_dans_dossier(contexte_.dossiers.texte, nom);
-  const QString contenu = !path.isEmpty() && fichier_existe(path) ? lit_fichier(path) : QString();
-  montre_texte(zoneTexte_, zoneTexteOmbre_, enreg_affiche(), &contenu, Apparence::Editeur);
+  const QString contenu = fond_->readText(lit_champ(cle::kFichierTexte, enreg_).trimmed());
+  fond_->showText(enreg_affiche(), &contenu);
 }
 
 QImage positionner::image_vignette() const {
-  if (lit_champ(cle::kType, enreg_) == genre::kLienVideo) return PageCanvas::image_zone_video();
-  const QString nom = lit_champ(cle::kFichierVignette, enreg_).trimmed();
-  const QString path = nom.isEmpty() ? QString() : fichier_dans_dossier(contexte_.dossiers.vignette, nom);
+  if (lit_champ(cle::kType, enreg_) == genre::kLienVideo) return image_zone_video();
   // A missing or unreadable picture leaves the bordered frame, which can still be placed.
-  return path.isEmpty() ? QImage() : loadPicture(path);
+  return fond_->readPicture(FileKind::Vignette, lit_champ(cle::kFichierVignette, enreg_).trimmed());
 }
 
-void positionner::montre_vignette() {
-  vignette_->setImage(image_vignette());
-  montre_image(vignette_, enreg_affiche(), Apparence::Editeur);
-}
+void positionner::montre_vignette() { fond_->showThumbnail(enreg_affiche(), image_vignette()); }
 
 void positionner::aff_position() {
   etiqX_->setText(texte_nombre(gauche_, kChiffres));
@@ -327,20 +285,20 @@ bool positionner::eventFilter(QObject* watched, QEvent* event) {
   if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease &&
       t != QEvent::MouseButtonDblClick)
     return QDialog::eventFilter(watched, event);
-  auto* w = static_cast<QWidget*>(watched);
-  auto* me = static_cast<QMouseEvent*>(event);
-  if (t == QEvent::MouseMove) bouge(w, me);
-  else if (t == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton && glisse_) relache(w);
-  else if (t != QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) presse(w, me);
+  glisse_.handle(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
   return true;
 }
 
-void positionner::presse(QWidget* w, QMouseEvent* event) {
-  glisse_ = true;
-  souris_x_ = std::round(event->position().x() * kTwipsParPixel);
-  souris_y_ = std::round(event->position().y() * kTwipsParPixel);
+std::optional<DragHandler::Grip> positionner::grip(QWidget* w) {
+  const ArgumentsDeplacement args = w == zoneTexte_
+                                        ? ArgumentsDeplacement{false, 1, false}
+                                        : ArgumentsDeplacement{true, lit_nombre_champ(cle::kRapport, enreg_), false};
+  return DragHandler::Grip{Geometrie{gauche_, haut_, largeur_, hauteur_}, args};
+}
+
+void positionner::dragStarted(QWidget* w, const Geometrie&) {
   if (w == zoneTexte_) {
-    zoneTexteOmbre_->hide();
+    fond_->textShadow()->hide();
     aff_position_texte();
   } else {
     aff_position_vignette();
@@ -349,35 +307,16 @@ void positionner::presse(QWidget* w, QMouseEvent* event) {
   }
 }
 
-void positionner::bouge(QWidget* w, QMouseEvent* event) {
-  const bool gauche = event->buttons() & Qt::LeftButton;
-  if (gauche && !glisse_) return;
-  if (!gauche && event->buttons() != Qt::NoButton) return;
-  const Geometrie g{gauche_, haut_, largeur_, hauteur_};
-  const ArgumentsDeplacement args = w == zoneTexte_
-                                        ? ArgumentsDeplacement{false, 1, false}
-                                        : ArgumentsDeplacement{true, lit_nombre_champ(cle::kRapport, enreg_), false};
-  // The pointer within the object as its fractional place has it, in twips.
-  const double x = (event->position().x() + w->x() - gauche_) * kTwipsParPixel;
-  const double y = (event->position().y() + w->y() - haut_) * kTwipsParPixel;
-  const ResultatDeplacement res = deplace_objet(g, pointeur_, gauche ? 1 : 0, x, y, args, souris_x_, souris_y_);
-  if (res.pointeur != pointeur_ || !w->testAttribute(Qt::WA_SetCursor)) {
-    pointeur_ = res.pointeur;
-    w->setCursor(forme(pointeur_));
-  }
-  if (!gauche) return;
-  gauche_ = res.geometrie.gauche;
-  haut_ = res.geometrie.haut;
-  largeur_ = res.geometrie.largeur;
-  hauteur_ = res.geometrie.hauteur;
-  const QRect r(PageLimits::place(gauche_), PageLimits::place(haut_), PageLimits::length(largeur_),
-                PageLimits::length(hauteur_));
-  if (w->geometry() != r) w->setGeometry(r);
+void positionner::dragMoved(QWidget*, const Geometrie& g) {
+  gauche_ = g.gauche;
+  haut_ = g.haut;
+  largeur_ = g.largeur;
+  hauteur_ = g.hauteur;
   aff_position();
 }
 
-void positionner::relache(QWidget* w) {
-  glisse_ = false;
+void positionner::dragEnded(QWidget* w, const Geometrie&, bool) {
+  // The record takes the place and size even when the mouse did not move.
   memorise();
   if (w == zoneTexte_) {
     montre_zone_texte();
