@@ -12,13 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-// A page file larger than this is not a page: reading stops and says so.
-constexpr qint64 kPageMaxBytes = 64 * 1024 * 1024;
-
-}  // namespace
-
 Page::Page(const QStringList& records) {
   records_.reserve(records.size());
   types_.reserve(records.size());
@@ -75,24 +68,30 @@ QStringList Page::ordre_editeur() const {
 }
 
 bool lit_page(const QString& path, Page* page, QString* errorText, FileStamp* stamp) {
+  return lit_page(path, page, kEditorPageLimit, errorText, stamp);
+}
+
+bool lit_page(const QString& path, Page* page, const PageReadLimit& limit, QString* errorText, FileStamp* stamp) {
   *page = Page();
-  const QString native = QDir::toNativeSeparators(FileSystem::resolveCase(path));
+  // The path as a message names it (only a failure needs it: finding it looks at the disk).
+  const auto native = [&path] { return QDir::toNativeSeparators(FileSystem::resolveCase(path)); };
   if (!FileSystem::fileExists(path)) {
     // A folder of that name is there, not nothing: the author must see which.
     if (errorText)
       *errorText = FileSystem::isDirectory(path)
-                       ? QStringLiteral("%1 est un dossier, et non une page écran.").arg(native)
-                       : QStringLiteral("La page %1 est introuvable.").arg(native);
+                       ? QStringLiteral("%1 est un dossier, et non une page écran.").arg(native())
+                       : QStringLiteral("La page %1 est introuvable.").arg(native());
     return false;
   }
   QByteArray bytes;
-  if (!FileSystem::readBytes(path, &bytes, kPageMaxBytes + 1)) {
-    if (errorText) *errorText = QStringLiteral("Impossible de lire la page %1.").arg(native);
+  const qint64 wanted = limit.keepsStart ? limit.maxBytes : limit.maxBytes + 1;
+  if (!FileSystem::readBytes(path, &bytes, wanted)) {
+    if (errorText) *errorText = QStringLiteral("Impossible de lire la page %1.").arg(native());
     return false;
   }
-  if (bytes.size() > kPageMaxBytes) {
+  if (bytes.size() > limit.maxBytes) {
     if (errorText)
-      *errorText = QStringLiteral("La page %1 est trop grande pour être une page écran.").arg(native);
+      *errorText = QStringLiteral("La page %1 est trop grande pour être une page écran.").arg(native());
     return false;
   }
   if (stamp) *stamp = FileStamp::ofBytes(path, bytes);
