@@ -4,10 +4,10 @@
 #include "PreviewDecoder.h"
 #include "PreviewFit.h"
 #include "core/Couleur.h"
+#include "core/Page.h"
 #include "core/Paths.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
-#include "core/TextFiles.h"
 #include "platform/FileSystem.h"
 #include "widgets/Fonts.h"
 #include "widgets/StretchedPicture.h"
@@ -23,8 +23,6 @@
 namespace {
 
 const QString kZero = QStringLiteral("0000");
-// Page files are small; a file larger than this is not read whole for a preview.
-constexpr qint64 kMaxPageBytes = 4 * 1024 * 1024;
 
 void place(QWidget* widget, int x, int y, int w, int h) {
   widget->setGeometry(pixels(x), pixels(y), pixels(w), pixels(h));
@@ -163,10 +161,13 @@ void Selection_fichier_page::aff_apercu_page(const QString& path) {
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   removePreview();
   const QRect box = cadreApercu_->rect();
-  const QStringList lines = fichier_existe(path) ? lit_lignes(path, kMaxPageBytes) : QStringList();
-  for (const QString& line : lines) {
-    const QString type = lit_champ(cle::kType, line);
-    if (type == QLatin1String("page")) {
+  // A file that cannot be read previews as an empty page.
+  Page page;
+  lit_page(path, &page, kPreviewPageLimit);
+  for (qsizetype i = 0; i < page.nombre(); ++i) {
+    const QString& line = page.enregistrements().at(i);
+    const QString& type = page.type(i);
+    if (type == genre::kPage) {
       QPalette colour = cadreApercu_->palette();
       colour.setColor(QPalette::Window, couleur_champ(cle::kCouleurFond, line));
       cadreApercu_->setPalette(colour);
@@ -202,7 +203,7 @@ void Selection_fichier_page::aff_apercu_page(const QString& path) {
         etiqLargeur_->setText(lit_champ(cle::kLargeur, line));
         etiqHauteur_->setText(lit_champ(cle::kHauteur, line));
       }
-    } else if (type == QLatin1String("titre")) {
+    } else if (type == genre::kTitre) {
       etiqTitre_->setText(lit_champ(cle::kLigneTitre, line));
       etiqTitre_->setMaximumWidth(box.width() - 4);
       etiqTitre_->adjustSize();
