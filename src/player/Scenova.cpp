@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "core/Presentations.h"
 #include "core/Record.h"
+#include "core/RecordFile.h"
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "media/Canal.h"
@@ -321,8 +322,9 @@ void Scenova::clic_bouton(int i) {
     return chargements_.isCurrent(chargement);
   };
   if (type == genre::kLienPage) {
-    const QString page = fichier_dans_dossier(dossiers_.scenario, lit_champ(cle::kFichierPage, r));
-    if (!page.isEmpty()) charge_Page(page);
+    // A missing page goes to charge_Page as well: the music resumes, and a missing start page is reported.
+    const RecordFile page = trouve_fichier(dossiers_, FileKind::Scenario, lit_champ(cle::kFichierPage, r));
+    if (!page.path.isEmpty()) charge_Page(page.path);
   } else if (type == genre::kLienTexte) {
     if (!arrete_video()) return;
     if (fond_->vignette_visible()) fond_->cache_vignette();

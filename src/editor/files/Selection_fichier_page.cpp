@@ -7,6 +7,7 @@
 #include "core/Page.h"
 #include "core/Paths.h"
 #include "core/Record.h"
+#include "core/RecordFile.h"
 #include "core/RecordKeys.h"
 #include "platform/FileSystem.h"
 #include "widgets/Fonts.h"
@@ -117,7 +118,8 @@ Selection_fichier_page::Selection_fichier_page(const QString& request, QWidget* 
   const QString destination = lit_champ(cle::kDossierDestination, request_).trimmed();
   if (!destination.isEmpty()) {
     folder_ = avec_separateur(FileSystem::resolveCase(FileSystem::nativePath(destination)));
-    pictureFolder_ = fichier_dans_dossier(dossier_parent(folder_), QStringLiteral("image"));
+    // (The finder gives the place of a folder too, in the letter case it bears on the disk.)
+    pictureFolder_ = trouve_fichier(dossier_parent(folder_), QStringLiteral("image")).path;
     QDir dir(folder_);
     if (dir.isReadable())
       listeFichiers_->addItems(dir.entryList(namePatterns(filtre), QDir::Files, QDir::Name | QDir::IgnoreCase));
@@ -174,7 +176,7 @@ void Selection_fichier_page::aff_apercu_page(const QString& path) {
       const QString image = lit_champ(cle::kFichierImageFond, line).trimmed();
       if (!image.isEmpty()) {
         // A bare name of the presentation's picture folder; any other name shows nothing.
-        const QString imagePath = nom_nu(image) && !pictureFolder_.isEmpty() ? fichier_dans_dossier(pictureFolder_, image) : QString();
+        const QString imagePath = pictureFolder_.isEmpty() ? QString() : trouve_fichier(pictureFolder_, image).path;
         const QSize taille = imagePath.isEmpty() ? QSize() : pictureSize(imagePath);
         if (decodesSlowly(imagePath, taille)) {
           // Sized at once; the picture follows from a worker thread.
