@@ -1,7 +1,7 @@
 #include "Scenova.h"
 
 #include "BoutonsLiens.h"
-#include "ChoixRepertoire.h"
+#include "Choix_repertoire.h"
 #include "MediasPage.h"
 #include "MusiqueFond.h"
 #include "PageArea.h"
@@ -196,7 +196,7 @@ QString Scenova::fn_choix() {
 QString Scenova::choisit_presentation() {
   montre_page_avant_dialogue();
   if (choixPresentation_) return choixPresentation_(listeFichiers_);
-  return ChoixRepertoire::choisit(listeFichiers_, dossiers_, this);
+  return Choix_repertoire::choisit(listeFichiers_, dossiers_, this);
 }
 
 void Scenova::demarre() {
