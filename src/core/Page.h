@@ -7,12 +7,14 @@ class FileStamp;
 
 // A page file: the page record and one object record per line, kept as the strings they are, in
 // file order, with readers by kind. Records are never re-formatted, so a page read and written
-// back unchanged gives the same bytes.
+// back unchanged gives the same bytes. The kinds are read from the records as they are first
+// asked for (a reader that goes through the page once looks at each record once), so even the
+// const functions change the object: a page is not for use from several threads at once.
 class Page {
  public:
   Page() = default;
   // A page holding these records, in this order.
-  explicit Page(const QStringList& records);
+  explicit Page(QStringList records);
 
   // Appends one record.
   void ajoute(const QString& record);
@@ -20,8 +22,11 @@ class Page {
   // Every record, in file order.
   const QStringList& enregistrements() const { return records_; }
   qsizetype nombre() const { return records_.size(); }
-  // The [TYPE] of record i.
-  const QString& type(qsizetype i) const { return types_.at(i); }
+  // The [TYPE] of record i (the reference holds until a record is added).
+  const QString& type(qsizetype i) const {
+    if (i >= types_.size()) litGenres(i);
+    return types_.at(i);
+  }
 
   // The page record (the last one when the file holds several), or the empty string.
   QString page() const;
@@ -37,8 +42,12 @@ class Page {
   QStringList ordre_editeur() const;
 
  private:
+  // Reads the kinds of the records up to record i.
+  void litGenres(qsizetype i) const;
+
   QStringList records_;
-  QStringList types_;
+  // The kinds of the first types_.size() records.
+  mutable QStringList types_;
 };
 
 // The five single-object kinds, in the order the editor writes them.
