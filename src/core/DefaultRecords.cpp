@@ -108,7 +108,3 @@ const QHash<QString, QString>& defaults() {
 }  // namespace
 
 QString enreg_defaut(const QString& kind) { return defaults().value(kind); }
-
-bool est_lien(const QString& type) {
-  return type.startsWith(QStringLiteral("lien ")) && type != u"lien" && !enreg_defaut(type).isEmpty();
-}

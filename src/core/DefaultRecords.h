@@ -8,6 +8,3 @@
 // the empty string for any other name. The records are made of the key constants, which this
 // header brings in so that they are ready before the statics of any file that asks for one.
 QString enreg_defaut(const QString& kind);
-
-// True when the [TYPE] is one of the nine link kinds.
-bool est_lien(const QString& type);

@@ -12,36 +12,48 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
-// A page file larger than this is not a page: reading stops and says so.
-constexpr qint64 kPageMaxBytes = 64 * 1024 * 1024;
+// The [TYPE] of a record. A known kind is handed back as the kind's own constant, so that a page
+// of many records keeps one string per kind, not one per record.
+QString genre_de(const QString& record) {
+  static const QString* const kinds[] = {&genre::kTitre,        &genre::kTexte,         &genre::kLienPage,
+                                         &genre::kLienTexte,    &genre::kLienVignette,  &genre::kLienVideo,
+                                         &genre::kLienSon,      &genre::kLienApplication, &genre::kLienWeb,
+                                         &genre::kLienDocument, &genre::kLienSortie,    &genre::kVignette,
+                                         &genre::kSon,          &genre::kVideo,         &genre::kPage};
+  const QString type = lit_champ(cle::kType, record);
+  for (const QString* kind : kinds)
+    if (type == *kind) return *kind;
+  return type;
+}
 
 }  // namespace
 
-Page::Page(const QStringList& records) {
-  records_.reserve(records.size());
-  types_.reserve(records.size());
-  for (const QString& r : records) ajoute(r);
-}
+Page::Page(QStringList records) : records_(std::move(records)) {}
 
-void Page::ajoute(const QString& record) {
-  records_.append(record);
-  types_.append(lit_champ(cle::kType, record));
+void Page::ajoute(const QString& record) { records_.append(record); }
+
+void Page::litGenres(qsizetype i) const {
+  // Room for every kind at once: the references handed out stay valid while records are read.
+  if (types_.capacity() < records_.size()) types_.reserve(records_.size());
+  while (types_.size() <= i) types_.append(genre_de(records_.at(types_.size())));
 }
 
 QString Page::page() const { return objet(genre::kPage); }
 
 QString Page::objet(const QString& kind) const {
-  for (qsizetype i = types_.size() - 1; i >= 0; --i)
-    if (types_.at(i) == kind) return records_.at(i);
+  for (qsizetype i = nombre() - 1; i >= 0; --i)
+    if (type(i) == kind) return records_.at(i);
   return {};
 }
 
 QStringList Page::liens() const {
   QStringList out;
-  for (qsizetype i = 0; i < types_.size(); ++i)
-    if (genre::est_lien(types_.at(i))) out.append(records_.at(i));
+  for (qsizetype i = 0; i < nombre(); ++i)
+    if (genre::est_lien(type(i))) out.append(records_.at(i));
   return out;
 }
 
@@ -55,8 +67,8 @@ QStringList Page::ordre_editeur() const {
   // One pass: the last record of each single kind, and the links as they come.
   qsizetype last[6] = {-1, -1, -1, -1, -1, -1};
   QStringList links;
-  for (qsizetype i = 0; i < types_.size(); ++i) {
-    const QString& t = types_.at(i);
+  for (qsizetype i = 0; i < nombre(); ++i) {
+    const QString& t = type(i);
     if (t == genre::kPage) {
       last[0] = i;
     } else if (genre::est_lien(t)) {
@@ -75,24 +87,30 @@ QStringList Page::ordre_editeur() const {
 }
 
 bool lit_page(const QString& path, Page* page, QString* errorText, FileStamp* stamp) {
+  return lit_page(path, page, kEditorPageLimit, errorText, stamp);
+}
+
+bool lit_page(const QString& path, Page* page, const PageReadLimit& limit, QString* errorText, FileStamp* stamp) {
   *page = Page();
-  const QString native = QDir::toNativeSeparators(FileSystem::resolveCase(path));
+  // The path as a message names it (only a failure needs it: finding it looks at the disk).
+  const auto native = [&path] { return QDir::toNativeSeparators(FileSystem::resolveCase(path)); };
   if (!FileSystem::fileExists(path)) {
     // A folder of that name is there, not nothing: the author must see which.
     if (errorText)
       *errorText = FileSystem::isDirectory(path)
-                       ? QStringLiteral("%1 est un dossier, et non une page écran.").arg(native)
-                       : QStringLiteral("La page %1 est introuvable.").arg(native);
+                       ? QStringLiteral("%1 est un dossier, et non une page écran.").arg(native())
+                       : QStringLiteral("La page %1 est introuvable.").arg(native());
     return false;
   }
   QByteArray bytes;
-  if (!FileSystem::readBytes(path, &bytes, kPageMaxBytes + 1)) {
-    if (errorText) *errorText = QStringLiteral("Impossible de lire la page %1.").arg(native);
+  const qint64 wanted = limit.keepsStart ? limit.maxBytes : limit.maxBytes + 1;
+  if (!FileSystem::readBytes(path, &bytes, wanted)) {
+    if (errorText) *errorText = QStringLiteral("Impossible de lire la page %1.").arg(native());
     return false;
   }
-  if (bytes.size() > kPageMaxBytes) {
+  if (bytes.size() > limit.maxBytes) {
     if (errorText)
-      *errorText = QStringLiteral("La page %1 est trop grande pour être une page écran.").arg(native);
+      *errorText = QStringLiteral("La page %1 est trop grande pour être une page écran.").arg(native());
     return false;
   }
   if (stamp) *stamp = FileStamp::ofBytes(path, bytes);

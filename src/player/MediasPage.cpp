@@ -2,8 +2,8 @@
 
 #include "MusiqueFond.h"
 #include "core/Dossiers.h"
-#include "core/Paths.h"
 #include "core/Record.h"
+#include "core/RecordFile.h"
 #include "core/RecordKeys.h"
 #include "media/Canal.h"
 #include "page/PageLimits.h"
@@ -43,7 +43,9 @@ void MediasPage::aff_son(const QString& record) {
   if (name.trimmed().isEmpty()) return;
   ++changementsSon_;
   ferme_canal(kSon);
-  if (canal_ouvre(supportSon_->winId(), kSon, fichier_dans_dossier(dossiers_.son, name), kType) != u"Success") return;
+  // The channel is told of a missing file too: it answers as it does for any file it cannot open.
+  const RecordFile son = trouve_fichier(dossiers_, FileKind::Son, name);
+  if (canal_ouvre(supportSon_->winId(), kSon, son.path, kType) != u"Success") return;
   musique_.pause();
   timerSon_.start();
   canal_fenetre(supportSon_->winId(), kSon, 0, 0, 0, 0);
@@ -75,8 +77,8 @@ void MediasPage::aff_video(const QString& record) {
   ferme_canal(kVideo);
   const QString name = lit_champ(cle::kFichierVideo, record);
   emit fenetre_video_requise();
-  if (canal_ouvre(supportVideo_->winId(), kVideo, fichier_dans_dossier(dossiers_.video, name), kType) != u"Success")
-    return;
+  const RecordFile video = trouve_fichier(dossiers_, FileKind::Video, name);
+  if (canal_ouvre(supportVideo_->winId(), kVideo, video.path, kType) != u"Success") return;
   supportVideo_->show();
   supportVideo_->parentWidget()->raise();  // the frame's holder, over the page's controls
   supportVideo_->raise();

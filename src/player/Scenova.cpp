@@ -1,16 +1,17 @@
 #include "Scenova.h"
 
 #include "BoutonsLiens.h"
-#include "ChoixRepertoire.h"
+#include "Choix_repertoire.h"
 #include "MediasPage.h"
 #include "MusiqueFond.h"
 #include "PageArea.h"
 #include "TaskBar.h"
 #include "core/Couleur.h"
-#include "core/DefaultRecords.h"
+#include "core/Page.h"
 #include "core/Paths.h"
 #include "core/Presentations.h"
 #include "core/Record.h"
+#include "core/RecordFile.h"
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "media/Canal.h"
@@ -39,10 +40,6 @@ namespace {
 const QString kCaption = QStringLiteral("Scenova V3");
 const QString kVersion = QStringLiteral("Scenova V3 - lecteur de présentations interactives");
 
-// Work a page load does between two runs of pending events, in milliseconds: clicks and timers
-// act during a long load, and a huge page is not slowed by running them after every record.
-constexpr qint64 kPasEvenementsMs = 8;
-
 // A boolean field: a number (0 false, anything else true) or the words "vrai"/"true".
 bool booleen(const QString& value) {
   const QString t = value.trimmed().toLower();
@@ -59,6 +56,7 @@ const QColor Scenova::kCouleurDesign = QColor(255, 224, 192);
 
 Scenova::Scenova(const QString& dossierProgramme, PlayerOptions options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), dossiers_(dossiers_programme(dossierProgramme)),
+      chargements_([] { QCoreApplication::processEvents(); }),
       choixPresentation_(std::move(options.choosePresentation)), sortieApresPeinture_(options.exitAfterFirstPaint) {
   setObjectName(QStringLiteral("Scenova"));
   setWindowTitle(kCaption);
@@ -72,7 +70,7 @@ Scenova::Scenova(const QString& dossierProgramme, PlayerOptions options, QWidget
   // The music goes on across pages: only the window closing stops its polling.
   musique_ = new MusiqueFond(this, [this] {
     QCoreApplication::processEvents();
-    return !fermee_;
+    return !fermee();
   });
   medias_ = new MediasPage(this, fond_->support_video(), *musique_, dossiers_,
                            [this] { return laisse_passer_evenements(); });
@@ -143,7 +141,7 @@ bool Scenova::demarrage() {
     montre_version();
     montre_plein_ecran(false);
     QCoreApplication::processEvents();
-    if (fermee_) return false;
+    if (fermee()) return false;
     charge_photo_fond();
   }
   place_controles();
@@ -151,7 +149,7 @@ bool Scenova::demarrage() {
   if (enregProjet_.isEmpty()) return false;
   version_->hide();
   demarre();
-  return !fermee_;
+  return !fermee();
 }
 
 void Scenova::montre_version() {
@@ -198,7 +196,7 @@ QString Scenova::fn_choix() {
 QString Scenova::choisit_presentation() {
   montre_page_avant_dialogue();
   if (choixPresentation_) return choixPresentation_(listeFichiers_);
-  return ChoixRepertoire::choisit(listeFichiers_, dossiers_, this);
+  return Choix_repertoire::choisit(listeFichiers_, dossiers_, this);
 }
 
 void Scenova::demarre() {
@@ -239,9 +237,8 @@ void Scenova::charge_Page(const QString& path) {
   }
   historique_.ajoute(nom_page(path));
   initialise_page();
-  ++chargement_;
   // The first pause of a load always lets events run, then one every few milliseconds.
-  depuisEvenements_.invalidate();
+  chargements_.begin();
   // The page is painted once, whole, when it is loaded: events that run meanwhile paint nothing.
   fond_->setUpdatesEnabled(false);
   enChargement_ = true;
@@ -250,9 +247,12 @@ void Scenova::charge_Page(const QString& path) {
     fond_->oublie_textes();
     fond_->setUpdatesEnabled(true);
   });
-  const QStringList lines = lit_lignes(path);
-  for (const QString& line : lines) {
-    const QString type = lit_champ(cle::kType, line);
+  // A file that cannot be read shows an empty page.
+  Page page;
+  lit_page(path, &page, kPlayerPageLimit);
+  for (qsizetype n = 0; n < page.nombre(); ++n) {
+    const QString& line = page.enregistrements().at(n);
+    const QString& type = page.type(n);
     bool pause = true;
     if (type == genre::kPage) {
       fond_->aff_fond(line);
@@ -269,7 +269,7 @@ void Scenova::charge_Page(const QString& path) {
       pause = false;
       if (type == genre::kVideo) {
         medias_->aff_video(line);
-      } else if (est_lien(type)) {
+      } else if (genre::est_lien(type)) {
         const int i = boutons_->fn_BtnLibre();
         if (i < 0) continue;
         boutons_->set_record(i, line);
@@ -291,19 +291,14 @@ void Scenova::initialise_page() {
 
 // Lets pending events run; false when the caller must give way: the window is closing, or a
 // newer page load began (or Escape ended the running one) meanwhile.
-bool Scenova::laisse_passer_evenements() {
-  const int chargement = chargement_;
-  QCoreApplication::processEvents();
-  depuisEvenements_.start();
-  return !fermee_ && chargement == chargement_;
-}
+bool Scenova::laisse_passer_evenements() { return chargements_.runEvents(); }
 
 // A pause in a page load: events run once some milliseconds of work have passed since they last
 // ran. A dialog opened meanwhile may have shown the page: the rest of it is again painted whole.
 bool Scenova::pause_chargement() {
-  if (depuisEvenements_.isValid() && depuisEvenements_.elapsed() < kPasEvenementsMs) return !fermee_;
-  if (!laisse_passer_evenements()) return false;
-  if (enChargement_) fond_->setUpdatesEnabled(false);
+  const PageLoadGuard::Pause pause = chargements_.pause();
+  if (pause == PageLoadGuard::Pause::GiveWay) return false;
+  if (pause == PageLoadGuard::Pause::EventsRan && enChargement_) fond_->setUpdatesEnabled(false);
   return true;
 }
 
@@ -319,16 +314,17 @@ void Scenova::clic_bouton(int i) {
   if (i < 0 || i > boutons_->nb_boutons()) return;
   const QString r = boutons_->record(i);
   const QString type = lit_champ(cle::kType, r);
-  const int chargement = chargement_;
+  const int chargement = chargements_.ticket();
   // Stopping a video lets pending events run: a page change meanwhile ends this click.
   const auto arrete_video = [&] {
     if (!medias_->video_visible()) return true;
     medias_->arret_video();
-    return chargement == chargement_ && !fermee_;
+    return chargements_.isCurrent(chargement);
   };
   if (type == genre::kLienPage) {
-    const QString page = fichier_dans_dossier(dossiers_.scenario, lit_champ(cle::kFichierPage, r));
-    if (!page.isEmpty()) charge_Page(page);
+    // A missing page goes to charge_Page as well: the music resumes, and a missing start page is reported.
+    const RecordFile page = trouve_fichier(dossiers_, FileKind::Scenario, lit_champ(cle::kFichierPage, r));
+    if (!page.path.isEmpty()) charge_Page(page.path);
   } else if (type == genre::kLienTexte) {
     if (!arrete_video()) return;
     if (fond_->vignette_visible()) fond_->cache_vignette();
@@ -378,7 +374,7 @@ void Scenova::precedent() {
 void Scenova::echap() {
   // A page still loading ends here: the chooser shows over the splash picture, not over a page
   // that would go on loading under it.
-  ++chargement_;
+  chargements_.interrupt();
   if (listeFichiers_.size() > 1) {
     musique_->ferme();
     ferme_canal(QStringLiteral("canal_video"));
@@ -407,8 +403,7 @@ void Scenova::keyPressEvent(QKeyEvent* event) {
 }
 
 void Scenova::closeEvent(QCloseEvent* event) {
-  fermee_ = true;
-  ++chargement_;
+  chargements_.close();
   musique_->ferme();
   ferme_canal(QStringLiteral("canal_video"));
   ferme_canal(QStringLiteral("canal_son"));
@@ -438,7 +433,7 @@ void Scenova::montre_plein_ecran(bool barreTaches) {
 // before any page was loaded (a dialog), it shows the splash picture as an early show would have.
 void Scenova::montre_si_differee() {
   if (std::exchange(photoDifferee_, false) && historique_.texte().isEmpty()) charge_photo_fond();
-  if (!std::exchange(montreeDifferee_, false) || fermee_) return;
+  if (!std::exchange(montreeDifferee_, false) || fermee()) return;
   show();
   activateWindow();
   setFocus();

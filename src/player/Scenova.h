@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Historique.h"
+#include "PageLoadGuard.h"
 #include "core/Dossiers.h"
 
 #include <functional>
 
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QWidget>
 
@@ -70,7 +70,7 @@ class Scenova : public QWidget {
   QWidget* support_navigation() const { return navigation_; }
   QLabel* etiquette_version() const { return version_; }
   // True once the window has been asked to close.
-  bool fermee() const { return fermee_; }
+  bool fermee() const { return chargements_.closed(); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -111,12 +111,9 @@ class Scenova : public QWidget {
   MediasPage* medias_;
   QWidget* navigation_ = nullptr;
   QLabel* version_;
-  // Counts page loads (and what ends them): a load that let events run gives way when it changed.
-  int chargement_ = 0;
-  // Time since pending events last ran during a load.
-  QElapsedTimer depuisEvenements_;
+  // Page loads that let events run: the newest wins, and none goes on once the window closes.
+  PageLoadGuard chargements_;
   bool enChargement_ = false;
-  bool fermee_ = false;
   std::function<QString(const QStringList&)> choixPresentation_;
   bool sortieApresPeinture_ = false;
   bool pageChargee_ = false;

@@ -92,7 +92,7 @@ TEST(EstLien, EachKind) {
       {"vignette", false},         {"vidéo", false},          {"son", false},
       {"défaut", false},           {"", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(est_lien(QString::fromUtf8(c.type)), c.link) << c.type;
+  for (const auto& c : cases) EXPECT_EQ(genre::est_lien(QString::fromUtf8(c.type)), c.link) << c.type;
 }
 
 }  // namespace

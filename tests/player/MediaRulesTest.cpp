@@ -191,6 +191,35 @@ TEST_F(MediaRules, SoundLinkThatFailsStaysRegisteredUntilThePageIsClicked) {
   EXPECT_TRUE(any(commands(), QStringLiteral("ok.wav")));
 }
 
+// The sound and video of a page are the files of their folders, in whatever letter case the disk
+// gives them; a name that reaches out of its folder, or names nothing there, opens no file.
+TEST_F(MediaRules, PageMediaAreTheFilesOfTheirFolders) {
+  withMusic({});
+  const QString p = QDir::toNativeSeparators(dir_.path() + "p/");
+  const struct {
+    QString record;
+    QString alias;
+    QString opened;
+  } cases[] = {
+      {record(QStringLiteral("son"), {{"[FICHIER_SON]", "BIP.WAV"}}), "canal_son", p + "son/bip.wav"},
+      {record(QStringLiteral("vidéo"), {{"[FICHIER_VIDEO]", "Film.MP4"}}), "canal_video", p + "video/film.mp4"},
+      {record(QStringLiteral("son"), {{"[FICHIER_SON]", "../video/film.mp4"}}), "canal_son", ""},
+      {record(QStringLiteral("son"), {{"[FICHIER_SON]", "absent.wav"}}), "canal_son", ""},
+  };
+  startOn({});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record.toStdString());
+    page("p", "media.dat", {enreg_defaut(QStringLiteral("page")), c.record});
+    commands();
+    player_->charge_Page(player_->dossiers().scenario + "media.dat");
+    const QRegularExpression open(QStringLiteral("^open (.*) type MPEGVideo Alias %1 ").arg(c.alias));
+    QStringList opened;
+    for (const QString& command : commands())
+      if (const QRegularExpressionMatch m = open.match(command); m.hasMatch()) opened.append(m.captured(1));
+    EXPECT_EQ(opened, QStringList{QDir::toNativeSeparators(c.opened)});
+  }
+}
+
 TEST_F(MediaRules, MusicColumnsPlayInTurn) {
   const struct {
     std::initializer_list<int> columns;

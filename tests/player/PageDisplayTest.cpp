@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -271,6 +272,26 @@ TEST_F(PageDisplay, MissingPageOtherThanTheStartChangesNothing) {
   player_->charge_Page(player_->dossiers().scenario + "absente.dat");
   EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart"));
   EXPECT_EQ(player_->fond()->etiq_titre()->text(), QStringLiteral("Accueil"));
+}
+
+// A page file that is there but cannot be read (here a pipe, which is never opened) is
+// visited as an empty page; a folder that bears a page's name is no page at all.
+TEST_F(PageDisplay, APageThatCannotBeReadShowsAnEmptyPage) {
+  presentation("p");
+  page("p", "depart.dat", {kPageBleue, record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "Accueil"}})});
+  ASSERT_TRUE(start());
+  const QString scenario = player_->dossiers().scenario;
+  dir_.mkdir("p/scenario/dossier.dat");
+  player_->charge_Page(scenario + "dossier.dat");
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart"));
+  EXPECT_EQ(player_->fond()->etiq_titre()->text(), QStringLiteral("Accueil"));
+
+  ASSERT_EQ(mkfifo(QFile::encodeName(scenario + "tube.dat").constData(), 0600), 0);
+  player_->charge_Page(scenario + "tube.dat");
+  EXPECT_FALSE(player_->fermee());
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart|tube"));
+  EXPECT_TRUE(player_->fond()->etiq_titre()->text().isEmpty());
+  EXPECT_FALSE(player_->fond()->etiq_titre()->isVisible());
 }
 
 TEST_F(PageDisplay, MissingStartPageEndsThePresentationWithAMessage) {

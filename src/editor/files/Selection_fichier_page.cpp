@@ -4,10 +4,11 @@
 #include "PreviewDecoder.h"
 #include "PreviewFit.h"
 #include "core/Couleur.h"
+#include "core/Page.h"
 #include "core/Paths.h"
 #include "core/Record.h"
+#include "core/RecordFile.h"
 #include "core/RecordKeys.h"
-#include "core/TextFiles.h"
 #include "platform/FileSystem.h"
 #include "widgets/Fonts.h"
 #include "widgets/StretchedPicture.h"
@@ -23,8 +24,6 @@
 namespace {
 
 const QString kZero = QStringLiteral("0000");
-// Page files are small; a file larger than this is not read whole for a preview.
-constexpr qint64 kMaxPageBytes = 4 * 1024 * 1024;
 
 void place(QWidget* widget, int x, int y, int w, int h) {
   widget->setGeometry(pixels(x), pixels(y), pixels(w), pixels(h));
@@ -119,7 +118,8 @@ Selection_fichier_page::Selection_fichier_page(const QString& request, QWidget* 
   const QString destination = lit_champ(cle::kDossierDestination, request_).trimmed();
   if (!destination.isEmpty()) {
     folder_ = avec_separateur(FileSystem::resolveCase(FileSystem::nativePath(destination)));
-    pictureFolder_ = fichier_dans_dossier(dossier_parent(folder_), QStringLiteral("image"));
+    // (The finder gives the place of a folder too, in the letter case it bears on the disk.)
+    pictureFolder_ = trouve_fichier(dossier_parent(folder_), QStringLiteral("image")).path;
     QDir dir(folder_);
     if (dir.isReadable())
       listeFichiers_->addItems(dir.entryList(namePatterns(filtre), QDir::Files, QDir::Name | QDir::IgnoreCase));
@@ -163,17 +163,20 @@ void Selection_fichier_page::aff_apercu_page(const QString& path) {
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   removePreview();
   const QRect box = cadreApercu_->rect();
-  const QStringList lines = fichier_existe(path) ? lit_lignes(path, kMaxPageBytes) : QStringList();
-  for (const QString& line : lines) {
-    const QString type = lit_champ(cle::kType, line);
-    if (type == QLatin1String("page")) {
+  // A file that cannot be read previews as an empty page.
+  Page page;
+  lit_page(path, &page, kPreviewPageLimit);
+  for (qsizetype i = 0; i < page.nombre(); ++i) {
+    const QString& line = page.enregistrements().at(i);
+    const QString& type = page.type(i);
+    if (type == genre::kPage) {
       QPalette colour = cadreApercu_->palette();
       colour.setColor(QPalette::Window, couleur_champ(cle::kCouleurFond, line));
       cadreApercu_->setPalette(colour);
       const QString image = lit_champ(cle::kFichierImageFond, line).trimmed();
       if (!image.isEmpty()) {
         // A bare name of the presentation's picture folder; any other name shows nothing.
-        const QString imagePath = nom_nu(image) && !pictureFolder_.isEmpty() ? fichier_dans_dossier(pictureFolder_, image) : QString();
+        const QString imagePath = pictureFolder_.isEmpty() ? QString() : trouve_fichier(pictureFolder_, image).path;
         const QSize taille = imagePath.isEmpty() ? QSize() : pictureSize(imagePath);
         if (decodesSlowly(imagePath, taille)) {
           // Sized at once; the picture follows from a worker thread.
@@ -202,7 +205,7 @@ void Selection_fichier_page::aff_apercu_page(const QString& path) {
         etiqLargeur_->setText(lit_champ(cle::kLargeur, line));
         etiqHauteur_->setText(lit_champ(cle::kHauteur, line));
       }
-    } else if (type == QLatin1String("titre")) {
+    } else if (type == genre::kTitre) {
       etiqTitre_->setText(lit_champ(cle::kLigneTitre, line));
       etiqTitre_->setMaximumWidth(box.width() - 4);
       etiqTitre_->adjustSize();

@@ -196,6 +196,25 @@ TEST_F(PagePreviewTest, MissingOrForeignFilesShowNothing) {
   }
 }
 
+// Page files are small: the preview reads a file's first 4 MB and shows what they hold.
+TEST_F(PagePreviewTest, APageBeyondFourMegabytesPreviewsItsStart) {
+  constexpr qsizetype kLimit = 4 * 1024 * 1024;
+  QByteArray bytes = "[TYPE]page|[COULEUR_FOND]255|[LARGEUR] 800|[HAUTEUR] 600|\r\n[TYPE]titre|[LIGNE_TITRE]D\xe9" "but|\r\n";
+  const QByteArray filler = "[TYPE]inconnu|" + QByteArray(1000, 'x') + "|\r\n";
+  while (bytes.size() + filler.size() < kLimit - 100) bytes += filler;
+  // The next title starts 5 bytes before the limit: its kind is cut, it is no title.
+  bytes += "[TYPE]inconnu|" + QByteArray(kLimit - 5 - bytes.size() - 17, 'x') + "|\r\n";
+  ASSERT_EQ(bytes.size(), kLimit - 5);
+  bytes += "[TYPE]titre|[LIGNE_TITRE]Trop loin|\r\n[TYPE]page|[COULEUR_FOND]65280|[LARGEUR] 1|[HAUTEUR] 1|\r\n";
+  dir.write("pres/scenario/longue.dat", bytes);
+
+  Selection_fichier_page d(request("longue.dat"));
+  EXPECT_EQ(control<QFrame>(&d, "cadre_aperçu")->palette().color(QPalette::Window), QColor(255, 0, 0));
+  EXPECT_EQ(control<QLabel>(&d, "etiq_largeur")->text(), " 800");
+  EXPECT_EQ(control<QLabel>(&d, "etiq_hauteur")->text(), " 600");
+  EXPECT_EQ(control<QLabel>(&d, "etiq_titre")->text(), QStringLiteral("Début"));
+}
+
 // A page must be chosen before "&Ok" hands one back: with none selected, "&Ok" and Enter do
 // nothing, and the caller never opens a page without a name.
 TEST_F(PagePreviewTest, OkWaitsForAPage) {

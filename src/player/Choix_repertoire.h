@@ -9,14 +9,15 @@ class QListWidgetItem;
 struct Dossiers;
 
 // The small dialog in which the user picks one of the presentations found beside the player.
-class ChoixRepertoire : public QDialog {
+// (The editor's dialog of the same name, in editor/files, chooses the project to open.)
+class Choix_repertoire : public QDialog {
   Q_OBJECT
 
  public:
   // The author's web site, opened by the address at the foot of the dialog.
   static const QString kAdresseAuteur;
 
-  ChoixRepertoire(const QStringList& entrees, const Dossiers& dossiers, QWidget* parent);
+  Choix_repertoire(const QStringList& entrees, const Dossiers& dossiers, QWidget* parent);
 
   // Shows the list modally; the chosen presentation's project record, or the empty string.
   static QString choisit(const QStringList& entrees, const Dossiers& dossiers, QWidget* parent);

@@ -1,4 +1,4 @@
-#include "ChoixRepertoire.h"
+#include "Choix_repertoire.h"
 
 #include "core/Dossiers.h"
 #include "core/Presentations.h"
@@ -29,14 +29,14 @@ class EtiquetteWeb : public QLabel {
 
 }  // namespace
 
-const QString ChoixRepertoire::kAdresseAuteur = QStringLiteral("https://scenova.example.org/");
+const QString Choix_repertoire::kAdresseAuteur = QStringLiteral("https://scenova.example.org/");
 
-ChoixRepertoire::ChoixRepertoire(const QStringList& entrees, const Dossiers& dossiers, QWidget* parent)
+Choix_repertoire::Choix_repertoire(const QStringList& entrees, const Dossiers& dossiers, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), dossiers_(dossiers) {
   setObjectName(QStringLiteral("choix_répertoire"));
   setWindowTitle(QStringLiteral("Scenova V3"));
   setFixedSize(pixels(6390), pixels(2925));
-  setStyleSheet(QStringLiteral("ChoixRepertoire { background: #FFE0C0; border: 2px solid #C06000; }"));
+  setStyleSheet(QStringLiteral("Choix_repertoire { background: #FFE0C0; border: 2px solid #C06000; }"));
 
   auto* titre = new QLabel(QStringLiteral("Scenova V3"), this);
   titre->setObjectName(QStringLiteral("Label1"));
@@ -49,8 +49,8 @@ ChoixRepertoire::ChoixRepertoire(const QStringList& entrees, const Dossiers& dos
   liste_->setGeometry(pixels(180), pixels(420), pixels(6015), pixels(2190));
   liste_->setFont(police(QStringLiteral("Courier New"), 9));
   liste_->addItems(entrees);
-  connect(liste_, &QListWidget::itemClicked, this, &ChoixRepertoire::choisit_entree);
-  connect(liste_, &QListWidget::itemActivated, this, &ChoixRepertoire::choisit_entree);
+  connect(liste_, &QListWidget::itemClicked, this, &Choix_repertoire::choisit_entree);
+  connect(liste_, &QListWidget::itemActivated, this, &Choix_repertoire::choisit_entree);
 
   auto* quitter = new QPushButton(wingdingsText(u'x'), this);
   quitter->setObjectName(QStringLiteral("btn_quitter"));
@@ -73,14 +73,14 @@ ChoixRepertoire::ChoixRepertoire(const QStringList& entrees, const Dossiers& dos
   liste_->setFocus();
 }
 
-void ChoixRepertoire::choisit_entree(QListWidgetItem* item) {
+void Choix_repertoire::choisit_entree(QListWidgetItem* item) {
   if (!item) return;
   enregProjet_ = lit_enreg_projet(dossier_entree(item->text()));
   accept();
 }
 
-QString ChoixRepertoire::choisit(const QStringList& entrees, const Dossiers& dossiers, QWidget* parent) {
-  ChoixRepertoire dialog(entrees, dossiers, parent);
+QString Choix_repertoire::choisit(const QStringList& entrees, const Dossiers& dossiers, QWidget* parent) {
+  Choix_repertoire dialog(entrees, dossiers, parent);
   dialog.exec();
   return dialog.enreg_projet();
 }
