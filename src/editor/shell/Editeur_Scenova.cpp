@@ -11,6 +11,7 @@
 #include "core/Record.h"
 #include "core/Page.h"
 #include "core/Paths.h"
+#include "core/RecordFile.h"
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "editor/dialogs/Aspect_Bouton.h"
@@ -563,7 +564,7 @@ void Editeur_Scenova::ouvrir_page() {
 }
 
 bool Editeur_Scenova::ouvre_page(const QString& nom) {
-  const QString path = fichier_dans_dossier(contexte_.dossiers.scenario, nom.trimmed());
+  const QString path = trouve_fichier(contexte_.dossiers, FileKind::Scenario, nom.trimmed()).path;
   Page page;
   QString raison;
   // The stamp of the very bytes read: a change made since is seen at the next save.

@@ -1,4 +1,5 @@
 #include "editor/shell/PageDocument.h"
+#include "editor/shell/PageCanvas.h"
 
 #include "core/DefaultRecords.h"
 #include "core/RecordKeys.h"
@@ -198,6 +199,24 @@ TEST(PageDocument, SavingWritesTheNamedFileAndOnlyThenCountsAsSaved) {
   EXPECT_FALSE(doc.enregistre(dir.path() + QStringLiteral("parti/"), &error));
   EXPECT_TRUE(error.startsWith(QStringLiteral("Impossible d'écrire"))) << error.toStdString();
   EXPECT_TRUE(doc.modifie());
+}
+
+TEST(PageDocument, AFinishedDragIsOneUndoStep) {
+  PageDocument doc;
+  const QString bouton = QStringLiteral("[TYPE]lien web|[BTN_ASPECT]cadre|[BTN_X]20|[BTN_Y]20|[BTN_LARGEUR]50|[BTN_HAUTEUR]50|");
+  const QString texte = QStringLiteral("[TYPE]texte|[X]10|[Y]100|[LARGEUR]240|[HAUTEUR]320|");
+  doc.charge(Page({QStringLiteral("[TYPE]page|"), texte, bouton}));
+  memorise_deplacement(doc, {PageDocument::Objet::Bouton, 0}, {-5, 30, 60, 60});
+  memorise_deplacement(doc, {PageDocument::Objet::Texte, -1}, {10, 100, 240, 320});
+  EXPECT_EQ(doc.bouton(0).enreg,
+            QStringLiteral("[TYPE]lien web|[BTN_ASPECT]cadre|[BTN_X]-5|[BTN_Y] 30|[BTN_LARGEUR] 60|[BTN_HAUTEUR] 60|"));
+  EXPECT_EQ(doc.pile()->count(), 2);
+  EXPECT_EQ(doc.pile()->undoText(), QStringLiteral("Déplacer"));
+  doc.pile()->undo();
+  doc.pile()->undo();
+  EXPECT_EQ(doc.bouton(0).enreg, bouton);
+  EXPECT_EQ(doc.unique(PageDocument::Objet::Texte).enreg, texte);
+  EXPECT_FALSE(doc.modifie());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "page/DeplaceObjet.h"
 
 #include "core/Record.h"
-#include "editor/shell/PageCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -215,24 +214,6 @@ TEST(DeplaceObjet, AWholeDragEndsInTheRecordWhereThePointerLeftIt) {
   EXPECT_EQ(g, (Geometrie{-50, 30, 160, 120}));
   const QString r = memorise_position(QStringLiteral("[TYPE]vignette|[X]30|[Y]30|[LARGEUR]160|[HAUTEUR]120|"), g);
   EXPECT_EQ(lit_nombre_champ(QStringLiteral("[X]"), r), -50);
-}
-
-TEST(DeplaceObjet, AFinishedDragIsOneUndoStep) {
-  PageDocument doc;
-  const QString bouton = QStringLiteral("[TYPE]lien web|[BTN_ASPECT]cadre|[BTN_X]20|[BTN_Y]20|[BTN_LARGEUR]50|[BTN_HAUTEUR]50|");
-  const QString texte = QStringLiteral("[TYPE]texte|[X]10|[Y]100|[LARGEUR]240|[HAUTEUR]320|");
-  doc.charge(Page({QStringLiteral("[TYPE]page|"), texte, bouton}));
-  memorise_deplacement(doc, {PageDocument::Objet::Bouton, 0}, {-5, 30, 60, 60});
-  memorise_deplacement(doc, {PageDocument::Objet::Texte, -1}, {10, 100, 240, 320});
-  EXPECT_EQ(doc.bouton(0).enreg,
-            QStringLiteral("[TYPE]lien web|[BTN_ASPECT]cadre|[BTN_X]-5|[BTN_Y] 30|[BTN_LARGEUR] 60|[BTN_HAUTEUR] 60|"));
-  EXPECT_EQ(doc.pile()->count(), 2);
-  EXPECT_EQ(doc.pile()->undoText(), QStringLiteral("Déplacer"));
-  doc.pile()->undo();
-  doc.pile()->undo();
-  EXPECT_EQ(doc.bouton(0).enreg, bouton);
-  EXPECT_EQ(doc.unique(PageDocument::Objet::Texte).enreg, texte);
-  EXPECT_FALSE(doc.modifie());
 }
 
 }  // namespace
