@@ -1,6 +1,5 @@
 #include "LinkDialog.h"
 
-#include "EscapeCancels.h"
 #include "RecordFieldValidator.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
@@ -19,7 +18,6 @@
 #include "widgets/PageLimits.h"
 #include "widgets/SymbolLabel.h"
 #include "widgets/Twips.h"
-#include "widgets/WindowPlacement.h"
 #include "Texte_Saisie.h"
 
 
@@ -142,28 +140,22 @@ void ApercuAspect::paintEvent(QPaintEvent* event) {
 LinkDialog::LinkDialog(const QString& nom, const QString& titre, int largeur, int hauteur, const QString& enreg,
                        EditorContext& contexte, const LinkDialogSeams& seams, LinkDialogServices services,
                        QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : AnswerDialog(parent),
       contexte_(contexte),
       seams_(seams),
       services_(std::move(services)),
-      enreg_(enreg),
-      reponse_(enreg) {
+      enreg_(enreg) {
   // The close box hands a link's record back as it came, so the caller changes nothing; for a
   // new link it cancels, as "&Annuler" does.
-  if (std::exchange(contexte_.nouveau_lien, false)) reponse_.clear();
-  setObjectName(nom);
-  setWindowTitle(titre);
+  if (!std::exchange(contexte_.nouveau_lien, false)) setCloseBoxAnswer(enreg);
+  dress(nom, titre);
+  // Centred on the window that opened it, or on the screen, and whole on the screen.
+  setPlacement(Placement::OnParent);
   construit(largeur, hauteur);
 }
 
 void LinkDialog::construit(int largeur, int hauteur) {
-  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
-  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
-  setAutoFillBackground(true);
-  QPalette blanc = palette();
-  blanc.setColor(QPalette::Window, Qt::white);
-  setPalette(blanc);
+  paintWhite();
   client_ = QSize(pixels(largeur), pixels(hauteur));
 
   auto* ligne = new QHBoxLayout(this);
@@ -184,11 +176,8 @@ void LinkDialog::construit(int largeur, int hauteur) {
   colonneGauche->addWidget(avertissement_);
   auto* boutons = new QHBoxLayout;
   boutons->addStretch(1);
-  auto* annuler = bouton(QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), this);
-  connect(annuler, &QPushButton::clicked, this, [this] {
-    reponse_.clear();
-    reject();
-  });
+  QPushButton* annuler = cancelButton(this);
+  annuler->setMinimumSize(pixels(1095), pixels(375));
   boutons->addWidget(annuler);
   auto* ok = bouton(QStringLiteral("btn_ok"), QStringLiteral("&Ok"), this);
   connect(ok, &QPushButton::clicked, this, &LinkDialog::valide);
@@ -236,25 +225,11 @@ void LinkDialog::aspect_bouton() {
 
 void LinkDialog::valide() {
   ecrit_cible();
-  reponse_ = enreg_;
-  accept();
-}
-
-void LinkDialog::keyPressEvent(QKeyEvent* event) {
-  if (!echap_annule(this, event, reponse_)) QDialog::keyPressEvent(event);
-}
-
-void LinkDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // Centred on the window that opened it, or on the screen, and whole on the screen.
-  centerOnParent(this);
+  confirm(enreg_);
 }
 
 QLabel* LinkDialog::etiquette(const QString& nom, const QString& texte, QWidget* parent) {
-  auto* label = new QLabel(texte, parent);
-  label->setObjectName(nom);
-  label->setTextFormat(Qt::PlainText);
-  return label;
+  return label(nom, texte, parent);
 }
 
 QLabel* LinkDialog::case_valeur(const QString& nom, int largeur, QWidget* parent) {
@@ -267,11 +242,9 @@ QLabel* LinkDialog::case_valeur(const QString& nom, int largeur, QWidget* parent
 }
 
 QPushButton* LinkDialog::bouton(const QString& nom, const QString& texte, QWidget* parent) {
-  auto* button = new QPushButton(texte, parent);
-  button->setObjectName(nom);
-  button->setAutoDefault(false);
-  button->setMinimumSize(pixels(1095), pixels(375));
-  return button;
+  QPushButton* b = button(nom, texte, parent);
+  b->setMinimumSize(pixels(1095), pixels(375));
+  return b;
 }
 
 QLabel* LinkDialog::lecture(QHBoxLayout* rangee, const QString& nom, const QString& legende, int largeur) {

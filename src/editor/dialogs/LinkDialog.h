@@ -3,8 +3,8 @@
 #include "DialogSeams.h"
 #include "page/AffichagePage.h"
 #include "system/UserPrompts.h"
+#include "widgets/AnswerDialog.h"
 
-#include <QDialog>
 #include <QFrame>
 #include <QSize>
 #include <QString>
@@ -70,15 +70,14 @@ class ApercuAspect : public QFrame {
 // The skeleton of the link dialogs: the left part that each dialog fills, a grey line, the button
 // "Aspect du bouton" over the look preview, "&Annuler" and "&Ok". The window's record (the link
 // record being edited) is the truth: every control shows one of its fields.
-class LinkDialog : public QDialog {
+// The answer once the dialog has closed: the edited record, "" for "&Annuler" or Escape, and the
+// request as it came for the close box ("" for a new link, which the context marks).
+class LinkDialog : public AnswerDialog {
   Q_OBJECT
 
  public:
   // The record as the dialog holds it now.
   QString enregistrement() const { return enreg_; }
-  // The answer once the dialog has closed: the edited record, "" for "&Annuler" or Escape, and
-  // the request as it came for the close box ("" for a new link, which the context marks).
-  QString reponse() const { return reponse_; }
 
   // Sets every control and the preview from the record.
   void aff_lien();
@@ -104,9 +103,6 @@ class LinkDialog : public QDialog {
   virtual void aff_cible() = 0;
   // What "&Ok" writes into the record before answering.
   virtual void ecrit_cible() {}
-
-  void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
   // Helpers for the dialogs.
   QGridLayout* gauche() const { return gauche_; }
@@ -141,7 +137,6 @@ class LinkDialog : public QDialog {
   void aspect_bouton();
   void valide();
 
-  QString reponse_;
   QSize client_;
   QGridLayout* gauche_ = nullptr;
   ApercuAspect* apercu_ = nullptr;
