@@ -1,6 +1,7 @@
 #include "AnswerDialog.h"
 
 #include "Fonts.h"
+#include "Twips.h"
 #include "WindowPlacement.h"
 
 #include <QKeyEvent>
@@ -45,6 +46,13 @@ QPushButton* AnswerDialog::button(const QString& name, const QString& text, QWid
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
   b->setAutoDefault(false);
+  return b;
+}
+
+QPushButton* AnswerDialog::button(const QString& name, const QString& text, int widthTwips, int heightTwips,
+                                  QWidget* parent) {
+  QPushButton* b = button(name, text, parent);
+  b->setFixedSize(pixels(widthTwips), pixels(heightTwips));
   return b;
 }
 

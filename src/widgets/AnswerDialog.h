@@ -21,6 +21,14 @@ class AnswerDialog : public QDialog {
   // The dialog's answer once it has closed; until then what the close box hands back.
   QString reponse() const { return reponse_; }
 
+  // A push button that does not become the default one when it takes the focus.
+  static QPushButton* button(const QString& name, const QString& text, QWidget* parent);
+  // The same at a fixed size given in twips.
+  static QPushButton* button(const QString& name, const QString& text, int widthTwips, int heightTwips,
+                             QWidget* parent);
+  // A label showing its text as plain text.
+  static QLabel* label(const QString& name, const QString& text, QWidget* parent);
+
  protected:
   // A window of a fixed size with a title and a close box, and no other window button.
   static constexpr Qt::WindowFlags kFixedWindow = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
@@ -60,12 +68,8 @@ class AnswerDialog : public QDialog {
   // "&Annuler": the answer becomes the empty string and the dialog is rejected.
   void cancel();
 
-  // A push button that Enter does not press unless it is the default one.
-  static QPushButton* button(const QString& name, const QString& text, QWidget* parent);
   // The "&Annuler" button (object name "btn_annuler"), which cancels.
   QPushButton* cancelButton(QWidget* parent, const QString& text = QStringLiteral("&Annuler"));
-  // A label showing its text as plain text.
-  static QLabel* label(const QString& name, const QString& text, QWidget* parent);
 
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -1,7 +1,6 @@
 #include "Aspect_Page.h"
 
 #include "Choix_couleur.h"
-#include "EscapeCancels.h"
 #include "RecordFieldValidator.h"
 #include "core/Couleur.h"
 #include "core/EtatFichierPage.h"
@@ -12,9 +11,7 @@
 #include "editor/files/FileCopy.h"
 #include "editor/files/Selection_fichier_image.h"
 #include "platform/FileSystem.h"
-#include "widgets/Fonts.h"
 #include "widgets/Twips.h"
-#include "widgets/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -59,11 +56,7 @@ QLabel* case_valeur(const QString& name, int largeur, QWidget* parent) {
 }
 
 QPushButton* bouton(const QString& name, const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  button->setFixedSize(pixels(1215), pixels(375));
-  return button;
+  return AnswerDialog::button(name, text, 1215, 375, parent);
 }
 
 // The name proposed for a new page of the scenario folder: the start page's name while the
@@ -102,15 +95,14 @@ const std::array<Aspect_Page::Taille, 5> Aspect_Page::kTailles = {{
 }};
 
 Aspect_Page::Aspect_Page(const QString& echange, EditorContext& contexte, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      contexte_(contexte),
-      enreg_(echange) {
+    : AnswerDialog(parent), contexte_(contexte), enreg_(echange) {
   nomInitial_ = lit_champ(cle::kFichierPage, echange).trimmed();
   // The close box hands an existing page's record back as it came, so the caller changes
   // nothing; a new page has no file name yet, and taking its request back would put a page
   // without a name on the canvas, so there the close box cancels.
-  if (!nomInitial_.isEmpty()) reponse_ = echange;
+  if (!nomInitial_.isEmpty()) setCloseBoxAnswer(echange);
+  // Centred on the screen the editor is on.
+  setPlacement(Placement::OnScreen);
   construit();
   montre_nom();
   affiche_page();
@@ -119,14 +111,8 @@ Aspect_Page::Aspect_Page(const QString& echange, EditorContext& contexte, QWidge
 }
 
 void Aspect_Page::construit() {
-  setObjectName(QStringLiteral("Aspect_Page"));
-  setWindowTitle(kTitre);
-  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
-  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
-  setAutoFillBackground(true);
-  QPalette blanc = palette();
-  blanc.setColor(QPalette::Window, Qt::white);
-  setPalette(blanc);
+  dress(QStringLiteral("Aspect_Page"), kTitre);
+  paintWhite();
 
   auto* colonne = new QVBoxLayout(this);
   colonne->setSizeConstraint(QLayout::SetFixedSize);
@@ -169,11 +155,8 @@ void Aspect_Page::construit() {
 
   auto* boutons = new QHBoxLayout;
   boutons->addStretch(1);
-  auto* annuler = bouton(QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), this);
-  connect(annuler, &QPushButton::clicked, this, [this] {
-    reponse_.clear();
-    reject();
-  });
+  QPushButton* annuler = cancelButton(this);
+  annuler->setFixedSize(pixels(1215), pixels(375));
   boutons->addWidget(annuler);
   btnOk_ = bouton(QStringLiteral("btn_ok"), QStringLiteral("&Ok"), this);
   btnOk_->setDefault(true);
@@ -378,8 +361,7 @@ void Aspect_Page::valide() {
   }
   if (saisieNomPage_->text().trimmed() != nom) saisieNomPage_->setText(nom);
   enreg_ = ecrit_champ(cle::kFichierPage, enreg_, nom);
-  reponse_ = enreg_;
-  accept();
+  confirm(enreg_);
 }
 
 bool Aspect_Page::confirme_remplacement(const QString& nom) {
@@ -396,16 +378,6 @@ bool Aspect_Page::confirme_remplacement(const QString& nom) {
                   QMessageBox::Yes | QMessageBox::No, this);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
-}
-
-void Aspect_Page::keyPressEvent(QKeyEvent* event) {
-  if (!echap_annule(this, event, reponse_)) QDialog::keyPressEvent(event);
-}
-
-void Aspect_Page::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // Centred on the screen the editor is on.
-  centerOnScreen(this);
 }
 
 QString Aspect_Page::demande(const QString& echange, EditorContext& contexte, QWidget* parent) {
