@@ -69,7 +69,7 @@ void Lien_Texte::cree_texte() {
 }
 
 QString Lien_Texte::demande(const QString& enreg, EditorContext& contexte, const LinkDialogSeams& seams, QWidget* parent) {
-  Lien_Texte dialog(enreg, contexte, seams, LinkDialogServices::standard(contexte), parent);
+  Lien_Texte dialog(enreg, contexte, seams, seams.services, parent);
   dialog.exec();
   return dialog.reponse();
 }

@@ -58,7 +58,7 @@ void Lien_page::choisit_page() {
 }
 
 QString Lien_page::demande(const QString& enreg, EditorContext& contexte, const LinkDialogSeams& seams, QWidget* parent) {
-  Lien_page dialog(enreg, contexte, seams, LinkDialogServices::standard(contexte), parent);
+  Lien_page dialog(enreg, contexte, seams, seams.services, parent);
   dialog.exec();
   return dialog.reponse();
 }

@@ -67,7 +67,7 @@ void Lien_video::choisit_video() {
 }
 
 QString Lien_video::demande(const QString& enreg, EditorContext& contexte, const LinkDialogSeams& seams, QWidget* parent) {
-  Lien_video dialog(enreg, contexte, seams, LinkDialogServices::standard(contexte), parent);
+  Lien_video dialog(enreg, contexte, seams, seams.services, parent);
   dialog.exec();
   return dialog.reponse();
 }

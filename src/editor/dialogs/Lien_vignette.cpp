@@ -62,7 +62,7 @@ void Lien_vignette::choisit_image() {
 
 QString Lien_vignette::demande(const QString& enreg, EditorContext& contexte, const LinkDialogSeams& seams,
                                QWidget* parent) {
-  Lien_vignette dialog(enreg, contexte, seams, LinkDialogServices::standard(contexte), parent);
+  Lien_vignette dialog(enreg, contexte, seams, seams.services, parent);
   dialog.exec();
   return dialog.reponse();
 }

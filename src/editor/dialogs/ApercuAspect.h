@@ -1,0 +1,30 @@
+#pragma once
+
+#include "page/AffichagePage.h"
+
+#include <QFrame>
+#include <QString>
+
+// The area under "Aspect du bouton" that shows the button's look over a cross-hatch.
+class ApercuAspect : public QFrame {
+  Q_OBJECT
+
+ public:
+  // The area's width, in twips.
+  static constexpr int kLargeur = 1575;
+
+  explicit ApercuAspect(QWidget* parent = nullptr);
+
+  // Shows the look of a link record: a word for an invisible button, its symbol, or its frame,
+  // each with its shadow, centred.
+  void montre(const QString& enreg);
+
+  // The four widgets: the symbol or word (its hot zone), its shadow, the frame and its shadow.
+  const SlotBouton& slot() const { return slot_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  SlotBouton slot_;
+};
