@@ -9,7 +9,7 @@
 #include "platform/Shell.h"
 #include "system/LanceDocument.h"
 #include "system/ResoutChemin.h"
-#include "system/UserPrompts.h"
+#include "platform/UserPrompts.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "ApercuAspect.h"
 #include "DialogSeams.h"
-#include "system/UserPrompts.h"
+#include "platform/UserPrompts.h"
 #include "widgets/AnswerDialog.h"
 
 #include <QSize>
