@@ -25,20 +25,26 @@ constexpr int kLargeurCadre = 1155;
 ApercuAspect::ApercuAspect(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("support_titre"));
   setFixedSize(pixels(kLargeur), pixels(kHauteurSupport));
+  slot_ = cree_slot(this);
+}
+
+SlotBouton ApercuAspect::cree_slot(QWidget* support) {
   // The shadows lie under their looks; the symbol (or word) above everything.
-  slot_.cadreOmbre = new FrameShape(this);
-  slot_.cadreOmbre->setObjectName(QStringLiteral("cadre_aspectOmbre"));
-  slot_.cadre = new FrameShape(this);
-  slot_.cadre->setObjectName(QStringLiteral("cadre_aspect"));
-  slot_.ombre = new SymbolLabel(this);
-  slot_.ombre->setObjectName(QStringLiteral("etiq_aspectOmbre"));
-  slot_.btn = new BoutonPage(this);
-  slot_.btn->setObjectName(QStringLiteral("etiq_aspect"));
-  for (QWidget* w : {static_cast<QWidget*>(slot_.cadreOmbre), static_cast<QWidget*>(slot_.cadre),
-                     static_cast<QWidget*>(slot_.ombre), static_cast<QWidget*>(slot_.btn)}) {
+  SlotBouton slot;
+  slot.cadreOmbre = new FrameShape(support);
+  slot.cadreOmbre->setObjectName(QStringLiteral("cadre_aspectOmbre"));
+  slot.cadre = new FrameShape(support);
+  slot.cadre->setObjectName(QStringLiteral("cadre_aspect"));
+  slot.ombre = new SymbolLabel(support);
+  slot.ombre->setObjectName(QStringLiteral("etiq_aspectOmbre"));
+  slot.btn = new BoutonPage(support);
+  slot.btn->setObjectName(QStringLiteral("etiq_aspect"));
+  for (QWidget* w : {static_cast<QWidget*>(slot.cadreOmbre), static_cast<QWidget*>(slot.cadre),
+                     static_cast<QWidget*>(slot.ombre), static_cast<QWidget*>(slot.btn)}) {
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
     w->hide();
   }
+  return slot;
 }
 
 void ApercuAspect::montre(const QString& enreg) {

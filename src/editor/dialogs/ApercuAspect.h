@@ -22,6 +22,9 @@ class ApercuAspect : public QFrame {
   // The four widgets: the symbol or word (its hot zone), its shadow, the frame and its shadow.
   const SlotBouton& slot() const { return slot_; }
 
+  // The four widgets of a look preview on a support, hidden, letting the mouse through.
+  static SlotBouton cree_slot(QWidget* support);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

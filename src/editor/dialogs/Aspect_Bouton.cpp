@@ -1,5 +1,6 @@
 #include "Aspect_Bouton.h"
 
+#include "ApercuAspect.h"
 #include "Choix_couleur.h"
 #include "RecordFieldValidator.h"
 #include "core/Record.h"
@@ -172,19 +173,7 @@ void Aspect_Bouton::construit() {
   supportTitre_ = new Hachures(cadre);
   supportTitre_->setObjectName(QStringLiteral("support_titre"));
   supportTitre_->setFixedSize(pixels(kLargeurApercu), pixels(kHauteurApercu));
-  apercu_.cadreOmbre = new FrameShape(supportTitre_);
-  apercu_.cadreOmbre->setObjectName(QStringLiteral("cadre_aspectOmbre"));
-  apercu_.cadre = new FrameShape(supportTitre_);
-  apercu_.cadre->setObjectName(QStringLiteral("cadre_aspect"));
-  apercu_.ombre = new SymbolLabel(supportTitre_);
-  apercu_.ombre->setObjectName(QStringLiteral("etiq_aspectOmbre"));
-  apercu_.btn = new BoutonPage(supportTitre_);
-  apercu_.btn->setObjectName(QStringLiteral("etiq_aspect"));
-  for (QWidget* w : {static_cast<QWidget*>(apercu_.cadreOmbre), static_cast<QWidget*>(apercu_.cadre),
-                     static_cast<QWidget*>(apercu_.ombre), static_cast<QWidget*>(apercu_.btn)}) {
-    w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    w->hide();
-  }
+  apercu_ = ApercuAspect::cree_slot(supportTitre_);
   grille->addWidget(supportTitre_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
 
   auto* options = new QVBoxLayout;
