@@ -98,4 +98,3 @@ class LinkDialog : public AnswerDialog {
   QLabel* avertissement_ = nullptr;
   std::unique_ptr<UserPrompts> promptsPropres_;
 };
-

@@ -229,4 +229,3 @@ void TextFormatDialog::reject() {
   montre();
   AnswerDialog::reject();
 }
-
