@@ -24,7 +24,9 @@ void opens(benchmark::State& state, const QString& enreg) {
   contexte.parametres = enreg_defaut(QStringLiteral("défaut"));
   // The services as the main window wires them: the editor's choosers and its text entry dialog.
   LinkDialogServices services;
-  services.texte_saisie = [&contexte](const QString& e, QWidget* parent) { return Texte_Saisie::demande(e, contexte, parent); };
+  services.texte_saisie = [&contexte](const QString& e, QWidget* parent) {
+    return Texte_Saisie::demande(e, contexte, parent);
+  };
   for (auto _ : state) {
     Dialog dialog(enreg, contexte, LinkDialogSeams{}, services);
     dialog.show();

@@ -69,6 +69,15 @@ QLabel* AnswerDialog::label(const QString& name, const QString& text, QWidget* p
   return l;
 }
 
+QLabel* AnswerDialog::readout(const QString& name, int widthTwips, QWidget* parent) {
+  QLabel* l = label(name, QString(), parent);
+  l->setFrameShape(QFrame::Box);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  l->setFixedSize(pixels(widthTwips), pixels(285));
+  l->setIndent(pixels(45));
+  return l;
+}
+
 void AnswerDialog::keyPressEvent(QKeyEvent* event) {
   if (escapeCancels_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     cancel();

@@ -28,6 +28,8 @@ class AnswerDialog : public QDialog {
                              QWidget* parent);
   // A label showing its text as plain text.
   static QLabel* label(const QString& name, const QString& text, QWidget* parent);
+  // A bordered one-line readout of a value, that many twips wide.
+  static QLabel* readout(const QString& name, int widthTwips, QWidget* parent);
 
  protected:
   // A window of a fixed size with a title and a close box, and no other window button.

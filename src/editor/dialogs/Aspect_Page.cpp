@@ -38,27 +38,6 @@ const QString kCouleurVide = QStringLiteral(" 16761024");
 // The request that the picture chooser fills in.
 const QString kFiltreImages = QStringLiteral("*.jpg;*.bmp;*.gif;*.wmf");
 
-QLabel* etiquette(const QString& name, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
-// A bordered label that shows a value of the record.
-QLabel* case_valeur(const QString& name, int largeur, QWidget* parent) {
-  auto* label = etiquette(name, QString(), parent);
-  label->setFrameShape(QFrame::Box);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  label->setFixedSize(pixels(largeur), pixels(285));
-  label->setIndent(pixels(45));
-  return label;
-}
-
-QPushButton* bouton(const QString& name, const QString& text, QWidget* parent) {
-  return AnswerDialog::button(name, text, 1215, 375, parent);
-}
-
 // The name proposed for a new page of the scenario folder: the start page's name while the
 // presentation has a start page file that does not open as a page (empty, not text, or holding no
 // page), which the new page replaces once the author agrees; otherwise the usual name.
@@ -143,7 +122,7 @@ void Aspect_Page::construit() {
   colonne->addSpacing(pixels(120));
 
   auto* ligneNom = new QHBoxLayout;
-  ligneNom->addWidget(etiquette(QStringLiteral("etiq(0)"), QStringLiteral("Nom de la page :"), this));
+  ligneNom->addWidget(label(QStringLiteral("etiq(0)"), QStringLiteral("Nom de la page :"), this));
   saisieNomPage_ = new QLineEdit(this);
   saisieNomPage_->setObjectName(QStringLiteral("Saisie_nomPage"));
   // What a record cannot hold is refused as it is typed; the name reaches the record at "&Ok".
@@ -158,7 +137,7 @@ void Aspect_Page::construit() {
   QPushButton* annuler = cancelButton(this);
   annuler->setFixedSize(pixels(1215), pixels(375));
   boutons->addWidget(annuler);
-  btnOk_ = bouton(QStringLiteral("btn_ok"), QStringLiteral("&Ok"), this);
+  btnOk_ = button(QStringLiteral("btn_ok"), QStringLiteral("&Ok"), 1215, 375, this);
   btnOk_->setDefault(true);
   connect(btnOk_, &QPushButton::clicked, this, &Aspect_Page::valide);
   boutons->addWidget(btnOk_);
@@ -176,20 +155,20 @@ QFrame* Aspect_Page::construit_support_fichier() {
   // The picture's name and size sit in the middle of the frame, which is as tall as the frame
   // of the sizes.
   grille->setRowStretch(0, 1);
-  grille->addWidget(etiquette(QStringLiteral("Label3"), QStringLiteral("Nom du fichier image :"), supportFichier_),
+  grille->addWidget(label(QStringLiteral("Label3"), QStringLiteral("Nom du fichier image :"), supportFichier_),
                     1, 0, 1, 4);
-  etiqNomfic_ = case_valeur(QStringLiteral("etiq_nomfic"), 3600, supportFichier_);
+  etiqNomfic_ = readout(QStringLiteral("etiq_nomfic"), 3600, supportFichier_);
   grille->addWidget(etiqNomfic_, 2, 0, 1, 4);
-  auto* parcourir = bouton(QStringLiteral("btn_parcourir"), QStringLiteral("&Parcourir"), supportFichier_);
+  auto* parcourir = button(QStringLiteral("btn_parcourir"), QStringLiteral("&Parcourir"), 1215, 375, supportFichier_);
   connect(parcourir, &QPushButton::clicked, this, &Aspect_Page::choisit_image);
   grille->addWidget(parcourir, 2, 4, Qt::AlignRight);
 
-  grille->addWidget(etiquette(QStringLiteral("Label1"), QStringLiteral("Largeur :"), supportFichier_), 3, 0);
-  etiqLargeur_ = case_valeur(QStringLiteral("etiq_largeur"), 900, supportFichier_);
+  grille->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Largeur :"), supportFichier_), 3, 0);
+  etiqLargeur_ = readout(QStringLiteral("etiq_largeur"), 900, supportFichier_);
   grille->addWidget(etiqLargeur_, 3, 1);
-  grille->addWidget(etiquette(QStringLiteral("Label2"), QStringLiteral("Hauteur :"), supportFichier_), 3, 2,
+  grille->addWidget(label(QStringLiteral("Label2"), QStringLiteral("Hauteur :"), supportFichier_), 3, 2,
                     Qt::AlignRight);
-  etiqHauteur_ = case_valeur(QStringLiteral("etiq_hauteur"), 900, supportFichier_);
+  etiqHauteur_ = readout(QStringLiteral("etiq_hauteur"), 900, supportFichier_);
   grille->addWidget(etiqHauteur_, 3, 3);
   grille->setColumnStretch(4, 1);
   grille->setRowStretch(4, 1);
@@ -222,7 +201,7 @@ QFrame* Aspect_Page::construit_support_vide() {
   apercuCoulvide_->setAutoFillBackground(true);
   apercuCoulvide_->setFixedSize(pixels(1215), pixels(855));
   grille->addWidget(apercuCoulvide_, 0, 1, 3, 1, Qt::AlignHCenter | Qt::AlignTop);
-  auto* couleur = bouton(QStringLiteral("btn_couleur_vide"), QStringLiteral("&Couleur"), supportVide_);
+  auto* couleur = button(QStringLiteral("btn_couleur_vide"), QStringLiteral("&Couleur"), 1215, 375, supportVide_);
   connect(couleur, &QPushButton::clicked, this, &Aspect_Page::choisit_couleur);
   grille->addWidget(couleur, 3, 1, 2, 1, Qt::AlignHCenter | Qt::AlignVCenter);
   grille->setColumnStretch(0, 1);

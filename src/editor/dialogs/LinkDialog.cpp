@@ -55,7 +55,7 @@ void LinkDialog::construit(int largeur, int hauteur) {
   gauche_->setVerticalSpacing(pixels(60));
   colonneGauche->addLayout(gauche_);
   colonneGauche->addStretch(1);
-  avertissement_ = etiquette(QStringLiteral("etiq_avertissement"), QString(), this);
+  avertissement_ = label(QStringLiteral("etiq_avertissement"), QString(), this);
   avertissement_->setStyleSheet(QStringLiteral("color: #800000"));
   avertissement_->setWordWrap(true);
   avertissement_->hide();
@@ -114,19 +114,6 @@ void LinkDialog::valide() {
   confirm(enreg_);
 }
 
-QLabel* LinkDialog::etiquette(const QString& nom, const QString& texte, QWidget* parent) {
-  return label(nom, texte, parent);
-}
-
-QLabel* LinkDialog::case_valeur(const QString& nom, int largeur, QWidget* parent) {
-  auto* label = etiquette(nom, QString(), parent);
-  label->setFrameShape(QFrame::Box);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  label->setFixedSize(pixels(largeur), pixels(285));
-  label->setIndent(pixels(45));
-  return label;
-}
-
 QPushButton* LinkDialog::bouton(const QString& nom, const QString& texte, QWidget* parent) {
   QPushButton* b = button(nom, texte, parent);
   b->setMinimumSize(pixels(1095), pixels(375));
@@ -136,8 +123,8 @@ QPushButton* LinkDialog::bouton(const QString& nom, const QString& texte, QWidge
 QLabel* LinkDialog::lecture(QHBoxLayout* rangee, const QString& nom, const QString& legende, int largeur) {
   rangee->setSpacing(pixels(45));
   if (rangee->count() > 0) rangee->addSpacing(pixels(60));
-  rangee->addWidget(etiquette(nom + QStringLiteral("_legende"), legende, this));
-  QLabel* valeur = case_valeur(nom, largeur, this);
+  rangee->addWidget(label(nom + QStringLiteral("_legende"), legende, this));
+  QLabel* valeur = readout(nom, largeur, this);
   rangee->addWidget(valeur);
   return valeur;
 }

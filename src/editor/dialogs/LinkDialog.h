@@ -39,9 +39,7 @@ class LinkDialog : public AnswerDialog {
 
   ApercuAspect* apercu() const { return apercu_; }
 
-  // The controls of the link dialogs: a plain label, a bordered readout, a push button.
-  static QLabel* etiquette(const QString& nom, const QString& texte, QWidget* parent);
-  static QLabel* case_valeur(const QString& nom, int largeur, QWidget* parent);
+  // The push button of the link dialogs, of the common least size.
   static QPushButton* bouton(const QString& nom, const QString& texte, QWidget* parent);
   // A chooser's request: its fields in the order given.
   static QString requete(std::initializer_list<std::pair<QString, QString>> champs);

@@ -16,20 +16,20 @@ PartieSon::PartieSon(QGridLayout* grille, int rangee, bool avecCoche, const QStr
     coche_->setObjectName(QStringLiteral("coche_son"));
     grille->addWidget(coche_, rangee++, 0, 1, 4);
   } else {
-    grille->addWidget(LinkDialog::etiquette(QStringLiteral("etiq_titreSon"), QStringLiteral("Fichier Son :"), parent),
+    grille->addWidget(AnswerDialog::label(QStringLiteral("etiq_titreSon"), QStringLiteral("Fichier Son :"), parent),
                       rangee++, 0, 1, 4);
   }
-  nom_ = LinkDialog::case_valeur(QStringLiteral("etiq_nomficSon"), 3000, parent);
+  nom_ = AnswerDialog::readout(QStringLiteral("etiq_nomficSon"), 3000, parent);
   grille->addWidget(nom_, rangee, 0, 1, 4);
   parcourir_ = LinkDialog::bouton(QStringLiteral("btn_parcourirSon"), legendeParcourir, parent);
   grille->addWidget(parcourir_, rangee++, 4);
-  grille->addWidget(LinkDialog::etiquette(QStringLiteral("etiq_legendeVolG"), QStringLiteral("Vol. Gauche :"), parent),
+  grille->addWidget(AnswerDialog::label(QStringLiteral("etiq_legendeVolG"), QStringLiteral("Vol. Gauche :"), parent),
                     rangee, 0);
-  gauche_ = LinkDialog::case_valeur(QStringLiteral("etiq_volG"), 600, parent);
+  gauche_ = AnswerDialog::readout(QStringLiteral("etiq_volG"), 600, parent);
   grille->addWidget(gauche_, rangee, 1);
-  grille->addWidget(LinkDialog::etiquette(QStringLiteral("etiq_legendeVolD"), QStringLiteral("Droit :"), parent),
+  grille->addWidget(AnswerDialog::label(QStringLiteral("etiq_legendeVolD"), QStringLiteral("Droit :"), parent),
                     rangee, 2, Qt::AlignRight);
-  droite_ = LinkDialog::case_valeur(QStringLiteral("etiq_volD"), 600, parent);
+  droite_ = AnswerDialog::readout(QStringLiteral("etiq_volD"), 600, parent);
   grille->addWidget(droite_, rangee, 3);
   if (coche_) parcourir_->setEnabled(false);
 }

@@ -16,8 +16,8 @@ PartieZone::PartieZone(QGridLayout* grille, int rangee, bool avecRapport) {
   ligne->setSpacing(pixels(45));
   const auto lecture = [&](const QString& nom, const QString& legende, int largeur) {
     if (ligne->count() > 0) ligne->addSpacing(pixels(60));
-    ligne->addWidget(LinkDialog::etiquette(nom + QStringLiteral("_legende"), legende, parent));
-    QLabel* valeur = LinkDialog::case_valeur(nom, largeur, parent);
+    ligne->addWidget(AnswerDialog::label(nom + QStringLiteral("_legende"), legende, parent));
+    QLabel* valeur = AnswerDialog::readout(nom, largeur, parent);
     ligne->addWidget(valeur);
     return valeur;
   };

@@ -114,7 +114,9 @@ void Editeur_Scenova::dialogues_reels() {
   // The file choosers and the text entry dialog, wired once: the window's own commands open them
   // over the window, a link dialog over itself.
   LinkDialogServices choix;
-  choix.texte_saisie = [this](const QString& e, QWidget* parent) { return Texte_Saisie::demande(e, contexte_, parent); };
+  choix.texte_saisie = [this](const QString& e, QWidget* parent) {
+    return Texte_Saisie::demande(e, contexte_, parent);
+  };
   dialogues.aspect_page = [this](const QString& echange) { return Aspect_Page::demande(echange, contexte_, this); };
   dialogues.selection_page = [this, c = choix.page](const QString& echange) { return c(echange, this); };
   dialogues.document = [this](const QString& fichier) {

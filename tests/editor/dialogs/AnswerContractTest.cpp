@@ -115,7 +115,10 @@ class AnswerContractTest : public ::testing::Test {
 
     return {
         // The link dialogs: the close box hands the record back, except for a new link.
-        {"Lien_page", [this, lienPage] { return opened(std::make_unique<Lien_page>(lienPage, contexte, LinkDialogSeams{}, LinkDialogServices{})); },
+        {"Lien_page",
+         [this, lienPage] {
+           return opened(std::make_unique<Lien_page>(lienPage, contexte, LinkDialogSeams{}, LinkDialogServices{}));
+         },
          lienPage, "", "", lienPage},
         {"Lien_page, new link",
          [this, lienPage] {
@@ -147,17 +150,24 @@ class AnswerContractTest : public ::testing::Test {
          },
          lienSortie, "", "", "", {}, "btn_Ok"},
         // The page and project dialogs: the close box hands an existing record back, and cancels a new one.
-        {"Aspect_Page", [c, page] { return opened(std::make_unique<Aspect_Page>(page, *c, nullptr)); }, page, "", "", page},
+        {"Aspect_Page", [c, page] { return opened(std::make_unique<Aspect_Page>(page, *c, nullptr)); }, page, "", "",
+         page},
         {"Aspect_Page, new page",
-         [c, nouvellePage] { return opened(std::make_unique<Aspect_Page>(nouvellePage, *c, nullptr)); }, std::nullopt, "",
-         "", ""},
+         [c, nouvellePage] { return opened(std::make_unique<Aspect_Page>(nouvellePage, *c, nullptr)); },
+         std::nullopt, "", "", ""},
         {"Projet", [c, this] { return opened(std::make_unique<Projet>(kProjet, *c, Projet::ChoixSon{}, nullptr)); },
          kProjet, "", "", kProjet},
         {"Projet, new project",
-         [c] { return opened(std::make_unique<Projet>(enreg_defaut(genre::kProjet), *c, Projet::ChoixSon{}, nullptr)); },
+         [c] {
+           return opened(std::make_unique<Projet>(enreg_defaut(genre::kProjet), *c, Projet::ChoixSon{}, nullptr));
+         },
          std::nullopt, "", "", ""},
         // The colour chooser and the customisation dialog hand the request back for the close box.
-        {"Choix_couleur", [c] { return opened(std::make_unique<Choix_couleur>(QStringLiteral("255"), *c, Choix_couleur::CibleCouleur{}, nullptr)); },
+        {"Choix_couleur",
+         [c] {
+           return opened(
+               std::make_unique<Choix_couleur>(QStringLiteral("255"), *c, Choix_couleur::CibleCouleur{}, nullptr));
+         },
          // Numbers are written as records write them, with a blank for the sign.
          QStringLiteral(" 255"), "", "", QStringLiteral("255"), {}, "btn_Ok"},
         {"Parametrage_editeur",
@@ -190,11 +200,13 @@ class AnswerContractTest : public ::testing::Test {
         {"Choix_repertoire", [c] { return opened(std::make_unique<Choix_repertoire>(c->dossiers.programme, nullptr)); },
          QStringLiteral("[VERSION]3|[TITRE_PRESENTATION]Notre classe|[DOSSIER_PRESENTATION]pres|"), "", "", "",
          [](QDialog* d) { d->findChild<QListWidget*>(QStringLiteral("liste_fichiers"))->setCurrentRow(0); }},
-        {"Selection_fichier_texte", [choixTexte] { return opened(std::make_unique<Selection_fichier_texte>(choixTexte)); },
+        {"Selection_fichier_texte",
+         [choixTexte] { return opened(std::make_unique<Selection_fichier_texte>(choixTexte)); },
          with(choixTexte, {{cle::kFichier, QStringLiteral("lecon.txt")}}), "", "", "",
          [](QDialog* d) { static_cast<FileSelectionDialog*>(d)->selectionne_fichier(QStringLiteral("lecon.txt")); }},
         {"Selection_fichier_document",
-         [choixTexte] { return opened(std::make_unique<Selection_fichier_document>(choixTexte)); }, std::nullopt, "", "", ""},
+         [choixTexte] { return opened(std::make_unique<Selection_fichier_document>(choixTexte)); }, std::nullopt, "",
+         "", ""},
         {"Selection_fichier_page", [choixPage] { return opened(std::make_unique<Selection_fichier_page>(choixPage)); },
          std::nullopt, "", "", ""},
     };
