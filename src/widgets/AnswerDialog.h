@@ -53,8 +53,8 @@ class AnswerDialog : public QDialog {
   // What the close box hands back, until the dialog is confirmed or cancelled.
   void setCloseBoxAnswer(const QString& answer) { reponse_ = answer; }
 
-  // Names the window, titles it, gives it the icon of the window that opened it and the dialogs'
-  // face (MS Sans Serif, at that size, bold when asked).
+  // Names the window (an empty name leaves it without one), titles it, gives it the icon of the
+  // window that opened it and the dialogs' face (MS Sans Serif, at that size, bold when asked).
   void dress(const QString& name, const QString& title, double points = 8.25, bool bold = false);
   // Paints the window's background white.
   void paintWhite();

@@ -115,7 +115,7 @@ void FileSelectionDialog::place(QWidget* widget, int x, int y, int w, int h) {
 }
 
 void FileSelectionDialog::build() {
-  dress(objectName(), member_.caption + filter_ + QStringLiteral(")"), 8);
+  dress(QString(), member_.caption + filter_ + QStringLiteral(")"), 8);
   setFixedSize(pixels(member_.width), pixels(member_.height));
 
   etiqNomfic_ = new QLabel(this);

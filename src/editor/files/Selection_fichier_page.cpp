@@ -50,7 +50,7 @@ QString Selection_fichier_page::demande(const QString& echange, QWidget* parent)
 Selection_fichier_page::Selection_fichier_page(const QString& request, QWidget* parent)
     : AnswerDialog(parent, {}), request_(request) {
   const QString filtre = lit_champ(cle::kFiltre, request_);
-  dress(objectName(), QStringLiteral("Editeur Scenova - Sélection d'une page écran (") + filtre + QStringLiteral(")"),
+  dress(QString(), QStringLiteral("Editeur Scenova - Sélection d'une page écran (") + filtre + QStringLiteral(")"),
         8);
   setFixedSize(pixels(7545), pixels(3810));
 
