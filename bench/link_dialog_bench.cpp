@@ -8,6 +8,7 @@
 #include "editor/dialogs/Lien_application.h"
 #include "editor/dialogs/Lien_page.h"
 #include "editor/dialogs/Lien_vignette.h"
+#include "editor/dialogs/Texte_Saisie.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -21,8 +22,13 @@ void opens(benchmark::State& state, const QString& enreg) {
   contexte.dossiers = dossiers_programme(presentation.programme());
   ouvre_dossier_presentation(contexte.dossiers, QStringLiteral("[DOSSIER_PRESENTATION]bench|"));
   contexte.parametres = enreg_defaut(QStringLiteral("défaut"));
+  // The services as the main window wires them: the editor's choosers and its text entry dialog.
+  LinkDialogServices services;
+  services.texte_saisie = [&contexte](const QString& e, QWidget* parent) {
+    return Texte_Saisie::demande(e, contexte, parent);
+  };
   for (auto _ : state) {
-    Dialog dialog(enreg, contexte, LinkDialogSeams{}, LinkDialogServices::standard(contexte));
+    Dialog dialog(enreg, contexte, LinkDialogSeams{}, services);
     dialog.show();
     dialog.repaint();
     QApplication::processEvents();

@@ -1,6 +1,6 @@
 #include "LanceDocument.h"
 
-#include "UserPrompts.h"
+#include "platform/UserPrompts.h"
 #include "platform/Shell.h"
 
 int execute_shell(const QString& file) { return ShellExecuteOpen(file); }

@@ -2,7 +2,7 @@
 
 #include "RegistreOutils.h"
 #include "ResoutChemin.h"
-#include "UserPrompts.h"
+#include "platform/UserPrompts.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "platform/CommandLine.h"

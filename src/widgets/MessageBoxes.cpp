@@ -31,6 +31,13 @@ bool MessageBoxes::confirm(const QString& title, const QString& question) {
   return box.exec() == QMessageBox::Ok;
 }
 
+bool MessageBoxes::ask(const QString& title, const QString& question) {
+  QMessageBox box(QMessageBox::Question, title, QString(), QMessageBox::Yes | QMessageBox::No, parent_);
+  setText(box, question);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 void MessageBoxes::tell(const QString& title, const QString& text, Icon icon) {
   QMessageBox::Icon shown = QMessageBox::Information;
   if (icon == Icon::Warning) shown = QMessageBox::Warning;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/UserPrompts.h"
+#include "platform/UserPrompts.h"
 
 #include <QMessageBox>
 #include <QStringList>
@@ -15,6 +15,7 @@ class MessageBoxes : public UserPrompts {
   explicit MessageBoxes(QWidget* parent);
 
   bool confirm(const QString& title, const QString& question) override;
+  bool ask(const QString& title, const QString& question) override;
   void tell(const QString& title, const QString& text, Icon icon) override;
 
   // The text with a break chance inside every long run without blanks (a path, a file name), so

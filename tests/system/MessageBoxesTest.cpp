@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -47,6 +48,34 @@ TEST(MessageBoxes, ConfirmAsksWithOkAndAnnuler) {
     EXPECT_EQ(seen.icon, QMessageBox::Question);
     EXPECT_EQ(seen.buttons, (QStringList{"Annuler", "OK"}));
   }
+}
+
+// A Yes/No question: "Non" is the default button, so Enter answers no; Escape is a no too.
+TEST(MessageBoxes, AskAsksWithOuiAndNonNonBeingTheDefault) {
+  QWidget window;
+  MessageBoxes boxes(&window);
+  const struct {
+    QMessageBox::StandardButton pressed;
+    bool answer;
+  } cases[] = {{QMessageBox::Yes, true}, {QMessageBox::No, false}};
+  for (const auto& c : cases) {
+    SeenBox seen;
+    answerNextBox(&seen, c.pressed);
+    EXPECT_EQ(boxes.ask(QStringLiteral("Scenova"), QStringLiteral("Remplacer le fichier ?")), c.answer);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.text, QStringLiteral("Remplacer le fichier ?"));
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.buttons.size(), 2);
+  }
+  bool defaultIsNo = false;
+  QTimer::singleShot(0, [&defaultIsNo] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
+    box->reject();
+  });
+  EXPECT_FALSE(boxes.ask(QStringLiteral("Scenova"), QStringLiteral("Remplacer le fichier ?")));
+  EXPECT_TRUE(defaultIsNo);
 }
 
 TEST(MessageBoxes, TellShowsTheIconAskedFor) {

@@ -2,7 +2,7 @@
 
 #include "platform/CommandLine.h"
 #include "platform/Shell.h"
-#include "system/UserPrompts.h"
+#include "platform/UserPrompts.h"
 
 #include <QByteArray>
 #include <QString>

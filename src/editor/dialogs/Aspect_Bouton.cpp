@@ -1,7 +1,7 @@
 #include "Aspect_Bouton.h"
 
+#include "ApercuAspect.h"
 #include "Choix_couleur.h"
-#include "EscapeCancels.h"
 #include "RecordFieldValidator.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
@@ -13,7 +13,6 @@
 #include "page/PageLimits.h"
 #include "widgets/SymbolLabel.h"
 #include "widgets/Twips.h"
-#include "widgets/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -92,13 +91,6 @@ QIcon icone_epaisseur(int epaisseur) {
   return QIcon(pixmap);
 }
 
-QPushButton* bouton(const QString& name, const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
-
 QLabel* etiquette(const QString& name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
@@ -140,13 +132,11 @@ const std::vector<int>& Aspect_Bouton::codes_symboles() {
 }
 
 Aspect_Bouton::Aspect_Bouton(const QString& enreg, EditorContext& contexte, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      contexte_(contexte),
-      enreg_(enreg),
-      reponse_(enreg) {
+    : AnswerDialog(parent), contexte_(contexte), enreg_(enreg) {
   // Opened alone on a new end-of-presentation link, the close box cancels, as "&Annuler" does.
-  if (std::exchange(contexte_.nouveau_lien, false)) reponse_.clear();
+  if (!std::exchange(contexte_.nouveau_lien, false)) setCloseBoxAnswer(enreg);
+  // Centred on the window that opened it, or on the screen, and whole on the screen.
+  setPlacement(Placement::OnParent);
   construit();
   chargement_ = true;
   chargement_listes();
@@ -159,13 +149,9 @@ Aspect_Bouton::Aspect_Bouton(const QString& enreg, EditorContext& contexte, QWid
 }
 
 void Aspect_Bouton::construit() {
-  setObjectName(QStringLiteral("Aspect_Bouton"));
-  setWindowTitle(kTitre);
-  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
-  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
-  setAutoFillBackground(true);
+  dress(QStringLiteral("Aspect_Bouton"), kTitre);
+  paintWhite();
   QPalette blanc = palette();
-  blanc.setColor(QPalette::Window, Qt::white);
   blanc.setColor(QPalette::Button, Qt::white);
   setPalette(blanc);
 
@@ -187,19 +173,7 @@ void Aspect_Bouton::construit() {
   supportTitre_ = new Hachures(cadre);
   supportTitre_->setObjectName(QStringLiteral("support_titre"));
   supportTitre_->setFixedSize(pixels(kLargeurApercu), pixels(kHauteurApercu));
-  apercu_.cadreOmbre = new FrameShape(supportTitre_);
-  apercu_.cadreOmbre->setObjectName(QStringLiteral("cadre_aspectOmbre"));
-  apercu_.cadre = new FrameShape(supportTitre_);
-  apercu_.cadre->setObjectName(QStringLiteral("cadre_aspect"));
-  apercu_.ombre = new SymbolLabel(supportTitre_);
-  apercu_.ombre->setObjectName(QStringLiteral("etiq_aspectOmbre"));
-  apercu_.btn = new BoutonPage(supportTitre_);
-  apercu_.btn->setObjectName(QStringLiteral("etiq_aspect"));
-  for (QWidget* w : {static_cast<QWidget*>(apercu_.cadreOmbre), static_cast<QWidget*>(apercu_.cadre),
-                     static_cast<QWidget*>(apercu_.ombre), static_cast<QWidget*>(apercu_.btn)}) {
-    w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    w->hide();
-  }
+  apercu_ = ApercuAspect::cree_slot(supportTitre_);
   grille->addWidget(supportTitre_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
 
   auto* options = new QVBoxLayout;
@@ -249,22 +223,16 @@ void Aspect_Bouton::construit() {
 
   auto* boutons = new QHBoxLayout;
   boutons->addStretch(1);
-  auto* annuler = bouton(QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), this);
+  QPushButton* annuler = cancelButton(this);
   annuler->setFixedSize(pixels(1215), pixels(375));
-  connect(annuler, &QPushButton::clicked, this, [this] {
-    reponse_.clear();
-    reject();
-  });
   boutons->addWidget(annuler);
-  auto* ok = bouton(QStringLiteral("btn_Ok"), QStringLiteral("&Ok"), this);
-  ok->setFixedSize(pixels(1215), pixels(375));
+  QPushButton* ok = button(QStringLiteral("btn_Ok"), QStringLiteral("&Ok"), 1215, 375, this);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] {
     // The tooltip reaches the record here only; a record without one stays without one.
     const QString info = saisieInfoBulle_->text();
     if (info != lit_champ(cle::kInfoBulle, enreg_)) enreg_ = ecrit_champ(cle::kInfoBulle, enreg_, info);
-    reponse_ = enreg_;
-    accept();
+    confirm(enreg_);
   });
   boutons->addWidget(ok);
   colonne->addLayout(boutons);
@@ -330,7 +298,7 @@ QFrame* Aspect_Bouton::construit_support_cadre(QWidget* parent) {
 
   auto* couleurs = new QVBoxLayout;
   couleurs->setSpacing(pixels(90));
-  auto* couleur = bouton(QStringLiteral("btn_cadreCouleur"), QStringLiteral("Couleur"), supportCadre_);
+  auto* couleur = button(QStringLiteral("btn_cadreCouleur"), QStringLiteral("Couleur"), supportCadre_);
   connect(couleur, &QPushButton::clicked, this, [this] { choisit_couleur(cle::kBtnCouleur); });
   couleurs->addWidget(couleur);
   cocheCadreOmbre_ = coche(QStringLiteral("Coche_CadreOmbre"), QStringLiteral("Ombre"), supportCadre_);
@@ -341,7 +309,7 @@ QFrame* Aspect_Bouton::construit_support_cadre(QWidget* parent) {
   });
   couleurs->addWidget(cocheCadreOmbre_);
   btnCadreCouleurOmbre_ =
-      bouton(QStringLiteral("btn_CadreCouleurOmbre"), QStringLiteral("Couleur Ombre"), supportCadre_);
+      button(QStringLiteral("btn_CadreCouleurOmbre"), QStringLiteral("Couleur Ombre"), supportCadre_);
   btnCadreCouleurOmbre_->setEnabled(false);
   connect(btnCadreCouleurOmbre_, &QPushButton::clicked, this, [this] { choisit_couleur(cle::kBtnOmbreCouleur); });
   couleurs->addWidget(btnCadreCouleurOmbre_);
@@ -398,7 +366,7 @@ QWidget* Aspect_Bouton::construit_support_symbole(QWidget* parent) {
 
   auto* couleurs = new QVBoxLayout;
   couleurs->setSpacing(pixels(30));
-  auto* couleur = bouton(QStringLiteral("btn_couleur"), QStringLiteral("&Couleur"), groupe);
+  auto* couleur = button(QStringLiteral("btn_couleur"), QStringLiteral("&Couleur"), groupe);
   connect(couleur, &QPushButton::clicked, this, [this] { choisit_couleur(cle::kBtnCouleur); });
   couleurs->addWidget(couleur);
   cocheOmbre_ = coche(QStringLiteral("coche_ombre"), QStringLiteral("&Ombre"), groupe);
@@ -408,7 +376,7 @@ QWidget* Aspect_Bouton::construit_support_symbole(QWidget* parent) {
     aff_aspect();
   });
   couleurs->addWidget(cocheOmbre_);
-  btnCouleurOmbre_ = bouton(QStringLiteral("btn_CouleurOmbre"), QStringLiteral("Couleur Omb&re"), groupe);
+  btnCouleurOmbre_ = button(QStringLiteral("btn_CouleurOmbre"), QStringLiteral("Couleur Omb&re"), groupe);
   btnCouleurOmbre_->setEnabled(false);
   connect(btnCouleurOmbre_, &QPushButton::clicked, this, [this] { choisit_couleur(cle::kBtnOmbreCouleur); });
   couleurs->addWidget(btnCouleurOmbre_);
@@ -546,16 +514,6 @@ void Aspect_Bouton::choisit_couleur(const QString& cle) {
 }
 
 // --- Window ----------------------------------------------------------------------------------
-
-void Aspect_Bouton::keyPressEvent(QKeyEvent* event) {
-  if (!echap_annule(this, event, reponse_)) QDialog::keyPressEvent(event);
-}
-
-void Aspect_Bouton::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // Centred on the window that opened it, or on the screen, and whole on the screen.
-  centerOnParent(this);
-}
 
 QString Aspect_Bouton::demande(const QString& enreg, EditorContext& contexte, QWidget* parent) {
   Aspect_Bouton dialog(enreg, contexte, parent);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "page/AffichagePage.h"
+#include "widgets/AnswerDialog.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <array>
@@ -22,7 +22,7 @@ struct EditorContext;
 // The look of a link's hot zone: invisible, a drawn frame (shape, line width, colour, shadow) or
 // one symbol (code, size, colour, shadow), with a live preview, and the link's tooltip. Only the
 // look fields and the tooltip of the link record change.
-class Aspect_Bouton : public QDialog {
+class Aspect_Bouton : public AnswerDialog {
   Q_OBJECT
 
  public:
@@ -44,12 +44,6 @@ class Aspect_Bouton : public QDialog {
 
   // The link record as the dialog holds it now.
   QString enregistrement() const { return enreg_; }
-  // The dialog's answer once it has closed; until then what the close box hands back.
-  QString reponse() const { return reponse_; }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void construit();
@@ -74,7 +68,6 @@ class Aspect_Bouton : public QDialog {
 
   EditorContext& contexte_;
   QString enreg_;
-  QString reponse_;
   bool chargement_ = false;
 
   QWidget* supportTitre_;

@@ -1,7 +1,6 @@
 #include "Aspect_Page.h"
 
 #include "Choix_couleur.h"
-#include "EscapeCancels.h"
 #include "RecordFieldValidator.h"
 #include "core/Couleur.h"
 #include "core/EtatFichierPage.h"
@@ -12,9 +11,7 @@
 #include "editor/files/FileCopy.h"
 #include "editor/files/Selection_fichier_image.h"
 #include "platform/FileSystem.h"
-#include "widgets/Fonts.h"
 #include "widgets/Twips.h"
-#include "widgets/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -40,31 +37,6 @@ const QString kCouleurVide = QStringLiteral(" 16761024");
 
 // The request that the picture chooser fills in.
 const QString kFiltreImages = QStringLiteral("*.jpg;*.bmp;*.gif;*.wmf");
-
-QLabel* etiquette(const QString& name, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
-// A bordered label that shows a value of the record.
-QLabel* case_valeur(const QString& name, int largeur, QWidget* parent) {
-  auto* label = etiquette(name, QString(), parent);
-  label->setFrameShape(QFrame::Box);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  label->setFixedSize(pixels(largeur), pixels(285));
-  label->setIndent(pixels(45));
-  return label;
-}
-
-QPushButton* bouton(const QString& name, const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  button->setFixedSize(pixels(1215), pixels(375));
-  return button;
-}
 
 // The name proposed for a new page of the scenario folder: the start page's name while the
 // presentation has a start page file that does not open as a page (empty, not text, or holding no
@@ -102,15 +74,14 @@ const std::array<Aspect_Page::Taille, 5> Aspect_Page::kTailles = {{
 }};
 
 Aspect_Page::Aspect_Page(const QString& echange, EditorContext& contexte, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      contexte_(contexte),
-      enreg_(echange) {
+    : AnswerDialog(parent), contexte_(contexte), enreg_(echange) {
   nomInitial_ = lit_champ(cle::kFichierPage, echange).trimmed();
   // The close box hands an existing page's record back as it came, so the caller changes
   // nothing; a new page has no file name yet, and taking its request back would put a page
   // without a name on the canvas, so there the close box cancels.
-  if (!nomInitial_.isEmpty()) reponse_ = echange;
+  if (!nomInitial_.isEmpty()) setCloseBoxAnswer(echange);
+  // Centred on the screen the editor is on.
+  setPlacement(Placement::OnScreen);
   construit();
   montre_nom();
   affiche_page();
@@ -119,14 +90,8 @@ Aspect_Page::Aspect_Page(const QString& echange, EditorContext& contexte, QWidge
 }
 
 void Aspect_Page::construit() {
-  setObjectName(QStringLiteral("Aspect_Page"));
-  setWindowTitle(kTitre);
-  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
-  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
-  setAutoFillBackground(true);
-  QPalette blanc = palette();
-  blanc.setColor(QPalette::Window, Qt::white);
-  setPalette(blanc);
+  dress(QStringLiteral("Aspect_Page"), kTitre);
+  paintWhite();
 
   auto* colonne = new QVBoxLayout(this);
   colonne->setSizeConstraint(QLayout::SetFixedSize);
@@ -157,7 +122,7 @@ void Aspect_Page::construit() {
   colonne->addSpacing(pixels(120));
 
   auto* ligneNom = new QHBoxLayout;
-  ligneNom->addWidget(etiquette(QStringLiteral("etiq(0)"), QStringLiteral("Nom de la page :"), this));
+  ligneNom->addWidget(label(QStringLiteral("etiq(0)"), QStringLiteral("Nom de la page :"), this));
   saisieNomPage_ = new QLineEdit(this);
   saisieNomPage_->setObjectName(QStringLiteral("Saisie_nomPage"));
   // What a record cannot hold is refused as it is typed; the name reaches the record at "&Ok".
@@ -169,13 +134,10 @@ void Aspect_Page::construit() {
 
   auto* boutons = new QHBoxLayout;
   boutons->addStretch(1);
-  auto* annuler = bouton(QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), this);
-  connect(annuler, &QPushButton::clicked, this, [this] {
-    reponse_.clear();
-    reject();
-  });
+  QPushButton* annuler = cancelButton(this);
+  annuler->setFixedSize(pixels(1215), pixels(375));
   boutons->addWidget(annuler);
-  btnOk_ = bouton(QStringLiteral("btn_ok"), QStringLiteral("&Ok"), this);
+  btnOk_ = button(QStringLiteral("btn_ok"), QStringLiteral("&Ok"), 1215, 375, this);
   btnOk_->setDefault(true);
   connect(btnOk_, &QPushButton::clicked, this, &Aspect_Page::valide);
   boutons->addWidget(btnOk_);
@@ -193,20 +155,20 @@ QFrame* Aspect_Page::construit_support_fichier() {
   // The picture's name and size sit in the middle of the frame, which is as tall as the frame
   // of the sizes.
   grille->setRowStretch(0, 1);
-  grille->addWidget(etiquette(QStringLiteral("Label3"), QStringLiteral("Nom du fichier image :"), supportFichier_),
+  grille->addWidget(label(QStringLiteral("Label3"), QStringLiteral("Nom du fichier image :"), supportFichier_),
                     1, 0, 1, 4);
-  etiqNomfic_ = case_valeur(QStringLiteral("etiq_nomfic"), 3600, supportFichier_);
+  etiqNomfic_ = readout(QStringLiteral("etiq_nomfic"), 3600, supportFichier_);
   grille->addWidget(etiqNomfic_, 2, 0, 1, 4);
-  auto* parcourir = bouton(QStringLiteral("btn_parcourir"), QStringLiteral("&Parcourir"), supportFichier_);
+  auto* parcourir = button(QStringLiteral("btn_parcourir"), QStringLiteral("&Parcourir"), 1215, 375, supportFichier_);
   connect(parcourir, &QPushButton::clicked, this, &Aspect_Page::choisit_image);
   grille->addWidget(parcourir, 2, 4, Qt::AlignRight);
 
-  grille->addWidget(etiquette(QStringLiteral("Label1"), QStringLiteral("Largeur :"), supportFichier_), 3, 0);
-  etiqLargeur_ = case_valeur(QStringLiteral("etiq_largeur"), 900, supportFichier_);
+  grille->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Largeur :"), supportFichier_), 3, 0);
+  etiqLargeur_ = readout(QStringLiteral("etiq_largeur"), 900, supportFichier_);
   grille->addWidget(etiqLargeur_, 3, 1);
-  grille->addWidget(etiquette(QStringLiteral("Label2"), QStringLiteral("Hauteur :"), supportFichier_), 3, 2,
+  grille->addWidget(label(QStringLiteral("Label2"), QStringLiteral("Hauteur :"), supportFichier_), 3, 2,
                     Qt::AlignRight);
-  etiqHauteur_ = case_valeur(QStringLiteral("etiq_hauteur"), 900, supportFichier_);
+  etiqHauteur_ = readout(QStringLiteral("etiq_hauteur"), 900, supportFichier_);
   grille->addWidget(etiqHauteur_, 3, 3);
   grille->setColumnStretch(4, 1);
   grille->setRowStretch(4, 1);
@@ -239,7 +201,7 @@ QFrame* Aspect_Page::construit_support_vide() {
   apercuCoulvide_->setAutoFillBackground(true);
   apercuCoulvide_->setFixedSize(pixels(1215), pixels(855));
   grille->addWidget(apercuCoulvide_, 0, 1, 3, 1, Qt::AlignHCenter | Qt::AlignTop);
-  auto* couleur = bouton(QStringLiteral("btn_couleur_vide"), QStringLiteral("&Couleur"), supportVide_);
+  auto* couleur = button(QStringLiteral("btn_couleur_vide"), QStringLiteral("&Couleur"), 1215, 375, supportVide_);
   connect(couleur, &QPushButton::clicked, this, &Aspect_Page::choisit_couleur);
   grille->addWidget(couleur, 3, 1, 2, 1, Qt::AlignHCenter | Qt::AlignVCenter);
   grille->setColumnStretch(0, 1);
@@ -378,8 +340,7 @@ void Aspect_Page::valide() {
   }
   if (saisieNomPage_->text().trimmed() != nom) saisieNomPage_->setText(nom);
   enreg_ = ecrit_champ(cle::kFichierPage, enreg_, nom);
-  reponse_ = enreg_;
-  accept();
+  confirm(enreg_);
 }
 
 bool Aspect_Page::confirme_remplacement(const QString& nom) {
@@ -396,16 +357,6 @@ bool Aspect_Page::confirme_remplacement(const QString& nom) {
                   QMessageBox::Yes | QMessageBox::No, this);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
-}
-
-void Aspect_Page::keyPressEvent(QKeyEvent* event) {
-  if (!echap_annule(this, event, reponse_)) QDialog::keyPressEvent(event);
-}
-
-void Aspect_Page::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // Centred on the screen the editor is on.
-  centerOnScreen(this);
 }
 
 QString Aspect_Page::demande(const QString& echange, EditorContext& contexte, QWidget* parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/AnswerDialog.h"
+
 #include <QString>
 
 #include <array>
@@ -15,7 +16,7 @@ struct EditorContext;
 
 // The page dialog: the page's kind (background picture or plain colour), its size, colour,
 // background picture and file name.
-class Aspect_Page : public QDialog {
+class Aspect_Page : public AnswerDialog {
   Q_OBJECT
 
  public:
@@ -37,12 +38,6 @@ class Aspect_Page : public QDialog {
 
   // The page record as the dialog holds it now.
   QString enregistrement() const { return enreg_; }
-  // The dialog's answer once it has closed; until then what the close box hands back.
-  QString reponse() const { return reponse_; }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void construit();
@@ -61,7 +56,6 @@ class Aspect_Page : public QDialog {
 
   EditorContext& contexte_;
   QString enreg_;
-  QString reponse_;
   QString nomInitial_;  // the page file the record named when the dialog opened
   bool chargement_ = false;
 

@@ -1,16 +1,14 @@
 #include "Choix_couleur.h"
 
-#include "EscapeCancels.h"
+#include "KeptPlace.h"
 #include "core/Couleur.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "editor/EditorContext.h"
 #include "widgets/AccessKeyLabel.h"
-#include "widgets/Fonts.h"
 #include "widgets/FrameShape.h"
 #include "widgets/SymbolLabel.h"
 #include "widgets/Twips.h"
-#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -45,13 +43,6 @@ QColor couleur_texte(const QString& text) {
   const double value = lit_nombre(text);
   const double bounded = std::clamp(value, -2147483648.0, 2147483647.0);
   return couleur_windows(static_cast<qint64>(std::nearbyint(bounded)) & 0xFFFFFF);
-}
-
-// A window coordinate kept in twips, in pixels; absurd values fall back to 0.
-int pixels_position(const QString& text) {
-  const double twips = lit_nombre(text);
-  if (!(std::fabs(twips) < 1e8)) return 0;
-  return static_cast<int>(std::lround(twips / 15.0));
 }
 
 }  // namespace
@@ -191,20 +182,10 @@ QString Choix_couleur::texte_hexa(const QColor& color) {
 
 Choix_couleur::Choix_couleur(const QString& echange, EditorContext& contexte,
                              const CibleCouleur& cible_couleur, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      contexte_(contexte),
-      cible_(cible_couleur),
-      reponse_(echange),
-      couleur_(couleur_texte(echange)) {
-  setObjectName(QStringLiteral("Choix_couleur"));
-  setWindowTitle(QStringLiteral("Editeur Scenova - Choix de  la couleur"));
-  if (parent) setWindowIcon(parent->window()->windowIcon());
-  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
-  setAutoFillBackground(true);
-  QPalette fondBlanc = palette();
-  fondBlanc.setColor(QPalette::Window, Qt::white);
-  setPalette(fondBlanc);
+    : AnswerDialog(parent), contexte_(contexte), cible_(cible_couleur), couleur_(couleur_texte(echange)) {
+  setCloseBoxAnswer(echange);
+  dress(QStringLiteral("Choix_couleur"), QStringLiteral("Editeur Scenova - Choix de  la couleur"));
+  paintWhite();
   setFixedSize(pixels(4590), pixels(630));
 
   palette_ = new Palette(this);
@@ -222,28 +203,23 @@ Choix_couleur::Choix_couleur(const QString& echange, EditorContext& contexte,
   hexa_->setGeometry(pixels(2820), pixels(420), pixels(855), pixels(255));
   hexa_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  auto* annuler = new QPushButton(QStringLiteral("&Annuler"), this);
-  annuler->setObjectName(QStringLiteral("btn_annuler"));
+  QPushButton* annuler = cancelButton(this);
   annuler->setGeometry(pixels(3780), pixels(60), pixels(735), pixels(255));
-  annuler->setAutoDefault(false);
-  connect(annuler, &QPushButton::clicked, this, [this] {
-    reponse_.clear();
-    reject();
-  });
 
   auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
   ok->setObjectName(QStringLiteral("btn_Ok"));
   ok->setGeometry(pixels(3780), pixels(360), pixels(735), pixels(255));
   ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, [this] {
-    reponse_ = texte_nombre(static_cast<double>(colorref(couleur_)));
-    accept();
-  });
+  connect(ok, &QPushButton::clicked, this,
+          [this] { confirm(texte_nombre(static_cast<double>(colorref(couleur_)))); });
 
   setTabOrder(palette_, annuler);
   setTabOrder(annuler, ok);
   montre_couleur(couleur_);
-  place_fenetre();
+  // The top is kept under the X key and the left under the Y key.
+  keepPlace(keptPlace(contexte_.parametres, kCle_Y, kCle_X), [this](const QPoint& place) {
+    contexte_.parametres = withKeptPlace(contexte_.parametres, kCle_Y, kCle_X, place);
+  });
   palette_->setFocus();
 }
 
@@ -259,35 +235,6 @@ void Choix_couleur::montre_couleur(const QColor& color) {
   QPalette p = modele_->palette();
   p.setColor(QPalette::Window, color);
   modele_->setPalette(p);
-}
-
-void Choix_couleur::place_fenetre() {
-  // The top is kept under the X key and the left under the Y key.
-  move(pixels_position(lit_champ(kCle_Y, contexte_.parametres)),
-       pixels_position(lit_champ(kCle_X, contexte_.parametres)));
-}
-
-void Choix_couleur::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // A place saved on a screen that is no longer there, or a larger one, must not hide the window.
-  keepOnScreen(this);
-}
-
-void Choix_couleur::retient_position() {
-  if (positionRetenue_) return;
-  positionRetenue_ = true;
-  const QPoint place = pos();
-  contexte_.parametres = ecrit_champ(kCle_X, contexte_.parametres, texte_nombre(place.y() * 15.0, 7));
-  contexte_.parametres = ecrit_champ(kCle_Y, contexte_.parametres, texte_nombre(place.x() * 15.0, 7));
-}
-
-void Choix_couleur::keyPressEvent(QKeyEvent* event) {
-  if (!echap_annule(this, event, reponse_)) QDialog::keyPressEvent(event);
-}
-
-void Choix_couleur::done(int result) {
-  retient_position();
-  QDialog::done(result);
 }
 
 QString Choix_couleur::demande(const QString& echange, EditorContext& contexte,

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/AnswerDialog.h"
+
 #include <QColor>
-#include <QDialog>
 #include <QImage>
 #include <QString>
 
@@ -13,7 +14,7 @@ struct EditorContext;
 
 // The editor's one colour picker: a palette of 42 cells, a swatch and a hexadecimal readout.
 // The window opens where the author last left it.
-class Choix_couleur : public QDialog {
+class Choix_couleur : public AnswerDialog {
   Q_OBJECT
 
  public:
@@ -49,31 +50,21 @@ class Choix_couleur : public QDialog {
 
   // The colour in the swatch.
   QColor couleur() const { return couleur_; }
-  // The dialog's answer once it has closed; until then the request, which is what the close box
-  // hands back.
-  QString reponse() const { return reponse_; }
+  // The answer (see AnswerDialog) is, until the dialog closes, the request, which is what the
+  // close box hands back.
 
   // Picks the colour at a pixel of the palette box, as a mouse press there does.
   void choisit_pixel(const QPoint& pixel);
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void done(int result) override;
-
  private:
   class Palette;
 
-  void place_fenetre();
-  void retient_position();
   void montre_couleur(const QColor& color);
 
   EditorContext& contexte_;
   CibleCouleur cible_;
-  QString reponse_;
   QColor couleur_;
   Palette* palette_;
   QWidget* modele_;
   QLabel* hexa_;
-  bool positionRetenue_ = false;
 };

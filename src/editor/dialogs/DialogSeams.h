@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "LinkDialogServices.h"
+
 #include <functional>
 
 // How the object dialogs reach one another and the canvas. Each dialog takes what it calls as a
@@ -19,10 +21,13 @@ using FormatDialog = std::function<QString(const QString& enreg, const Apercu& a
 // A dialog that edits a whole record: the record in, the edited record out, or "" when cancelled.
 using RecordDialog = std::function<QString(const QString& enreg)>;
 
-// What a link dialog opens besides the file choosers.
+
+// What a link dialog opens: the button aspect and placing dialogs, and its services.
 struct LinkDialogSeams {
   // The button aspect dialog on the link record.
   RecordDialog aspect_bouton;
   // The size and position dialog on a text, picture or video link record (it knows the page).
   RecordDialog positionner;
+  // The choosers and the text entry dialog that each link dialog's one call hands on.
+  LinkDialogServices services = {};
 };

@@ -21,7 +21,7 @@ LaunchLinkDialog::LaunchLinkDialog(const QString& nom, const QString& titre, int
 void LaunchLinkDialog::construit_cible(const QString& explication, const QString& legende, const QString& nomSaisie,
                                        bool parcourir, bool legendeAGauche) {
   QGridLayout* g = gauche();
-  auto* texte = etiquette(QStringLiteral("etiq_explication"), explication, this);
+  auto* texte = label(QStringLiteral("etiq_explication"), explication, this);
   texte->setWordWrap(true);
   g->addWidget(texte, 0, 0, 1, 3);
 
@@ -30,7 +30,7 @@ void LaunchLinkDialog::construit_cible(const QString& explication, const QString
   bleu.setColor(QPalette::Text, QColor(0, 0, 0x80));
   saisie_->setPalette(bleu);
   saisie_->setMinimumWidth(pixels(4200));
-  auto* etiq = etiquette(QStringLiteral("etiq_legende"), legende, this);
+  auto* etiq = label(QStringLiteral("etiq_legende"), legende, this);
   etiq->setBuddy(saisie_);
   if (legendeAGauche) {
     g->addWidget(etiq, 1, 0);

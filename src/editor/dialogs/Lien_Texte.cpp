@@ -14,8 +14,8 @@ Lien_Texte::Lien_Texte(const QString& enreg, EditorContext& contexte, const Link
     : LinkDialog(QStringLiteral("Lien_Texte"), QStringLiteral("Editeur Scenova - Lien pour afficher une zone de texte"),
                  7110, 2730, enreg, contexte, seams, std::move(services), parent) {
   QGridLayout* g = gauche();
-  g->addWidget(etiquette(QStringLiteral("etiq_fichier"), QStringLiteral("Fichier texte :"), this), 0, 0);
-  nomfic_ = case_valeur(QStringLiteral("etiq_nomfic"), 2400, this);
+  g->addWidget(label(QStringLiteral("etiq_fichier"), QStringLiteral("Fichier texte :"), this), 0, 0);
+  nomfic_ = readout(QStringLiteral("etiq_nomfic"), 2400, this);
   g->addWidget(nomfic_, 0, 1, 1, 3);
   auto* parcourir = bouton(QStringLiteral("btn_parcourir"), QStringLiteral("&Parcourir"), this);
   connect(parcourir, &QPushButton::clicked, this, &Lien_Texte::choisit_texte);
@@ -29,7 +29,8 @@ Lien_Texte::Lien_Texte(const QString& enreg, EditorContext& contexte, const Link
   son_ = std::make_unique<PartieSon>(g, 2, true, QStringLiteral("Pa&rcourir"));
   connect(son_->parcourir(), &QPushButton::clicked, this, [this] { choisit_son(*son_); });
   connect(son_->coche(), &QCheckBox::clicked, this, [this](bool coche) { coche_son(*son_, coche); });
-  auto* note = etiquette(QStringLiteral("etiq_noteSon"), QStringLiteral("(Le son sera joué à l'affichage du texte)"), this);
+  auto* note =
+      label(QStringLiteral("etiq_noteSon"), QStringLiteral("(Le son sera joué à l'affichage du texte)"), this);
   QFont italique = note->font();
   italique.setItalic(true);
   note->setFont(italique);
@@ -69,7 +70,7 @@ void Lien_Texte::cree_texte() {
 }
 
 QString Lien_Texte::demande(const QString& enreg, EditorContext& contexte, const LinkDialogSeams& seams, QWidget* parent) {
-  Lien_Texte dialog(enreg, contexte, seams, LinkDialogServices::standard(contexte), parent);
+  Lien_Texte dialog(enreg, contexte, seams, seams.services, parent);
   dialog.exec();
   return dialog.reponse();
 }

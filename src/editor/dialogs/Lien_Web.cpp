@@ -41,7 +41,7 @@ void Lien_Web::showEvent(QShowEvent* event) {
 void Lien_Web::teste() { lance_document(lit_champ(cle::kLigneAdresse, enreg_), prompts()); }
 
 QString Lien_Web::demande(const QString& enreg, EditorContext& contexte, const LinkDialogSeams& seams, QWidget* parent) {
-  Lien_Web dialog(enreg, contexte, seams, LinkDialogServices::standard(contexte), parent);
+  Lien_Web dialog(enreg, contexte, seams, seams.services, parent);
   dialog.exec();
   return dialog.reponse();
 }

@@ -9,7 +9,7 @@
 #include "platform/Shell.h"
 #include "system/LanceDocument.h"
 #include "system/ResoutChemin.h"
-#include "system/UserPrompts.h"
+#include "platform/UserPrompts.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -87,7 +87,7 @@ void Lien_application::teste_application(const QString& enreg, const Dossiers& d
 
 QString Lien_application::demande(const QString& enreg, EditorContext& contexte, const LinkDialogSeams& seams,
                                   QWidget* parent) {
-  Lien_application dialog(enreg, contexte, seams, LinkDialogServices::standard(contexte), parent);
+  Lien_application dialog(enreg, contexte, seams, seams.services, parent);
   dialog.exec();
   return dialog.reponse();
 }

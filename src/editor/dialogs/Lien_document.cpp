@@ -43,7 +43,7 @@ void Lien_document::teste_document(const QString& enreg, const Dossiers& d, User
 
 QString Lien_document::demande(const QString& enreg, EditorContext& contexte, const LinkDialogSeams& seams,
                                QWidget* parent) {
-  Lien_document dialog(enreg, contexte, seams, LinkDialogServices::standard(contexte), parent);
+  Lien_document dialog(enreg, contexte, seams, seams.services, parent);
   dialog.exec();
   return dialog.reponse();
 }

@@ -14,8 +14,8 @@ Lien_page::Lien_page(const QString& enreg, EditorContext& contexte, const LinkDi
     : LinkDialog(QStringLiteral("Lien_page"), QStringLiteral("Editeur Scenova - Lien vers une nouvelle page"), 6960, 2250,
                  enreg, contexte, seams, std::move(services), parent) {
   QGridLayout* g = gauche();
-  g->addWidget(etiquette(QStringLiteral("etiq_fichier"), QStringLiteral("Fichier page :"), this), 0, 0);
-  nomfic_ = case_valeur(QStringLiteral("etiq_nomfic"), 3000, this);
+  g->addWidget(label(QStringLiteral("etiq_fichier"), QStringLiteral("Fichier page :"), this), 0, 0);
+  nomfic_ = readout(QStringLiteral("etiq_nomfic"), 3000, this);
   g->addWidget(nomfic_, 1, 0);
   auto* parcourir = bouton(QStringLiteral("btn_parcourir"), QStringLiteral("&Parcourir"), this);
   connect(parcourir, &QPushButton::clicked, this, &Lien_page::choisit_page);
@@ -58,7 +58,7 @@ void Lien_page::choisit_page() {
 }
 
 QString Lien_page::demande(const QString& enreg, EditorContext& contexte, const LinkDialogSeams& seams, QWidget* parent) {
-  Lien_page dialog(enreg, contexte, seams, LinkDialogServices::standard(contexte), parent);
+  Lien_page dialog(enreg, contexte, seams, seams.services, parent);
   dialog.exec();
   return dialog.reponse();
 }

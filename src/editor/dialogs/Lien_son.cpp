@@ -19,7 +19,7 @@ void Lien_son::aff_cible() { son_->affiche(enreg_); }
 void Lien_son::ecrit_cible() { enreg_ = son_->ecrit(enreg_); }
 
 QString Lien_son::demande(const QString& enreg, EditorContext& contexte, const LinkDialogSeams& seams, QWidget* parent) {
-  Lien_son dialog(enreg, contexte, seams, LinkDialogServices::standard(contexte), parent);
+  Lien_son dialog(enreg, contexte, seams, seams.services, parent);
   dialog.exec();
   return dialog.reponse();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LinkDialog.h"
+#include "PartieSon.h"
 
 #include <memory>
 

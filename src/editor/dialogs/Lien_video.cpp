@@ -14,8 +14,8 @@ Lien_video::Lien_video(const QString& enreg, EditorContext& contexte, const Link
     : LinkDialog(QStringLiteral("Lien_vidéo"), QStringLiteral("Editeur Scenova - Lien pour afficher une video en vignette"),
                  7110, 2340, enreg, contexte, seams, std::move(services), parent) {
   QGridLayout* g = gauche();
-  g->addWidget(etiquette(QStringLiteral("etiq_fichier"), QStringLiteral("Fichier vidéo :"), this), 0, 0);
-  nomfic_ = case_valeur(QStringLiteral("etiq_nomfic"), 2400, this);
+  g->addWidget(label(QStringLiteral("etiq_fichier"), QStringLiteral("Fichier vidéo :"), this), 0, 0);
+  nomfic_ = readout(QStringLiteral("etiq_nomfic"), 2400, this);
   g->addWidget(nomfic_, 0, 1, 1, 3);
   auto* parcourir = bouton(QStringLiteral("btn_parcourir"), QStringLiteral("&Parcourir"), this);
   connect(parcourir, &QPushButton::clicked, this, &Lien_video::choisit_video);
@@ -67,7 +67,7 @@ void Lien_video::choisit_video() {
 }
 
 QString Lien_video::demande(const QString& enreg, EditorContext& contexte, const LinkDialogSeams& seams, QWidget* parent) {
-  Lien_video dialog(enreg, contexte, seams, LinkDialogServices::standard(contexte), parent);
+  Lien_video dialog(enreg, contexte, seams, seams.services, parent);
   dialog.exec();
   return dialog.reponse();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LinkDialog.h"
+#include "PartieZone.h"
 
 #include <memory>
 

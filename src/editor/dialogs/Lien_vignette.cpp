@@ -15,8 +15,8 @@ Lien_vignette::Lien_vignette(const QString& enreg, EditorContext& contexte, cons
                  QStringLiteral("Editeur Scenova - Lien pour afficher une image en vignette"), 7110, 2730, enreg,
                  contexte, seams, std::move(services), parent) {
   QGridLayout* g = gauche();
-  g->addWidget(etiquette(QStringLiteral("etiq_fichier"), QStringLiteral("Fichier image :"), this), 0, 0);
-  nomfic_ = case_valeur(QStringLiteral("etiq_nomfic"), 2400, this);
+  g->addWidget(label(QStringLiteral("etiq_fichier"), QStringLiteral("Fichier image :"), this), 0, 0);
+  nomfic_ = readout(QStringLiteral("etiq_nomfic"), 2400, this);
   g->addWidget(nomfic_, 0, 1, 1, 3);
   auto* parcourir = bouton(QStringLiteral("btn_parcourir"), QStringLiteral("&Parcourir"), this);
   connect(parcourir, &QPushButton::clicked, this, &Lien_vignette::choisit_image);
@@ -62,7 +62,7 @@ void Lien_vignette::choisit_image() {
 
 QString Lien_vignette::demande(const QString& enreg, EditorContext& contexte, const LinkDialogSeams& seams,
                                QWidget* parent) {
-  Lien_vignette dialog(enreg, contexte, seams, LinkDialogServices::standard(contexte), parent);
+  Lien_vignette dialog(enreg, contexte, seams, seams.services, parent);
   dialog.exec();
   return dialog.reponse();
 }

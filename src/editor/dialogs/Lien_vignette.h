@@ -1,6 +1,8 @@
 #pragma once
 
 #include "LinkDialog.h"
+#include "PartieSon.h"
+#include "PartieZone.h"
 
 #include <memory>
 

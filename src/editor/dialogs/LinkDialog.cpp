@@ -1,169 +1,47 @@
 #include "LinkDialog.h"
 
-#include "EscapeCancels.h"
+#include "PartieSon.h"
 #include "RecordFieldValidator.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "editor/EditorContext.h"
-#include "editor/files/Selection_fichier_document.h"
-#include "editor/files/Selection_fichier_image.h"
-#include "editor/files/Selection_fichier_page.h"
-#include "editor/files/Selection_fichier_programme.h"
-#include "editor/files/Selection_fichier_son.h"
-#include "editor/files/Selection_fichier_texte.h"
-#include "editor/files/Selection_fichier_video.h"
-#include "page/BoutonPage.h"
-#include "widgets/Fonts.h"
-#include "widgets/FrameShape.h"
 #include "widgets/MessageBoxes.h"
 #include "page/PageLimits.h"
-#include "widgets/SymbolLabel.h"
 #include "widgets/Twips.h"
-#include "widgets/WindowPlacement.h"
-#include "Texte_Saisie.h"
-
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
 #include <utility>
-
-namespace {
-
-// The look preview's area and its frame, in twips.
-constexpr int kLargeurSupport = 1575;
-constexpr int kHauteurSupport = 1455;
-constexpr int kLargeurCadre = 1155;
-
-}  // namespace
-
-// ---------------------------------------------------------------------------------------------
-
-LinkDialogServices LinkDialogServices::standard(EditorContext& contexte) {
-  LinkDialogServices s;
-  s.page = &Selection_fichier_page::demande;
-  s.texte = &Selection_fichier_texte::demande;
-  s.image = &Selection_fichier_image::demande;
-  s.video = &Selection_fichier_video::demande;
-  s.son = &Selection_fichier_son::demande;
-  s.programme = &Selection_fichier_programme::demande;
-  s.document = &Selection_fichier_document::demande;
-  s.texte_saisie = [&contexte](const QString& enreg, QWidget* parent) {
-    return Texte_Saisie::demande(enreg, contexte, parent);
-  };
-  return s;
-}
-
-// ---------------------------------------------------------------------------------------------
-
-ApercuAspect::ApercuAspect(QWidget* parent) : QFrame(parent) {
-  setObjectName(QStringLiteral("support_titre"));
-  setFixedSize(pixels(kLargeurSupport), pixels(kHauteurSupport));
-  // The shadows lie under their looks; the symbol (or word) above everything.
-  slot_.cadreOmbre = new FrameShape(this);
-  slot_.cadreOmbre->setObjectName(QStringLiteral("cadre_aspectOmbre"));
-  slot_.cadre = new FrameShape(this);
-  slot_.cadre->setObjectName(QStringLiteral("cadre_aspect"));
-  slot_.ombre = new SymbolLabel(this);
-  slot_.ombre->setObjectName(QStringLiteral("etiq_aspectOmbre"));
-  slot_.btn = new BoutonPage(this);
-  slot_.btn->setObjectName(QStringLiteral("etiq_aspect"));
-  for (QWidget* w : {static_cast<QWidget*>(slot_.cadreOmbre), static_cast<QWidget*>(slot_.cadre),
-                     static_cast<QWidget*>(slot_.ombre), static_cast<QWidget*>(slot_.btn)}) {
-    w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    w->hide();
-  }
-}
-
-void ApercuAspect::montre(const QString& enreg) {
-  cache_bouton(slot_);
-  const QString aspect = lit_champ(cle::kBtnAspect, enreg);
-  QString r = enreg;
-  BoutonPage* etiq = slot_.btn;
-  if (aspect == u"cadre") {
-    // The frame keeps its width; rectangles, ovals and rounded rectangles are half as high.
-    const int forme = lit_entier_champ(cle::kBtnFormeCadre, enreg);
-    const bool carre = forme == FrameShape::Square || forme == FrameShape::Circle || forme == FrameShape::RoundedSquare;
-    const int largeur = pixels(kLargeurCadre);
-    const int hauteur = carre ? largeur : pixels(kLargeurCadre / 2);
-    r = ecrit_champ(cle::kBtnX, r, QString::number((width() - largeur) / 2));
-    r = ecrit_champ(cle::kBtnY, r, QString::number((height() - hauteur) / 2));
-    r = ecrit_champ(cle::kBtnLargeur, r, QString::number(largeur));
-    r = ecrit_champ(cle::kBtnHauteur, r, QString::number(hauteur));
-    montre_bouton(slot_, r, Apparence::Apercu);
-    etiq->hide();
-    return;
-  }
-  r = ecrit_champ(cle::kBtnX, r, QStringLiteral("0"));
-  r = ecrit_champ(cle::kBtnY, r, QStringLiteral("0"));
-  r = ecrit_champ(cle::kBtnLargeur, r, QStringLiteral("0"));
-  r = ecrit_champ(cle::kBtnHauteur, r, QStringLiteral("0"));
-  montre_bouton(slot_, r, Apparence::Apercu);
-  etiq->setToolTip(QString());
-  if (aspect == u"invisible") {
-    const QFont font = police(QStringLiteral("Arial"), 18);
-    const QString mot = QStringLiteral("Invisible");
-    etiq->setCaption(mot, font, Qt::black);
-    const QFontMetrics metrics(font);
-    etiq->resize(metrics.horizontalAdvance(mot) + 2, metrics.height());
-  } else if (aspect != u"symbole") {
-    return;
-  }
-  etiq->move((width() - etiq->width()) / 2, (height() - etiq->height()) / 2);
-  if (!slot_.ombre->isHidden()) {
-    // Half the font size, counted in twips, to the right and below.
-    const double taille = std::abs(PageLimits::points(lit_nombre_champ(cle::kBtnTailleSymbole, enreg)));
-    const int decalage = qRound(taille / 2.0 / 15.0);
-    slot_.ombre->move(etiq->x() + decalage, etiq->y() + decalage);
-  }
-}
-
-void ApercuAspect::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  painter.fillRect(rect(), QBrush(QColor(0xC0, 0xC0, 0xC0), Qt::DiagCrossPattern));
-  painter.end();
-  QFrame::paintEvent(event);
-}
 
 // ---------------------------------------------------------------------------------------------
 
 LinkDialog::LinkDialog(const QString& nom, const QString& titre, int largeur, int hauteur, const QString& enreg,
                        EditorContext& contexte, const LinkDialogSeams& seams, LinkDialogServices services,
                        QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : AnswerDialog(parent),
       contexte_(contexte),
       seams_(seams),
       services_(std::move(services)),
-      enreg_(enreg),
-      reponse_(enreg) {
+      enreg_(enreg) {
   // The close box hands a link's record back as it came, so the caller changes nothing; for a
   // new link it cancels, as "&Annuler" does.
-  if (std::exchange(contexte_.nouveau_lien, false)) reponse_.clear();
-  setObjectName(nom);
-  setWindowTitle(titre);
+  if (!std::exchange(contexte_.nouveau_lien, false)) setCloseBoxAnswer(enreg);
+  dress(nom, titre);
+  // Centred on the window that opened it, or on the screen, and whole on the screen.
+  setPlacement(Placement::OnParent);
   construit(largeur, hauteur);
 }
 
 void LinkDialog::construit(int largeur, int hauteur) {
-  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
-  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
-  setAutoFillBackground(true);
-  QPalette blanc = palette();
-  blanc.setColor(QPalette::Window, Qt::white);
-  setPalette(blanc);
+  paintWhite();
   client_ = QSize(pixels(largeur), pixels(hauteur));
 
   auto* ligne = new QHBoxLayout(this);
@@ -177,18 +55,15 @@ void LinkDialog::construit(int largeur, int hauteur) {
   gauche_->setVerticalSpacing(pixels(60));
   colonneGauche->addLayout(gauche_);
   colonneGauche->addStretch(1);
-  avertissement_ = etiquette(QStringLiteral("etiq_avertissement"), QString(), this);
+  avertissement_ = label(QStringLiteral("etiq_avertissement"), QString(), this);
   avertissement_->setStyleSheet(QStringLiteral("color: #800000"));
   avertissement_->setWordWrap(true);
   avertissement_->hide();
   colonneGauche->addWidget(avertissement_);
   auto* boutons = new QHBoxLayout;
   boutons->addStretch(1);
-  auto* annuler = bouton(QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), this);
-  connect(annuler, &QPushButton::clicked, this, [this] {
-    reponse_.clear();
-    reject();
-  });
+  QPushButton* annuler = cancelButton(this);
+  annuler->setMinimumSize(pixels(1095), pixels(375));
   boutons->addWidget(annuler);
   auto* ok = bouton(QStringLiteral("btn_ok"), QStringLiteral("&Ok"), this);
   connect(ok, &QPushButton::clicked, this, &LinkDialog::valide);
@@ -205,7 +80,7 @@ void LinkDialog::construit(int largeur, int hauteur) {
   auto* colonneDroite = new QVBoxLayout;
   colonneDroite->setSpacing(pixels(60));
   auto* aspect = bouton(QStringLiteral("btn_aspect"), QStringLiteral("Aspect du &bouton"), this);
-  aspect->setFixedWidth(pixels(kLargeurSupport));
+  aspect->setFixedWidth(pixels(ApercuAspect::kLargeur));
   connect(aspect, &QPushButton::clicked, this, &LinkDialog::aspect_bouton);
   colonneDroite->addWidget(aspect);
   apercu_ = new ApercuAspect(this);
@@ -236,49 +111,20 @@ void LinkDialog::aspect_bouton() {
 
 void LinkDialog::valide() {
   ecrit_cible();
-  reponse_ = enreg_;
-  accept();
-}
-
-void LinkDialog::keyPressEvent(QKeyEvent* event) {
-  if (!echap_annule(this, event, reponse_)) QDialog::keyPressEvent(event);
-}
-
-void LinkDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // Centred on the window that opened it, or on the screen, and whole on the screen.
-  centerOnParent(this);
-}
-
-QLabel* LinkDialog::etiquette(const QString& nom, const QString& texte, QWidget* parent) {
-  auto* label = new QLabel(texte, parent);
-  label->setObjectName(nom);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
-QLabel* LinkDialog::case_valeur(const QString& nom, int largeur, QWidget* parent) {
-  auto* label = etiquette(nom, QString(), parent);
-  label->setFrameShape(QFrame::Box);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  label->setFixedSize(pixels(largeur), pixels(285));
-  label->setIndent(pixels(45));
-  return label;
+  confirm(enreg_);
 }
 
 QPushButton* LinkDialog::bouton(const QString& nom, const QString& texte, QWidget* parent) {
-  auto* button = new QPushButton(texte, parent);
-  button->setObjectName(nom);
-  button->setAutoDefault(false);
-  button->setMinimumSize(pixels(1095), pixels(375));
-  return button;
+  QPushButton* b = button(nom, texte, parent);
+  b->setMinimumSize(pixels(1095), pixels(375));
+  return b;
 }
 
 QLabel* LinkDialog::lecture(QHBoxLayout* rangee, const QString& nom, const QString& legende, int largeur) {
   rangee->setSpacing(pixels(45));
   if (rangee->count() > 0) rangee->addSpacing(pixels(60));
-  rangee->addWidget(etiquette(nom + QStringLiteral("_legende"), legende, this));
-  QLabel* valeur = case_valeur(nom, largeur, this);
+  rangee->addWidget(label(nom + QStringLiteral("_legende"), legende, this));
+  QLabel* valeur = readout(nom, largeur, this);
   rangee->addWidget(valeur);
   return valeur;
 }
@@ -362,94 +208,3 @@ void LinkDialog::coche_son(const PartieSon& son, bool coche) {
 }
 
 // ---------------------------------------------------------------------------------------------
-
-PartieSon::PartieSon(QGridLayout* grille, int rangee, bool avecCoche, const QString& legendeParcourir) {
-  QWidget* parent = grille->parentWidget();
-  if (avecCoche) {
-    coche_ = new QCheckBox(QStringLiteral("&Jouer un son"), parent);
-    coche_->setObjectName(QStringLiteral("coche_son"));
-    grille->addWidget(coche_, rangee++, 0, 1, 4);
-  } else {
-    grille->addWidget(LinkDialog::etiquette(QStringLiteral("etiq_titreSon"), QStringLiteral("Fichier Son :"), parent),
-                      rangee++, 0, 1, 4);
-  }
-  nom_ = LinkDialog::case_valeur(QStringLiteral("etiq_nomficSon"), 3000, parent);
-  grille->addWidget(nom_, rangee, 0, 1, 4);
-  parcourir_ = LinkDialog::bouton(QStringLiteral("btn_parcourirSon"), legendeParcourir, parent);
-  grille->addWidget(parcourir_, rangee++, 4);
-  grille->addWidget(LinkDialog::etiquette(QStringLiteral("etiq_legendeVolG"), QStringLiteral("Vol. Gauche :"), parent),
-                    rangee, 0);
-  gauche_ = LinkDialog::case_valeur(QStringLiteral("etiq_volG"), 600, parent);
-  grille->addWidget(gauche_, rangee, 1);
-  grille->addWidget(LinkDialog::etiquette(QStringLiteral("etiq_legendeVolD"), QStringLiteral("Droit :"), parent),
-                    rangee, 2, Qt::AlignRight);
-  droite_ = LinkDialog::case_valeur(QStringLiteral("etiq_volD"), 600, parent);
-  grille->addWidget(droite_, rangee, 3);
-  if (coche_) parcourir_->setEnabled(false);
-}
-
-void PartieSon::affiche(const QString& enreg) {
-  const QString nom = lit_champ(cle::kFichierSon, enreg).trimmed();
-  nom_->setText(nom);
-  nom_->setToolTip(nom);
-  gauche_->setText(lit_champ(cle::kVolumeG, enreg));
-  droite_->setText(lit_champ(cle::kVolumeD, enreg));
-  if (coche_ && !nom.isEmpty()) {
-    // As a user's click would: the sound's "Parcourir" becomes usable.
-    coche_->setChecked(true);
-    parcourir_->setEnabled(true);
-  }
-}
-
-QString PartieSon::requete(const QString& source, const QString& destination) const {
-  const bool choisi = !nom_->text().trimmed().isEmpty();
-  return LinkDialog::requete({{cle::kFiltre, QStringLiteral("*.wav;*.mid;*.mp3")},
-                              {cle::kDossierSource, source},
-                              {cle::kDossierDestination, destination},
-                              {cle::kRenomme, QStringLiteral("0")},
-                              {cle::kFichier, choisi ? nom_->text() : QStringLiteral(" ")},
-                              {cle::kVolumeG, choisi ? gauche_->text() : QStringLiteral("100")},
-                              {cle::kVolumeD, choisi ? droite_->text() : QStringLiteral("100")}});
-}
-
-QString PartieSon::ecrit(const QString& enreg) const {
-  QString r = ecrit_champ(cle::kFichierSon, enreg, nom_->text().trimmed());
-  r = ecrit_champ(cle::kVolumeG, r, gauche_->text().trimmed());
-  return ecrit_champ(cle::kVolumeD, r, droite_->text().trimmed());
-}
-
-// ---------------------------------------------------------------------------------------------
-
-PartieZone::PartieZone(QGridLayout* grille, int rangee, bool avecRapport) {
-  QWidget* parent = grille->parentWidget();
-  auto* ligne = new QHBoxLayout;
-  ligne->setSpacing(pixels(45));
-  const auto lecture = [&](const QString& nom, const QString& legende, int largeur) {
-    if (ligne->count() > 0) ligne->addSpacing(pixels(60));
-    ligne->addWidget(LinkDialog::etiquette(nom + QStringLiteral("_legende"), legende, parent));
-    QLabel* valeur = LinkDialog::case_valeur(nom, largeur, parent);
-    ligne->addWidget(valeur);
-    return valeur;
-  };
-  x_ = lecture(QStringLiteral("etiq_X"), QStringLiteral("X :"), 540);
-  y_ = lecture(QStringLiteral("etiq_Y"), QStringLiteral("Y :"), 540);
-  largeur_ = lecture(QStringLiteral("etiq_largeur"), QStringLiteral("L :"), 540);
-  hauteur_ = lecture(QStringLiteral("etiq_hauteur"), QStringLiteral("H :"), 540);
-  if (avecRapport) rapport_ = lecture(QStringLiteral("etiq_rapport"), QStringLiteral("Rapport :"), 660);
-  ligne->addStretch(1);
-  grille->addLayout(ligne, rangee, 0, 1, 4);
-  positionner_ = LinkDialog::bouton(QStringLiteral("btn_positionner"), QStringLiteral("Posi&tionner"), parent);
-  QSizePolicy garde = positionner_->sizePolicy();
-  garde.setRetainSizeWhenHidden(true);
-  positionner_->setSizePolicy(garde);
-  grille->addWidget(positionner_, rangee, 4);
-}
-
-void PartieZone::affiche(const QString& enreg, bool cibleNommee) {
-  x_->setText(lit_champ(cle::kX, enreg));
-  y_->setText(lit_champ(cle::kY, enreg));
-  largeur_->setText(lit_champ(cle::kLargeur, enreg));
-  hauteur_->setText(lit_champ(cle::kHauteur, enreg));
-  if (rapport_) rapport_->setText(lit_champ(cle::kRapport, enreg));
-  positionner_->setVisible(cibleNommee);
-}

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "ApercuAspect.h"
 #include "DialogSeams.h"
-#include "page/AffichagePage.h"
-#include "system/UserPrompts.h"
+#include "platform/UserPrompts.h"
+#include "widgets/AnswerDialog.h"
 
-#include <QDialog>
-#include <QFrame>
 #include <QSize>
 #include <QString>
 
@@ -22,72 +21,25 @@ class PartieSon;
 class PartieZone;
 struct EditorContext;
 
-// What a link dialog asks besides the seams: the file choosers, the text entry dialog and the
-// prompts of its launch tests. The real ones by default; a test puts its own answers in.
-struct LinkDialogServices {
-  // A file chooser: the request record in, the answer or "" out.
-  using Chooser = std::function<QString(const QString& requete, QWidget* parent)>;
-
-  Chooser page;
-  Chooser texte;
-  Chooser image;
-  Chooser video;
-  Chooser son;
-  Chooser programme;
-  Chooser document;
-  // The text entry dialog on a text link record, over a parent ("" when cancelled); none hides
-  // "&Créer/Editer".
-  std::function<QString(const QString& enreg, QWidget* parent)> texte_saisie;
-  // Asks the confirmation question and tells the failures of a launch test; message boxes over
-  // the dialog when null.
-  UserPrompts* prompts = nullptr;
-
-  // The editor's own choosers and text entry dialog.
-  static LinkDialogServices standard(EditorContext& contexte);
-};
-
-// The area under "Aspect du bouton" that shows the button's look over a cross-hatch.
-class ApercuAspect : public QFrame {
-  Q_OBJECT
-
- public:
-  explicit ApercuAspect(QWidget* parent = nullptr);
-
-  // Shows the look of a link record: a word for an invisible button, its symbol, or its frame,
-  // each with its shadow, centred.
-  void montre(const QString& enreg);
-
-  // The four widgets: the symbol or word (its hot zone), its shadow, the frame and its shadow.
-  const LinkSlot& slot() const { return slot_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  LinkSlot slot_;
-};
-
 // The skeleton of the link dialogs: the left part that each dialog fills, a grey line, the button
 // "Aspect du bouton" over the look preview, "&Annuler" and "&Ok". The window's record (the link
 // record being edited) is the truth: every control shows one of its fields.
-class LinkDialog : public QDialog {
+//
+// The answer once the dialog has closed: the edited record, "" for "&Annuler" or Escape, and the
+// request as it came for the close box ("" for a new link, which the context marks).
+class LinkDialog : public AnswerDialog {
   Q_OBJECT
 
  public:
   // The record as the dialog holds it now.
   QString enregistrement() const { return enreg_; }
-  // The answer once the dialog has closed: the edited record, "" for "&Annuler" or Escape, and
-  // the request as it came for the close box ("" for a new link, which the context marks).
-  QString reponse() const { return reponse_; }
 
   // Sets every control and the preview from the record.
   void aff_lien();
 
   ApercuAspect* apercu() const { return apercu_; }
 
-  // The controls of the link dialogs: a plain label, a bordered readout, a push button.
-  static QLabel* etiquette(const QString& nom, const QString& texte, QWidget* parent);
-  static QLabel* case_valeur(const QString& nom, int largeur, QWidget* parent);
+  // The push button of the link dialogs, of the common least size.
   static QPushButton* bouton(const QString& nom, const QString& texte, QWidget* parent);
   // A chooser's request: its fields in the order given.
   static QString requete(std::initializer_list<std::pair<QString, QString>> champs);
@@ -104,9 +56,6 @@ class LinkDialog : public QDialog {
   virtual void aff_cible() = 0;
   // What "&Ok" writes into the record before answering.
   virtual void ecrit_cible() {}
-
-  void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
   // Helpers for the dialogs.
   QGridLayout* gauche() const { return gauche_; }
@@ -141,56 +90,9 @@ class LinkDialog : public QDialog {
   void aspect_bouton();
   void valide();
 
-  QString reponse_;
   QSize client_;
   QGridLayout* gauche_ = nullptr;
   ApercuAspect* apercu_ = nullptr;
   QLabel* avertissement_ = nullptr;
   std::unique_ptr<UserPrompts> promptsPropres_;
-};
-
-// The sound part of the text, picture and sound links: "Jouer un son" (when asked), the sound's
-// name and volumes, and its "Parcourir".
-class PartieSon {
- public:
-  // Adds the controls to the grid from a row on; avecCoche adds "Jouer un son" first.
-  PartieSon(QGridLayout* grille, int rangee, bool avecCoche, const QString& legendeParcourir);
-
-  // Shows the record's sound; checks "Jouer un son" when the record has one (never unchecks).
-  void affiche(const QString& enreg);
-  // The sound chooser's request from what the labels show.
-  QString requete(const QString& source, const QString& destination) const;
-  // The record with the sound fields taken from the labels, trimmed.
-  QString ecrit(const QString& enreg) const;
-
-  QCheckBox* coche() const { return coche_; }
-  QPushButton* parcourir() const { return parcourir_; }
-
- private:
-  QCheckBox* coche_ = nullptr;
-  QLabel* nom_ = nullptr;
-  QLabel* gauche_ = nullptr;
-  QLabel* droite_ = nullptr;
-  QPushButton* parcourir_ = nullptr;
-};
-
-// The place and size of what a text, picture or video link shows: the readouts "X :", "Y :",
-// "L :", "H :" (and "Rapport :") and "Positionner".
-class PartieZone {
- public:
-  // Adds the readouts as one row of the grid, and "Positionner" at its end.
-  PartieZone(QGridLayout* grille, int rangee, bool avecRapport);
-
-  // Shows the record's place and size; "Positionner" only while a target is named.
-  void affiche(const QString& enreg, bool cibleNommee);
-
-  QPushButton* positionner() const { return positionner_; }
-
- private:
-  QLabel* x_ = nullptr;
-  QLabel* y_ = nullptr;
-  QLabel* largeur_ = nullptr;
-  QLabel* hauteur_ = nullptr;
-  QLabel* rapport_ = nullptr;
-  QPushButton* positionner_ = nullptr;
 };

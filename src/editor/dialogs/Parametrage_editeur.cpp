@@ -2,7 +2,6 @@
 
 #include "core/Record.h"
 #include "core/RecordKeys.h"
-#include "widgets/Fonts.h"
 #include "widgets/Twips.h"
 
 #include <QCheckBox>
@@ -10,7 +9,6 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -71,15 +69,10 @@ QString Parametrage_editeur::demande(const QString& echange, const QString& doss
 }
 
 Parametrage_editeur::Parametrage_editeur(const QString& echange, const QString& dossierDefaut, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      tag_(echange),
-      reponse_(echange),  // what the close box hands back
-      dossierDefaut_(dossierDefaut) {
-  setObjectName(QStringLiteral("parametrage_editeur"));
-  setWindowTitle(QStringLiteral("Editeur Scenova - Paramétrage de l'éditeur"));
-  if (parent) setWindowIcon(parent->windowIcon());
-  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
+    : AnswerDialog(parent), tag_(echange), dossierDefaut_(dossierDefaut) {
+  // Escape is a cancel, as users expect; only the close box hands the request back.
+  setCloseBoxAnswer(echange);
+  dress(QStringLiteral("parametrage_editeur"), QStringLiteral("Editeur Scenova - Paramétrage de l'éditeur"));
   QFont gras = font();
   gras.setBold(true);
 
@@ -126,17 +119,11 @@ Parametrage_editeur::Parametrage_editeur(const QString& echange, const QString& 
   coches_.insert(cle::kMasquerParametrage, masquer);
   auto* acces = new QLabel(QStringLiteral("L'accès au menu paramétrage se fera par CTRL-P"), this);
 
-  auto* reinitialiser = new QPushButton(QStringLiteral("&Réinitialiser l'Editeur"), this);
-  reinitialiser->setObjectName(QStringLiteral("btn_reinitialiser_Defaut"));
-  reinitialiser->setAutoDefault(false);
-  auto* annuler = new QPushButton(QStringLiteral("&Annuler"), this);
-  annuler->setObjectName(QStringLiteral("btn_annuler"));
-  annuler->setAutoDefault(false);
-  auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-  ok->setObjectName(QStringLiteral("btn_ok"));
-  ok->setAutoDefault(false);
+  QPushButton* reinitialiser =
+      button(QStringLiteral("btn_reinitialiser_Defaut"), QStringLiteral("&Réinitialiser l'Editeur"), this);
+  QPushButton* annuler = cancelButton(this);
+  QPushButton* ok = button(QStringLiteral("btn_ok"), QStringLiteral("&Ok"), this);
   connect(reinitialiser, &QPushButton::clicked, this, &Parametrage_editeur::reinitialise);
-  connect(annuler, &QPushButton::clicked, this, &Parametrage_editeur::annuler);
   connect(ok, &QPushButton::clicked, this, &Parametrage_editeur::ok);
 
   auto* grille = new QGridLayout(this);
@@ -165,22 +152,7 @@ void Parametrage_editeur::aff_parametrage() {
 
 void Parametrage_editeur::ok() {
   for (const QString& key : kOrdreCles) tag_ = ecrit_champ(key, tag_, texte_nombre(coche(key)->isChecked() ? 1 : 0));
-  reponse_ = tag_;
-  accept();
-}
-
-void Parametrage_editeur::annuler() {
-  reponse_.clear();
-  reject();
-}
-
-void Parametrage_editeur::keyPressEvent(QKeyEvent* event) {
-  // Escape is a cancel, as users expect; only the close box hands the request back.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    annuler();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  confirm(tag_);
 }
 
 void Parametrage_editeur::reinitialise() {

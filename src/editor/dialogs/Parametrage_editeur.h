@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/AnswerDialog.h"
+
 #include <QHash>
 #include <QString>
 
@@ -8,7 +9,7 @@ class QCheckBox;
 
 // The customisation dialog: which menus the editor offers (a teacher can restrict them for
 // pupils), and the reset of the editor's remembered files.
-class Parametrage_editeur : public QDialog {
+class Parametrage_editeur : public AnswerDialog {
   Q_OBJECT
 
  public:
@@ -22,22 +23,15 @@ class Parametrage_editeur : public QDialog {
 
   Parametrage_editeur(const QString& echange, const QString& dossierDefaut, QWidget* parent = nullptr);
 
-  // The answer so far.
-  const QString& reponse() const { return reponse_; }
   // The check box that edits a key, or null.
   QCheckBox* coche(const QString& key) const { return coches_.value(key); }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void aff_parametrage();
   void ok();
-  void annuler();
   void reinitialise();
 
   QString tag_;
-  QString reponse_;
   QString dossierDefaut_;
   QHash<QString, QCheckBox*> coches_;
 };

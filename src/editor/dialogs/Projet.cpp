@@ -1,7 +1,6 @@
 #include "Projet.h"
 
 #include "Choix_couleur.h"
-#include "EscapeCancels.h"
 #include "RecordFieldValidator.h"
 #include "core/Couleur.h"
 #include "core/Dossiers.h"
@@ -12,7 +11,6 @@
 #include "editor/EditorContext.h"
 #include "editor/files/Selection_fichier_son.h"
 #include "platform/FileSystem.h"
-#include "widgets/Fonts.h"
 #include "widgets/Twips.h"
 
 #include <QCheckBox>
@@ -48,13 +46,6 @@ QLabel* case_valeur(const QString& name, Qt::Alignment alignment, QWidget* paren
   label->setFixedHeight(pixels(285));
   label->setIndent(pixels(45));
   return label;
-}
-
-QPushButton* bouton(const QString& name, const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
 }
 
 }  // namespace
@@ -99,17 +90,16 @@ QString Projet::folderNameProblem(const QString& nom) {
 }
 
 Projet::Projet(const QString& echange, EditorContext& contexte, const ChoixSon& choixSon, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : AnswerDialog(parent),
       contexte_(contexte),
       choixSon_(choixSon ? choixSon : ChoixSon(&Selection_fichier_son::demande)),
       enreg_(echange) {
   // The close box hands the request back, except for a new project: its default record names no
   // folder, so taking it back would attach the editor to nothing.
-  if (!lit_champ(cle::kDossierPresentation, echange).trimmed().isEmpty()) reponse_ = echange;
+  if (!lit_champ(cle::kDossierPresentation, echange).trimmed().isEmpty()) setCloseBoxAnswer(echange);
   construit();
   // An existing project's folder is fixed, and its record stays as it came.
-  if (!reponse_.isEmpty()) montre_dossier_pret();
+  if (!reponse().isEmpty()) montre_dossier_pret();
   // The boxes are filled once: what the author types stays in them, and reaches the record at
   // "&Ok" (the folder's name at "<- &Créer").
   RecordFieldValidator::montre(saisieTitre_, lit_champ(cle::kTitrePresentation, enreg_).trimmed());
@@ -119,14 +109,8 @@ Projet::Projet(const QString& echange, EditorContext& contexte, const ChoixSon& 
 }
 
 void Projet::construit() {
-  setObjectName(QStringLiteral("Projet"));
-  setWindowTitle(QStringLiteral("Editeur Scenova - Définition du projet"));
-  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
-  setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
-  setAutoFillBackground(true);
-  QPalette blanc = palette();
-  blanc.setColor(QPalette::Window, Qt::white);
-  setPalette(blanc);
+  dress(QStringLiteral("Projet"), QStringLiteral("Editeur Scenova - Définition du projet"), 8.25, true);
+  paintWhite();
 
   const int largeur = pixels(7800);
   auto* colonne = new QVBoxLayout(this);
@@ -169,7 +153,7 @@ void Projet::construit() {
       saisieDossier_, [this](const QString& t) { signale(t); }, {.longueurMax = kLongueurSaisie}));
   connect(saisieDossier_, &QLineEdit::textEdited, this, [this] { avertissement_->hide(); });
   ligneDossier->addWidget(saisieDossier_, 1);
-  btnCreerDossier_ = bouton(QStringLiteral("btn_créer_dossier"), QStringLiteral("<- &Créer"), this);
+  btnCreerDossier_ = button(QStringLiteral("btn_créer_dossier"), QStringLiteral("<- &Créer"), this);
   btnCreerDossier_->setFixedWidth(pixels(1200));
   connect(btnCreerDossier_, &QPushButton::clicked, this, &Projet::cree_dossier);
   ligneDossier->addWidget(btnCreerDossier_);
@@ -190,14 +174,10 @@ void Projet::construit() {
 
   auto* boutons = new QHBoxLayout;
   boutons->addStretch(1);
-  auto* annuler = bouton(QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), this);
+  QPushButton* annuler = cancelButton(this);
   annuler->setFixedSize(pixels(1215), pixels(375));
-  connect(annuler, &QPushButton::clicked, this, [this] {
-    reponse_.clear();
-    reject();
-  });
   boutons->addWidget(annuler);
-  btnOk_ = bouton(QStringLiteral("btn_ok"), QStringLiteral("&Ok"), this);
+  btnOk_ = button(QStringLiteral("btn_ok"), QStringLiteral("&Ok"), this);
   btnOk_->setFixedSize(pixels(1215), pixels(375));
   btnOk_->setDefault(true);
   btnOk_->setEnabled(false);
@@ -206,8 +186,7 @@ void Projet::construit() {
     const QString titre = saisieTitre_->text().trimmed();
     if (titre != lit_champ(cle::kTitrePresentation, enreg_).trimmed())
       enreg_ = ecrit_champ(cle::kTitrePresentation, enreg_, titre);
-    reponse_ = enreg_;
-    accept();
+    confirm(enreg_);
   });
   boutons->addWidget(btnOk_);
   colonne->addLayout(boutons);
@@ -233,7 +212,7 @@ QWidget* Projet::construit_parametres() {
                     2, 1, 2, Qt::AlignRight);
   const char* const legendes[] = {"1 ->", "2 ->", "3 ->", "4->"};
   for (int i = 0; i < 4; ++i) {
-    auto* choix = bouton(QStringLiteral("btn_choix_Musique(%1)").arg(i), QLatin1String(legendes[i]),
+    auto* choix = button(QStringLiteral("btn_choix_Musique(%1)").arg(i), QLatin1String(legendes[i]),
                          supportParametres_);
     choix->setFixedSize(pixels(615), pixels(285));
     choix->setToolTip(QStringLiteral("Choisir la musique de fond %1").arg(i + 1));
@@ -263,7 +242,7 @@ QWidget* Projet::construit_parametres() {
   apercuCouleur_->setFixedSize(pixels(855), pixels(285));
   ligneCouleur->addWidget(apercuCouleur_);
   ligneCouleur->addSpacing(pixels(90));
-  auto* parcourir = bouton(QStringLiteral("btn_couleur_parcourir"), QStringLiteral("&Parcourir"), supportParametres_);
+  auto* parcourir = button(QStringLiteral("btn_couleur_parcourir"), QStringLiteral("&Parcourir"), supportParametres_);
   parcourir->setFixedSize(pixels(1215), pixels(330));
   connect(parcourir, &QPushButton::clicked, this, &Projet::choisit_couleur);
   ligneCouleur->addWidget(parcourir);
@@ -414,10 +393,6 @@ void Projet::signale(const QString& texte) {
 void Projet::erreur(const QString& texte) {
   QMessageBox box(QMessageBox::Critical, windowTitle(), texte, QMessageBox::Ok, this);
   box.exec();
-}
-
-void Projet::keyPressEvent(QKeyEvent* event) {
-  if (!echap_annule(this, event, reponse_)) QDialog::keyPressEvent(event);
 }
 
 QString Projet::demande(const QString& echange, EditorContext& contexte, QWidget* parent, const ChoixSon& choixSon) {

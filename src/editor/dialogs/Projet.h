@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/AnswerDialog.h"
+
 #include <QString>
 
 #include <array>
@@ -16,7 +17,7 @@ struct EditorContext;
 
 // The project dialog: title, folder, background musics, colour and player options of a
 // presentation.
-class Projet : public QDialog {
+class Projet : public AnswerDialog {
   Q_OBJECT
 
  public:
@@ -40,12 +41,6 @@ class Projet : public QDialog {
 
   Projet(const QString& echange, EditorContext& contexte, const ChoixSon& choixSon, QWidget* parent);
 
-  // The dialog's answer once it has closed.
-  QString reponse() const { return reponse_; }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void construit();
   QWidget* construit_parametres();
@@ -64,7 +59,6 @@ class Projet : public QDialog {
   EditorContext& contexte_;
   ChoixSon choixSon_;
   QString enreg_;
-  QString reponse_;
   QLineEdit* saisieTitre_;
   QLineEdit* saisieDossier_;
   QPushButton* btnCreerDossier_;

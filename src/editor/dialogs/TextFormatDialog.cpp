@@ -1,6 +1,7 @@
 #include "TextFormatDialog.h"
 
 #include "Choix_couleur.h"
+#include "KeptPlace.h"
 #include "core/Couleur.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
@@ -8,7 +9,6 @@
 #include "editor/EditorContext.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
-#include "widgets/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -21,13 +21,6 @@
 #include <cmath>
 
 namespace {
-
-// A window coordinate kept in twips, in pixels; absurd values fall back to 0.
-int pixels_position(const QString& text) {
-  const double twips = lit_nombre(text);
-  if (!(std::fabs(twips) < 1e8)) return 0;
-  return static_cast<int>(std::lround(twips / 15.0));
-}
 
 // The side of a picture button, in pixels.
 constexpr int kCoteBouton = 24;
@@ -66,8 +59,7 @@ const std::array<QString, 3> TextFormatDialog::kPolices = {QStringLiteral("Arial
 TextFormatDialog::TextFormatDialog(const QString& enreg, EditorContext& contexte, const Apercu& apercu,
                                    const QString& cleHaut, const QString& cleGauche, const QString& modele,
                                    const QString& genreModele, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : AnswerDialog(parent),
       contexte_(contexte),
       apercu_(apercu),
       enreg_(enreg),
@@ -78,7 +70,12 @@ TextFormatDialog::TextFormatDialog(const QString& enreg, EditorContext& contexte
       genreModele_(genreModele) {
   if (parent) setWindowIcon(parent->window()->windowIcon());
   setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
-  place_fenetre();
+  // Escape reaches reject(), which puts the record back.
+  setEscapeCancels(false);
+  // The top is kept under the X key and the left under the Y key.
+  keepPlace(keptPlace(contexte_.parametres, cleGauche_, cleHaut_), [this](const QPoint& place) {
+    contexte_.parametres = withKeptPlace(contexte_.parametres, cleGauche_, cleHaut_, place);
+  });
 }
 
 void TextFormatDialog::ecrit(const QString& key, const QString& value) {
@@ -172,18 +169,13 @@ void TextFormatDialog::construit_commun() {
                     texte_nombre(static_cast<double>(colorref(couleur_champ(cle::kOmbreCouleur, enreg_)))));
   });
 
-  auto* annuler = new QPushButton(QStringLiteral("&Annuler"), this);
-  annuler->setObjectName(QStringLiteral("btn_annuler"));
-  annuler->setAutoDefault(false);
+  QPushButton* annuler = button(QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), 1000, 345, this);
   connect(annuler, &QPushButton::clicked, this, &TextFormatDialog::reject);
   btnAnnuler_ = annuler;
-  auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-  ok->setObjectName(QStringLiteral("Btn_Ok"));
+  QPushButton* ok = button(QStringLiteral("Btn_Ok"), QStringLiteral("&Ok"), 1000, 345, this);
   ok->setToolTip(QStringLiteral("Fermer"));
-  ok->setAutoDefault(false);
   ok->setDefault(true);
   btnOk_ = ok;
-  for (QPushButton* b : {annuler, ok}) b->setFixedSize(pixels(1000), pixels(345));
 }
 
 void TextFormatDialog::initialise_commun() {
@@ -227,39 +219,13 @@ void TextFormatDialog::confirme(const QString& enregModele) {
       box.exec();
     }
   }
-  reponse_ = enreg_;
-  accept();
+  confirm(enreg_);
 }
 
 void TextFormatDialog::reject() {
-  // "&Annuler", Escape and the close box: the record as it came, shown again.
+  // "&Annuler", Escape and the close box: the record as it came, shown again; the answer stays
+  // empty, as it is until "&Ok".
   enreg_ = original_;
-  reponse_.clear();
   montre();
-  QDialog::reject();
-}
-
-void TextFormatDialog::done(int result) {
-  retient_position();
-  QDialog::done(result);
-}
-
-void TextFormatDialog::place_fenetre() {
-  // The top is kept under the X key and the left under the Y key.
-  move(pixels_position(lit_champ(cleGauche_, contexte_.parametres)),
-       pixels_position(lit_champ(cleHaut_, contexte_.parametres)));
-}
-
-void TextFormatDialog::retient_position() {
-  if (positionRetenue_) return;
-  positionRetenue_ = true;
-  const QPoint place = pos();
-  contexte_.parametres = ecrit_champ(cleHaut_, contexte_.parametres, texte_nombre(place.y() * 15.0, 7));
-  contexte_.parametres = ecrit_champ(cleGauche_, contexte_.parametres, texte_nombre(place.x() * 15.0, 7));
-}
-
-void TextFormatDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // A place saved on a screen that is no longer there, or a larger one, must not hide the window.
-  keepOnScreen(this);
+  AnswerDialog::reject();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DialogSeams.h"
+#include "widgets/AnswerDialog.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <array>
@@ -19,7 +19,7 @@ struct EditorContext;
 // its kind; "&Annuler", Escape and the close box put back the record as it came and show it
 // again. The window opens where the author last closed it (the X key of the settings holds the
 // top, the Y key the left, both in twips).
-class TextFormatDialog : public QDialog {
+class TextFormatDialog : public AnswerDialog {
   Q_OBJECT
 
  public:
@@ -28,13 +28,11 @@ class TextFormatDialog : public QDialog {
 
   // The record as the dialog holds it now.
   QString enregistrement() const { return enreg_; }
-  // The dialog's answer once it has closed: the confirmed record, or "" when cancelled.
-  QString reponse() const { return reponse_; }
+  // The answer (see AnswerDialog) is the confirmed record, or "" when cancelled; any closing
+  // keeps the window's place in the settings.
 
   // "&Annuler", Escape and the close box: the record as it came, shown again; answers "".
   void reject() override;
-  // Any closing keeps the window's place in the settings.
-  void done(int result) override;
 
  protected:
   // The record, the settings keys of the window's top and left, and the model written on
@@ -63,8 +61,6 @@ class TextFormatDialog : public QDialog {
   // closes.
   void confirme(const QString& enregModele);
 
-  void showEvent(QShowEvent* event) override;
-
   EditorContext& contexte_;
   Apercu apercu_;
   QString enreg_;
@@ -82,13 +78,9 @@ class TextFormatDialog : public QDialog {
 
  private:
   void choisit_couleur(const QString& key, const QString& depart);
-  void place_fenetre();
-  void retient_position();
 
-  QString reponse_;
   QString cleHaut_;
   QString cleGauche_;
   QString modele_;
   QString genreModele_;
-  bool positionRetenue_ = false;
 };

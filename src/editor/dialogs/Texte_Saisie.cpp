@@ -12,7 +12,6 @@
 #include "platform/TextEncoding.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
-#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -141,14 +140,6 @@ QString refus_nom(const QString& nom, const QString& dossier) {
   return FileCopy::invalidNameReason(nom);
 }
 
-QPushButton* bouton(const QString& name, const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  button->setFixedSize(pixels(1215), pixels(375));
-  return button;
-}
-
 }  // namespace
 
 QString Texte_Saisie::demande(const QString& enreg, EditorContext& contexte, QWidget* parent) {
@@ -184,7 +175,7 @@ bool Texte_Saisie::lit_texte(const QString& path, QString* texte, QString* erreu
 
 Texte_Saisie::Texte_Saisie(const QString& enreg, EditorContext& contexte, const ChoixTexte& choixTexte,
                            QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : AnswerDialog(parent, kSizableWindow),
       contexte_(contexte),
       choixTexte_(choixTexte ? choixTexte : ChoixTexte(&Selection_fichier_texte::demande)),
       enreg_(enreg) {
@@ -218,10 +209,11 @@ Texte_Saisie::Texte_Saisie(const QString& enreg, EditorContext& contexte, const 
 }
 
 void Texte_Saisie::construit() {
-  setObjectName(QStringLiteral("Texte_Saisie"));
-  setWindowTitle(kTitre);
-  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
-  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
+  dress(QStringLiteral("Texte_Saisie"), kTitre);
+  // Centred on the screen the editor is on.
+  setPlacement(Placement::OnScreen);
+  // Escape reaches reject(), which asks before a changed text is dropped.
+  setEscapeCancels(false);
   resize(pixels(7395), pixels(6300));
 
   auto* colonne = new QVBoxLayout(this);
@@ -281,10 +273,10 @@ void Texte_Saisie::construit() {
 
   auto* boutons = new QHBoxLayout;
   boutons->addStretch(1);
-  auto* annuler = bouton(QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), this);
+  QPushButton* annuler = button(QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), 1215, 375, this);
   connect(annuler, &QPushButton::clicked, this, &Texte_Saisie::reject);
   boutons->addWidget(annuler);
-  auto* ok = bouton(QStringLiteral("btn_Enregistrer"), QStringLiteral("&Ok"), this);
+  QPushButton* ok = button(QStringLiteral("btn_Enregistrer"), QStringLiteral("&Ok"), 1215, 375, this);
   connect(ok, &QPushButton::clicked, this, &Texte_Saisie::valide);
   boutons->addWidget(ok);
   colonne->addLayout(boutons);
@@ -466,8 +458,7 @@ bool Texte_Saisie::accepte_utf8(const QStringList& manquants) {
 void Texte_Saisie::valide() {
   if (!enregistre_texte()) return;
   enreg_ = ecrit_champ(cle::kFichierTexte, enreg_, saisieNomfic_->text());
-  reponse_ = enreg_;
-  accept();
+  confirm(enreg_);
 }
 
 void Texte_Saisie::reject() {
@@ -479,14 +470,8 @@ void Texte_Saisie::reject() {
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes) return;
   }
-  reponse_.clear();
-  QDialog::reject();
-}
-
-void Texte_Saisie::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // Centred on the screen the editor is on.
-  centerOnScreen(this);
+  // The answer stays empty, as it is until "&Ok".
+  AnswerDialog::reject();
 }
 
 void Texte_Saisie::signale_bip() {

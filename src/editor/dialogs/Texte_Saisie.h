@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/AnswerDialog.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +16,7 @@ struct EditorContext;
 
 // The text entry window: types, opens and saves the text file of the presentation's texts folder
 // that a text zone or a text link shows.
-class Texte_Saisie : public QDialog {
+class Texte_Saisie : public AnswerDialog {
   Q_OBJECT
 
  public:
@@ -59,8 +60,6 @@ class Texte_Saisie : public QDialog {
 
   // The text box's content with CR LF line ends.
   QString texte() const;
-  // The window's answer once it has closed.
-  QString reponse() const { return reponse_; }
 
  signals:
   // A command had nothing to act on, or a character was refused (the window beeps).
@@ -73,7 +72,6 @@ class Texte_Saisie : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void construit();
@@ -90,7 +88,6 @@ class Texte_Saisie : public QDialog {
   EditorContext& contexte_;
   ChoixTexte choixTexte_;
   QString enreg_;
-  QString reponse_;
   QLineEdit* saisieNomfic_;
   QPlainTextEdit* saisieTxt_;
   std::array<QToolButton*, 6> btnTexte_{};

@@ -5,9 +5,7 @@
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "editor/EditorContext.h"
-#include "widgets/Fonts.h"
 #include "widgets/Twips.h"
-#include "widgets/WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -33,14 +31,6 @@ QString raison_refus(const QString& c) {
   if (c.size() == 1 && c.at(0).category() == QChar::Other_Control)
     return QStringLiteral("Une valeur ne peut pas contenir de caractère de commande.");
   return RecordFieldValidator::conseil_refus(c);
-}
-
-QPushButton* bouton(const QString& name, const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  button->setFixedSize(pixels(1035), pixels(315));
-  return button;
 }
 
 }  // namespace
@@ -85,18 +75,14 @@ bool proprietes::est_enreg_projet(const QString& enreg) {
 }
 
 proprietes::proprietes(const QString& enreg, EditorContext& contexte, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      contexte_(contexte),
-      projet_(est_enreg_projet(enreg)) {
+    : AnswerDialog(parent), contexte_(contexte), projet_(est_enreg_projet(enreg)) {
+  // Centred on the screen the editor is on.
+  setPlacement(Placement::OnScreen);
   construit(lignes(enreg));
 }
 
 void proprietes::construit(const QList<Ligne>& lignes) {
-  setObjectName(QStringLiteral("proprietes"));
-  setWindowTitle(kTitre);
-  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
-  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
+  dress(QStringLiteral("proprietes"), kTitre);
 
   const bool modifiable = lit_nombre_champ(cle::kModifierProprietesObjets, contexte_.parametres) != 0;
 
@@ -175,13 +161,13 @@ void proprietes::construit(const QList<Ligne>& lignes) {
   etiqAvertissement_->hide();
   bas->addWidget(etiqAvertissement_);
   bas->addStretch(1);
-  btnOk_ = bouton(QStringLiteral("btn_ok"), QStringLiteral("&Mettre à jour"), this);
+  btnOk_ = button(QStringLiteral("btn_ok"), QStringLiteral("&Mettre à jour"), 1035, 315, this);
   btnOk_->setEnabled(false);
   btnOk_->setVisible(modifiable);
   connect(btnOk_, &QPushButton::clicked, this, &proprietes::met_a_jour);
   bas->addWidget(btnOk_);
-  auto* fermer = bouton(QStringLiteral("btn_annuler"), QStringLiteral("&Fermer"), this);
-  connect(fermer, &QPushButton::clicked, this, &proprietes::reject);
+  QPushButton* fermer = cancelButton(this, QStringLiteral("&Fermer"));
+  fermer->setFixedSize(pixels(1035), pixels(315));
   bas->addWidget(fermer);
   colonne->addLayout(bas);
 
@@ -223,12 +209,5 @@ void proprietes::met_a_jour() {
       return;
     }
   }
-  reponse_ = enreg;
-  accept();
-}
-
-void proprietes::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // Centred on the screen the editor is on.
-  centerOnScreen(this);
+  confirm(enreg);
 }

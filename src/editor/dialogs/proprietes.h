@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/AnswerDialog.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,7 +12,7 @@ struct EditorContext;
 
 // The raw properties window: every field of one record (a page object, a link, the page or the
 // project), one row per field, the values editable by hand when the settings allow it.
-class proprietes : public QDialog {
+class proprietes : public AnswerDialog {
   Q_OBJECT
 
  public:
@@ -45,15 +46,10 @@ class proprietes : public QDialog {
 
   // The rows as they are now.
   QList<Ligne> lignes_saisies() const;
-  // The window's answer once it has closed.
-  QString reponse() const { return reponse_; }
 
  signals:
   // A character was refused where it was typed (the window beeps and says why).
   void refus(const QString& raison);
-
- protected:
-  void showEvent(QShowEvent* event) override;
 
  private:
   void construit(const QList<Ligne>& lignes);
@@ -62,7 +58,6 @@ class proprietes : public QDialog {
 
   EditorContext& contexte_;
   bool projet_;
-  QString reponse_;
   QList<QLabel*> etiqEtiquette_;
   QList<QLineEdit*> saisieContenu_;
   QLabel* etiqAvertissement_;

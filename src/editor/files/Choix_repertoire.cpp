@@ -24,13 +24,8 @@ constexpr qint64 kLigneMax = 1024 * 1024;
 }  // namespace
 
 Choix_repertoire::Choix_repertoire(const QString& dossierProgramme, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      dossierProgramme_(avec_separateur(dossierProgramme)) {
-  setObjectName(QStringLiteral("choix_répertoire"));
-  setWindowTitle(QStringLiteral("Editeur Scenova - Ouvrir un projet"));
-  if (parent) setWindowIcon(parent->window()->windowIcon());
-  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
+    : AnswerDialog(parent), dossierProgramme_(avec_separateur(dossierProgramme)) {
+  dress(QStringLiteral("choix_répertoire"), QStringLiteral("Editeur Scenova - Ouvrir un projet"));
   setFixedSize(pixels(7995), pixels(3960));
 
   liste_ = new QListWidget(this);
@@ -43,19 +38,11 @@ Choix_repertoire::Choix_repertoire(const QString& dossierProgramme, QWidget* par
   connect(liste_, &QListWidget::itemActivated, this, &Choix_repertoire::valide);
 
   const int haut = pixels(3300);
-  auto* annuler = new QPushButton(QStringLiteral("&Annuler"), this);
-  annuler->setObjectName(QStringLiteral("btn_annuler"));
+  QPushButton* annuler = cancelButton(this);
   annuler->setGeometry(pixels(7995 / 2 - 1155 - 120), haut, pixels(1155), pixels(375));
-  annuler->setAutoDefault(false);
-  connect(annuler, &QPushButton::clicked, this, [this] {
-    reponse_.clear();
-    reject();
-  });
 
-  btnOk_ = new QPushButton(QStringLiteral("&Ok"), this);
-  btnOk_->setObjectName(QStringLiteral("btn_ok"));
+  btnOk_ = button(QStringLiteral("btn_ok"), QStringLiteral("&Ok"), this);
   btnOk_->setGeometry(pixels(7995 / 2 + 120), haut, pixels(1155), pixels(375));
-  btnOk_->setAutoDefault(false);
   btnOk_->setEnabled(false);
   connect(btnOk_, &QPushButton::clicked, this, &Choix_repertoire::valide);
 
@@ -107,23 +94,13 @@ void Choix_repertoire::valide() {
       QFileInfo(cheminEnreg).canonicalFilePath() != QFileInfo(dossier).canonicalFilePath()) {
     enreg = ecrit_champ(cle::kDossierPresentation, enreg, nomDossier);
   }
-  reponse_ = enreg;
-  accept();
+  confirm(enreg);
 }
 
 void Choix_repertoire::refuse(const QString& texte) {
   QMessageBox box(QMessageBox::Warning, windowTitle(), texte, QMessageBox::Ok, this);
   box.exec();
   liste_->setFocus();
-}
-
-void Choix_repertoire::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    reponse_.clear();
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 QString Choix_repertoire::demande(const QString& dossierProgramme, QWidget* parent) {

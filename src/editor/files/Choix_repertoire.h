@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/AnswerDialog.h"
+
 #include <QString>
 
 class QListWidget;
 class QPushButton;
 
 // The project chooser: lists the presentations of the program folder.
-class Choix_repertoire : public QDialog {
+class Choix_repertoire : public AnswerDialog {
   Q_OBJECT
 
  public:
@@ -17,19 +18,12 @@ class Choix_repertoire : public QDialog {
 
   Choix_repertoire(const QString& dossierProgramme, QWidget* parent);
 
-  // The dialog's answer once it has closed.
-  QString reponse() const { return reponse_; }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void remplit_liste();
   void valide();
   void refuse(const QString& texte);
 
   QString dossierProgramme_;
-  QString reponse_;
   QListWidget* liste_;
   QPushButton* btnOk_;
 };

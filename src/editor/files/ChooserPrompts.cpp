@@ -1,16 +1,15 @@
 #include "ChooserPrompts.h"
 
-#include <QMessageBox>
+#include "widgets/MessageBoxes.h"
 
 void ChooserPrompts::error(QWidget* parent, const QString& title, const QString& text) {
-  QMessageBox::critical(parent, title, text);
+  MessageBoxes(parent).tell(title, text, UserPrompts::Icon::Critical);
 }
 
 void ChooserPrompts::inform(QWidget* parent, const QString& title, const QString& text) {
-  QMessageBox::information(parent, title, text);
+  MessageBoxes(parent).tell(title, text, UserPrompts::Icon::Information);
 }
 
 bool ChooserPrompts::confirm(QWidget* parent, const QString& title, const QString& text) {
-  return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-         QMessageBox::Yes;
+  return MessageBoxes(parent).ask(title, text);
 }

@@ -4,7 +4,9 @@
 
 class QWidget;
 
-// How a file chooser tells and asks the user; message boxes by default, scripted in tests.
+// How a file chooser tells and asks the user over one of its windows: by default through the
+// programs' one set of message boxes (widgets/MessageBoxes, the user prompts of platform/),
+// scripted in tests.
 class ChooserPrompts {
  public:
   virtual ~ChooserPrompts() = default;

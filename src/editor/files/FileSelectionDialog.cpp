@@ -7,7 +7,6 @@
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "platform/FileSystem.h"
-#include "widgets/Fonts.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>
@@ -99,7 +98,7 @@ QIcon folderIcon(int index) {
 }  // namespace
 
 FileSelectionDialog::FileSelectionDialog(const QString& request, const Member& member, QWidget* parent)
-    : QDialog(parent), member_(member), request_(request), ownPrompts_(new ChooserPrompts) {
+    : AnswerDialog(parent, {}), member_(member), request_(request), ownPrompts_(new ChooserPrompts) {
   prompts_ = ownPrompts_;
   filter_ = lit_champ(cle::kFiltre, request_);
   const QString destination = lit_champ(cle::kDossierDestination, request_).trimmed();
@@ -116,9 +115,7 @@ void FileSelectionDialog::place(QWidget* widget, int x, int y, int w, int h) {
 }
 
 void FileSelectionDialog::build() {
-  setWindowTitle(member_.caption + filter_ + QStringLiteral(")"));
-  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
-  setFont(police(QStringLiteral("MS Sans Serif"), 8));
+  dress(QString(), member_.caption + filter_ + QStringLiteral(")"), 8);
   setFixedSize(pixels(member_.width), pixels(member_.height));
 
   etiqNomfic_ = new QLabel(this);
@@ -202,11 +199,8 @@ void FileSelectionDialog::build() {
 
   const QRect& b = member_.buttons;
   const int w = (b.width() - 165) / 2;
-  btnAnnuler_ = new QPushButton(QStringLiteral("&Annuler"), this);
-  btnAnnuler_->setObjectName(QStringLiteral("btn_annuler"));
-  btnAnnuler_->setAutoDefault(false);
+  btnAnnuler_ = cancelButton(this);
   place(btnAnnuler_, b.x(), b.y(), w, b.height());
-  connect(btnAnnuler_, &QPushButton::clicked, this, &QDialog::reject);
   btnOk_ = new QPushButton(QStringLiteral("&Ok"), this);
   btnOk_->setObjectName(QStringLiteral("btn_ok"));
   btnOk_->setDefault(true);
@@ -417,8 +411,7 @@ void FileSelectionDialog::ok() {
       return;
     answer = ecrit_champ(cle::kFichier, answer, source);
     if (sourceStorable) answer = ecrit_champ(cle::kDossierSource, answer, sourceFolder);
-    reponse_ = answer;
-    accept();
+    confirm(answer);
     return;
   }
   if (!acceptsFile(source)) return;
@@ -490,8 +483,7 @@ void FileSelectionDialog::ok() {
   addMemberFields(answer);
   if ((member_.alwaysAnswerSource || !inside) && sourceStorable)
     answer = ecrit_champ(cle::kDossierSource, answer, sourceFolder);
-  reponse_ = answer;
-  accept();
+  confirm(answer);
 }
 
 bool FileSelectionDialog::pathStorable(const QString& path, const QString& advice) {
@@ -538,11 +530,11 @@ bool FileSelectionDialog::copyWithProgress(const QString& source, const QString&
 void FileSelectionDialog::done(int result) {
   if (copying_) return;
   closeChannel();
-  QDialog::done(result);
+  AnswerDialog::done(result);
 }
 
 void FileSelectionDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  AnswerDialog::showEvent(event);
   // Centred on the main window, also when a dialog over it asked for the file: the outermost
   // window of the chain of parents. On the screen, whole, when it is larger than that window.
   QWidget* principale = parentWidget();

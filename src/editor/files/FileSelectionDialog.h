@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Drives.h"
+#include "widgets/AnswerDialog.h"
 
-#include <QDialog>
 #include <QRect>
 #include <QStringList>
 
@@ -19,7 +19,7 @@ class ChooserPrompts;
 // The machinery shared by the file choosers: drive, folder and file lists, the two folder
 // buttons, the selection, the rename box and the copy into the presentation. A member adds its
 // preview and its own answer fields, then calls start() at the end of its constructor.
-class FileSelectionDialog : public QDialog {
+class FileSelectionDialog : public AnswerDialog {
   Q_OBJECT
 
  public:
@@ -46,8 +46,8 @@ class FileSelectionDialog : public QDialog {
   FileSelectionDialog(const QString& request, const Member& member, QWidget* parent);
   ~FileSelectionDialog() override;
 
-  // The answer: the request with the member's fields set, or the empty string unless confirmed.
-  QString reponse() const { return reponse_; }
+  // The answer (see AnswerDialog): the request with the member's fields set, or the empty
+  // string unless confirmed.
 
   // Tells and asks through these prompts instead of message boxes (not owned).
   void setPrompts(ChooserPrompts* prompts);
@@ -117,7 +117,6 @@ class FileSelectionDialog : public QDialog {
 
   Member member_;
   QString request_;
-  QString reponse_;
   QString filter_;
   QString destination_;
   QString folder_;

@@ -10,7 +10,6 @@
 #include "core/RecordFile.h"
 #include "core/RecordKeys.h"
 #include "platform/FileSystem.h"
-#include "widgets/Fonts.h"
 #include "widgets/StretchedPicture.h"
 #include "widgets/Twips.h"
 
@@ -48,11 +47,10 @@ QString Selection_fichier_page::demande(const QString& echange, QWidget* parent)
 }
 
 Selection_fichier_page::Selection_fichier_page(const QString& request, QWidget* parent)
-    : QDialog(parent), request_(request) {
+    : AnswerDialog(parent, {}), request_(request) {
   const QString filtre = lit_champ(cle::kFiltre, request_);
-  setWindowTitle(QStringLiteral("Editeur Scenova - Sélection d'une page écran (") + filtre + QStringLiteral(")"));
-  if (parent) setWindowIcon(parent->window()->windowIcon());
-  setFont(police(QStringLiteral("MS Sans Serif"), 8));
+  dress(QString(), QStringLiteral("Editeur Scenova - Sélection d'une page écran (") + filtre + QStringLiteral(")"),
+        8);
   setFixedSize(pixels(7545), pixels(3810));
 
   etiqNomfic_ = new QLabel(this);
@@ -101,11 +99,8 @@ Selection_fichier_page::Selection_fichier_page(const QString& request, QWidget* 
   etiqHauteur_->setObjectName(QStringLiteral("etiq_hauteur"));
   place(etiqHauteur_, 5685, 2835, 1320, 255);
 
-  btnAnnuler_ = new QPushButton(QStringLiteral("&Annuler"), this);
-  btnAnnuler_->setObjectName(QStringLiteral("btn_annuler"));
-  btnAnnuler_->setAutoDefault(false);
+  btnAnnuler_ = cancelButton(this);
   place(btnAnnuler_, 4005, 3255, 1455, 420);
-  connect(btnAnnuler_, &QPushButton::clicked, this, &QDialog::reject);
   btnOk_ = new QPushButton(QStringLiteral("&Ok"), this);
   btnOk_->setObjectName(QStringLiteral("btn_ok"));
   btnOk_->setDefault(true);
@@ -223,6 +218,5 @@ void Selection_fichier_page::ok() {
   answer = ecrit_champ(cle::kFichier, answer, etiqNomfic_->text().trimmed());
   answer = ecrit_champ(cle::kLargeur, answer, etiqLargeur_->text());
   answer = ecrit_champ(cle::kHauteur, answer, etiqHauteur_->text());
-  reponse_ = answer;
-  accept();
+  confirm(answer);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/AnswerDialog.h"
+
 #include <QString>
 
 class QFrame;
@@ -11,7 +12,7 @@ class StretchedPicture;
 
 // The page member of the file selection family: lists the presentation's page files and shows
 // the selected page's background colour or picture and its title. Nothing is copied.
-class Selection_fichier_page : public QDialog {
+class Selection_fichier_page : public AnswerDialog {
   Q_OBJECT
 
  public:
@@ -22,8 +23,7 @@ class Selection_fichier_page : public QDialog {
 
   explicit Selection_fichier_page(const QString& request, QWidget* parent = nullptr);
 
-  // The answer, or the empty string unless "&Ok" was pressed.
-  QString reponse() const { return reponse_; }
+  // The answer (see AnswerDialog) is the empty string unless "&Ok" was pressed.
 
   // Shows the page of that file in the preview box.
   void aff_apercu_page(const QString& path);
@@ -35,7 +35,6 @@ class Selection_fichier_page : public QDialog {
   void removePreview();
 
   QString request_;
-  QString reponse_;
   QString folder_;
   QString pictureFolder_;
   quint64 generation_ = 0;  // counts previews, so that a late picture never replaces a newer one

@@ -24,10 +24,6 @@
 #include "editor/dialogs/proprietes.h"
 #include "editor/dialogs/titre_forme.h"
 #include "editor/files/Choix_repertoire.h"
-#include "editor/files/Selection_fichier_image.h"
-#include "editor/files/Selection_fichier_page.h"
-#include "editor/files/Selection_fichier_son.h"
-#include "editor/files/Selection_fichier_video.h"
 #include "media/Canal.h"
 #include "platform/FileSystem.h"
 #include "system/LanceDocument.h"
@@ -137,18 +133,24 @@ void Editeur_Scenova::dialogues_reels() {
                            const QStringList& reponses) {
     return MessageBoxes::choose(dessus(), icon, titre, texte, reponses);
   };
+  // The file choosers and the text entry dialog, wired once: the window's own commands open them
+  // over the window, a link dialog over itself.
+  LinkDialogServices choix;
+  choix.texte_saisie = [this](const QString& e, QWidget* parent) {
+    return Texte_Saisie::demande(e, contexte_, parent);
+  };
   dialogues.aspect_page = [this](const QString& echange) { return Aspect_Page::demande(echange, contexte_, this); };
-  dialogues.selection_page = [this](const QString& echange) { return Selection_fichier_page::demande(echange, this); };
+  dialogues.selection_page = [this, c = choix.page](const QString& echange) { return c(echange, this); };
   dialogues.document = [this](const QString& fichier) {
     MessageBoxes boxes(this);
     lance_document(fichier, boxes);
   };
-  dialogues.selection_image = [this](const QString& echange) { return Selection_fichier_image::demande(echange, this); };
-  dialogues.selection_video = [this](const QString& echange) { return Selection_fichier_video::demande(echange, this); };
-  dialogues.selection_son = [this](const QString& echange) { return Selection_fichier_son::demande(echange, this); };
+  dialogues.selection_image = [this, c = choix.image](const QString& echange) { return c(echange, this); };
+  dialogues.selection_video = [this, c = choix.video](const QString& echange) { return c(echange, this); };
+  dialogues.selection_son = [this, c = choix.son](const QString& echange) { return c(echange, this); };
   dialogues.titre_forme = [this](const QString& e, const Apercu& a) { return titre_forme::demande(e, contexte_, a, this); };
   dialogues.texte_forme = [this](const QString& e, const Apercu& a) { return Texte_forme::demande(e, contexte_, a, this); };
-  dialogues.texte_saisie = [this](const QString& e) { return Texte_Saisie::demande(e, contexte_, this); };
+  dialogues.texte_saisie = [this, c = choix.texte_saisie](const QString& e) { return c(e, this); };
   dialogues.proprietes = [this](const QString& e) { return proprietes::demande(e, contexte_, this); };
   // The button aspect and placing dialogs open from the main window or from a link dialog: each
   // stacks over the window that is open.
@@ -161,8 +163,9 @@ void Editeur_Scenova::dialogues_reels() {
     };
     return positionner::demande(e, contexte_, fond_->size(), fond_->couleur(), fond_->image(), formatTexte, dessus());
   };
-  dialogues.lien = [this](const QString& e) {
-    return LinkDialogs::demande(e, contexte_, LinkDialogSeams{dialogues.aspect_bouton, dialogues.positionner}, this);
+  dialogues.lien = [this, choix](const QString& e) {
+    return LinkDialogs::demande(e, contexte_, LinkDialogSeams{dialogues.aspect_bouton, dialogues.positionner, choix},
+                                this);
   };
 }
 

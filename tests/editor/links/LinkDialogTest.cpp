@@ -471,3 +471,43 @@ TEST_F(LinkDialogTest, RealPageChooserAnswersThePageAndItsSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each link dialog's one call opens the choosers that its caller wired into the seams, not
+// choosers of its own: "Parcourir" asks the caller's chooser of the link's kind.
+TEST_F(LinkDialogTest, TheOneCallOpensTheChoosersItIsHanded) {
+  const struct {
+    const char* type;
+    const char* dialogue;
+    const char* chooser;
+  } cases[] = {
+      {"lien page", "Lien_page", "page"},          {"lien texte", "Lien_Texte", "texte"},
+      {"lien vignette", "Lien_vignette", "image"}, {"lien vidéo", "Lien_vidéo", "video"},
+      {"lien application", "Lien_application", "programme"}, {"lien document", "Lien_document", "document"},
+  };
+  LinkDialogSeams s = seams();
+  s.services = services();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    requetes.clear();
+    whenShown(QString::fromUtf8(c.dialogue), [](QWidget* d) {
+      click(d, "btn_parcourir");
+      click(d, "btn_annuler");
+    });
+    EXPECT_EQ(LinkDialogs::demande(enreg_defaut(QString::fromUtf8(c.type)), contexte, s), QString());
+    ASSERT_EQ(requetes.size(), 1u);
+    EXPECT_EQ(requetes[0].chooser, QString::fromUtf8(c.chooser));
+  }
+  // The sound link's "Parcourir" asks the sound chooser.
+  requetes.clear();
+  whenShown(QStringLiteral("Lien_son"), [](QWidget* d) {
+    click(d, "btn_parcourirSon");
+    click(d, "btn_annuler");
+  });
+  LinkDialogs::demande(enreg_defaut("lien son"), contexte, s);
+  ASSERT_EQ(requetes.size(), 1u);
+  EXPECT_EQ(requetes[0].chooser, QStringLiteral("son"));
+}
+
+}  // namespace
