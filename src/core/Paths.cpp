@@ -1,6 +1,5 @@
 #include "Paths.h"
 
-#include "core/RecordFile.h"
 
 #include "platform/FileSystem.h"
 
@@ -68,8 +67,6 @@ bool nom_nu(const QString& name) {
   // "..notes.txt") are part of it.
   return name != u"." && name != u"..";
 }
-
-QString fichier_dans_dossier(const QString& folder, const QString& name) { return trouve_fichier(folder, name).path; }
 
 QString avec_separateur(const QString& folder) {
   QString f = FileSystem::nativePath(folder);

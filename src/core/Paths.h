@@ -20,9 +20,5 @@ QString remplace_tout(const QString& text, const QString& searched, const QStrin
 // ".." (which name folders); other dots are part of the name.
 bool nom_nu(const QString& name);
 
-// The path of a bare name inside a folder, letter case resolved; empty when the name is not bare.
-// (The path of trouve_fichier, for callers that only need the place.)
-QString fichier_dans_dossier(const QString& folder, const QString& name);
-
 // The folder with a native separator at its end.
 QString avec_separateur(const QString& folder);

@@ -1,5 +1,6 @@
 #include "core/Dossiers.h"
 #include "core/Paths.h"
+#include "core/RecordFile.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -50,9 +51,9 @@ TEST(FichierDansDossier, ConfinesBareNamesAndResolvesCase) {
   TempDir dir;
   dir.write(QStringLiteral("image/chat.jpg"), "x");
   const QString folder = dir.path() + "image/";
-  EXPECT_EQ(fichier_dans_dossier(folder, QStringLiteral("Chat.JPG")), folder + "chat.jpg");
+  EXPECT_EQ(trouve_fichier(folder, QStringLiteral("Chat.JPG")).path, folder + "chat.jpg");
   for (const char* bad : {"../secret.txt", "..\\secret.txt", "a/b.jpg", "a\\b.jpg", "..", "", "  "})
-    EXPECT_EQ(fichier_dans_dossier(folder, QString::fromUtf8(bad)), QString()) << bad;
+    EXPECT_EQ(trouve_fichier(folder, QString::fromUtf8(bad)).path, QString()) << bad;
 }
 
 // Only a separator, "." or ".." leaves the folder; dots inside a real name are part of it.
@@ -71,7 +72,7 @@ TEST(FichierDansDossier, DotsInsideANameAreNoWayOut) {
     const QString name = QString::fromUtf8(c.name);
     if (c.inside) dir.write("image/" + name, "x");
     EXPECT_EQ(nom_nu(name), c.inside) << c.name;
-    EXPECT_EQ(fichier_dans_dossier(folder, name), c.inside ? folder + name : QString()) << c.name;
+    EXPECT_EQ(trouve_fichier(folder, name).path, c.inside ? folder + name : QString()) << c.name;
   }
 }
 

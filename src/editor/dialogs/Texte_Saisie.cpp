@@ -1,8 +1,8 @@
 #include "Texte_Saisie.h"
 
 #include "RecordFieldValidator.h"
-#include "core/Paths.h"
 #include "core/Record.h"
+#include "core/RecordFile.h"
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "editor/EditorContext.h"
@@ -132,7 +132,7 @@ const char* const kBulles[6] = {"Nouveau texte",        "Ouvrir un fichier texte
 // refused, and so is a name the record files or a Windows computer cannot hold. A new name that
 // begins with a point would hide the text from the text lists; a text already there keeps its own.
 QString refus_nom(const QString& nom, const QString& dossier) {
-  if (nom.startsWith(u'.') && (dossier.isEmpty() || !fichier_existe(fichier_dans_dossier(dossier, nom))))
+  if (nom.startsWith(u'.') && (dossier.isEmpty() || !trouve_fichier(dossier, nom).found()))
     return QStringLiteral("Le nom du fichier ne peut pas commencer par un point.");
   // What Windows and the file systems of USB keys and of this computer all accept.
   if (nom.size() > 255 || nom.toUtf8().size() > 255)
@@ -188,11 +188,11 @@ Texte_Saisie::Texte_Saisie(const QString& enreg, EditorContext& contexte, const 
   } else {
     RecordFieldValidator::montre(saisieNomfic_, nom);
     // Only a bare name is read: a name with a folder in it would read outside the texts folder.
-    const QString path =
-        contexte_.dossiers.texte.isEmpty() ? QString() : fichier_dans_dossier(contexte_.dossiers.texte, nom);
+    const RecordFile fichier =
+        contexte_.dossiers.texte.isEmpty() ? RecordFile() : trouve_fichier(contexte_.dossiers.texte, nom);
     QString texte;
-    if (!path.isEmpty() && fichier_existe(path)) {
-      if (lit_texte(path, &texte, &probleme)) {
+    if (fichier.found()) {
+      if (lit_texte(fichier.path, &texte, &probleme)) {
         montre_texte(texte, false);
       } else {
         // Its name stays free: saving under it would replace a text this window could not show.
@@ -361,10 +361,10 @@ void Texte_Saisie::ouvre() {
   if (reponse.isEmpty()) return;
   const QString fichier = lit_champ(cle::kFichier, reponse);
   RecordFieldValidator::montre(saisieNomfic_, fichier);
-  const QString path = dossier.isEmpty() ? QString() : fichier_dans_dossier(dossier, fichier.trimmed());
-  if (!path.isEmpty() && fichier_existe(path)) {
+  const RecordFile choisi = dossier.isEmpty() ? RecordFile() : trouve_fichier(dossier, fichier.trimmed());
+  if (choisi.found()) {
     QString texte, probleme;
-    if (lit_texte(path, &texte, &probleme)) montre_texte(texte, true);
+    if (lit_texte(choisi.path, &texte, &probleme)) montre_texte(texte, true);
     else erreur(probleme);
   }
   contexte_.parametres =

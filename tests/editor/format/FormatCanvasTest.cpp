@@ -8,6 +8,7 @@
 #include "core/Page.h"
 #include "core/Paths.h"
 #include "core/Record.h"
+#include "core/RecordFile.h"
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "editor/EditorContext.h"
@@ -53,7 +54,7 @@ class FormatCanvasTest : public ::testing::Test {
   Apercu apercu_texte() {
     return [this](const QString& r) {
       const QString nom = lit_champ(cle::kFichierTexte, r).trimmed();
-      const QString chemin = nom.isEmpty() ? QString() : fichier_dans_dossier(contexte.dossiers.texte, nom);
+      const QString chemin = nom.isEmpty() ? QString() : trouve_fichier(contexte.dossiers.texte, nom).path;
       const QString contenu = chemin.isEmpty() ? QString() : lit_fichier(chemin);
       montre_texte(canvas->zone_texte(), canvas->zone_texte_ombre(), r, nom.isEmpty() ? nullptr : &contenu,
                    Apparence::Editeur);
