@@ -310,11 +310,12 @@ void Projet::cree_dossier() {
       saisieDossier_->selectAll();
       return;
     }
-  } else if (QFileInfo::exists(chemin) || !QDir().mkdir(chemin)) {
-    erreur(QStringLiteral("Le dossier « %1 » ne peut pas être créé.\n"
+  } else if (QString raison; !cree_arborescence(chemin, &raison)) {
+    // A file of that name is in the way as much as a folder that cannot be written.
+    erreur(QStringLiteral("Le dossier « %1 » ne peut pas être créé.\n%2\n"
                           "Vérifiez qu'aucun fichier ne porte ce nom et que le dossier du programme "
                           "accepte l'écriture.")
-               .arg(nom));
+               .arg(nom, raison));
     saisieDossier_->setFocus();
     return;
   }
@@ -328,10 +329,11 @@ bool Projet::cree_sous_dossiers(const QString& dossier) {
   for (const char* sous : kSousDossiers) {
     const QString chemin = FileSystem::resolveCase(base + QLatin1String(sous));
     if (FileSystem::isDirectory(chemin)) continue;
-    if (!QDir().mkdir(base + QLatin1String(sous))) {
-      erreur(QStringLiteral("Le dossier « %1 » ne peut pas être créé.\n"
+    QString raison;
+    if (!cree_arborescence(base + QLatin1String(sous), &raison)) {
+      erreur(QStringLiteral("Le dossier « %1 » ne peut pas être créé.\n%2\n"
                             "Vérifiez que le disque n'est pas plein et qu'il accepte l'écriture.")
-                 .arg(base + QLatin1String(sous)));
+                 .arg(base + QLatin1String(sous), raison));
       return false;
     }
   }

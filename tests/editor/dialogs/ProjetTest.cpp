@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -302,6 +303,36 @@ TEST_F(ProjetTest, AFolderWithoutDescriptionIsTakenAndCompleted) {
   EXPECT_FALSE(dossier("Sortie/son"));  // "Son" is the sound folder already
   for (const char* sous : {"scenario", "texte", "vignette", "video", "exe", "document"})
     EXPECT_TRUE(dossier(QStringLiteral("Sortie/") + sous)) << sous;
+}
+
+// A file in the way of a subfolder stops the creation with the folder and the reason named;
+// the subfolders already made stay and the next attempt completes the rest.
+TEST_F(ProjetTest, ASubfolderThatCannotBeMadeIsExplainedAndTheFolderNotTaken) {
+  programme.write("Sortie/son", "pas un dossier");
+  QString message;
+  run(nouveau(), [&](QWidget* d) {
+    tape_titre(d, "Sortie");
+    answerMessage([&](const QString& text) { message = text; });
+    click(d, "btn_créer_dossier");
+    EXPECT_FALSE(bouton(d, "btn_ok")->isEnabled());
+    EXPECT_TRUE(saisie(d, "saisie_dossier")->isEnabled());
+    d->close();
+  });
+  EXPECT_TRUE(message.contains("son")) << message.toStdString();
+  EXPECT_TRUE(message.contains("ne peut pas être créé")) << message.toStdString();
+  EXPECT_TRUE(message.contains("Un fichier porte déjà le nom")) << message.toStdString();
+  EXPECT_TRUE(dossier("Sortie/scenario"));
+  EXPECT_FALSE(dossier("Sortie/texte"));
+  EXPECT_EQ(programme.read("Sortie/son"), "pas un dossier");
+
+  QFile::remove(programme.path() + "Sortie/son");
+  const QString answer = run(nouveau(), [&](QWidget* d) {
+    tape_titre(d, "Sortie");
+    click(d, "btn_créer_dossier");
+    click(d, "btn_ok");
+  });
+  EXPECT_EQ(lit_champ("[DOSSIER_PRESENTATION]", answer), "Sortie");
+  for (const QString& sous : kSousDossiersAttendus) EXPECT_TRUE(dossier("Sortie/" + sous)) << sous.toStdString();
 }
 
 TEST_F(ProjetTest, TypingRefusesWhatTheRecordCannotHold) {
