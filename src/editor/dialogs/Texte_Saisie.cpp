@@ -420,7 +420,8 @@ bool Texte_Saisie::enregistre_texte() {
   if (saisieNomfic_->text() != nom) RecordFieldValidator::montre(saisieNomfic_, nom);
 
   // A presentation copied without its texts folder gets one.
-  if (!FileSystem::isDirectory(dossier)) QDir().mkpath(FileSystem::nativePath(dossier));
+  // (A failure shows when the text is written.)
+  if (!FileSystem::isDirectory(dossier)) cree_arborescence(dossier);
   // The earlier version reads texts in Windows-1252 only: a text that needs more is written as
   // UTF-8 once the author agrees, knowing that the earlier version will not show it right.
   const QString contenu = texte() + kCrLf;

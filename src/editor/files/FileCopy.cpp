@@ -1,9 +1,9 @@
 #include "FileCopy.h"
 
+#include "platform/FileSystem.h"
 #include "platform/SystemErrors.h"
 #include "platform/Windows1252.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -96,8 +96,8 @@ Outcome copy(const QString& source, const QString& target, const Progress& progr
     return Outcome::Failed;
   }
   const QString folder = QFileInfo(target).absolutePath();
-  if (!QDir().mkpath(folder)) {
-    fail(errorText, QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(folder));
+  if (QString reason; !cree_arborescence(folder, &reason)) {
+    fail(errorText, QStringLiteral("Le dossier « %1 » ne peut pas être créé :\n%2").arg(folder, reason));
     return Outcome::Failed;
   }
   QSaveFile out(target);

@@ -60,6 +60,22 @@ TEST(FileCopyTest, FailureIsExplainedInFrench) {
 }
 
 // The same file under another name is never copied onto itself (it would be emptied).
+// The target folder is made with every missing folder above it; when a file stands in the way,
+// the message names the folder and says why, and nothing is written.
+TEST(FileCopyTest, TheTargetFolderIsMadeOrTheReasonGiven) {
+  TempDir dir;
+  const QString source = dir.write("a/son.wav", "RIFF");
+  EXPECT_EQ(FileCopy::copy(source, dir.path() + "pres/son/sous/son.wav"), Outcome::Copied);
+  EXPECT_EQ(dir.read("pres/son/sous/son.wav"), "RIFF");
+
+  dir.write("pres/image", "un fichier, pas un dossier");
+  QString error;
+  EXPECT_EQ(FileCopy::copy(source, dir.path() + "pres/image/photo/son.wav", {}, &error), Outcome::Failed);
+  EXPECT_TRUE(error.contains(dir.path() + "pres/image/photo")) << error.toStdString();
+  EXPECT_TRUE(error.contains(QStringLiteral("Un fichier porte déjà le nom"))) << error.toStdString();
+  EXPECT_EQ(dir.read("pres/image"), "un fichier, pas un dossier");
+}
+
 TEST(FileCopyTest, NeverCopiesAFileOntoItself) {
   TempDir dir;
   const QString source = dir.write("pres/image/chat.jpg", "image");

@@ -298,6 +298,20 @@ TEST_F(TexteSaisieTest, AFileThatCannotBeWrittenIsReportedAndTheTextKept) {
   }
 }
 
+// A presentation copied without its texts folder, or without anything at all, gets every missing
+// folder when a text is saved.
+TEST_F(TexteSaisieTest, SavingMakesTheMissingFoldersOfTheTexts) {
+  QDir(programme.path() + "classe").removeRecursively();
+  auto d = ouvre(kZone);
+  nom(d.get())->setText("notes");
+  texte(d.get())->setPlainText("Une ligne");
+  click(d.get(), "btn_Enregistrer");
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(lu("notes.TXT"), "Une ligne\r\n");
+  EXPECT_EQ(QDir(programme.path() + "classe").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{"texte"});
+}
+
 TEST_F(TexteSaisieTest, BlankNameDoesNothing) {
   auto d = ouvre(kZone);
   nom(d.get())->setText("   ");
