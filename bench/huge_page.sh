@@ -11,7 +11,7 @@ work=$(mktemp -d)
 display=${HUGE_PAGE_DISPLAY:-:87}
 Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 # A program folder holding the player, its resources and the one measured presentation: the
 # start-up presentation, whose title and text records are repeated with other texts and places.
 cp "$build/scenova/scenova3" "$work/"

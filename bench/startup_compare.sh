@@ -11,7 +11,7 @@ work=$(mktemp -d)
 display=${BENCH_DISPLAY:-:72}
 Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 # A program folder holding the player, its resources and the one measured presentation.
 cp "$build/scenova/scenova3" "$work/"
 cp -r "$build/scenova/_ressources" "$work/"
