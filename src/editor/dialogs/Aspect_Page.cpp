@@ -6,11 +6,11 @@
 #include "core/EtatFichierPage.h"
 #include "core/Page.h"
 #include "core/Record.h"
+#include "core/RecordFile.h"
 #include "core/RecordKeys.h"
 #include "editor/EditorContext.h"
 #include "editor/files/FileCopy.h"
 #include "editor/files/Selection_fichier_image.h"
-#include "platform/FileSystem.h"
 #include "widgets/Twips.h"
 
 #include <QButtonGroup>
@@ -347,7 +347,7 @@ bool Aspect_Page::confirme_remplacement(const QString& nom) {
   // The page's own file is no other page; a name typed for it in another letter case neither.
   QString initial;
   if (nom_page_valable(nomInitial_, &initial) && nom.compare(initial, Qt::CaseInsensitive) == 0) return true;
-  if (contexte_.dossiers.scenario.isEmpty() || !FileSystem::fileExists(contexte_.dossiers.scenario + nom))
+  if (contexte_.dossiers.scenario.isEmpty() || !trouve_fichier(contexte_.dossiers, FileKind::Scenario, nom).found())
     return true;
   QMessageBox box(QMessageBox::Question, kTitre.trimmed(),
                   QStringLiteral("La présentation a déjà une page nommée « %1 ».\n"

@@ -547,7 +547,7 @@ bool Editeur_Scenova::dialogue_page(const QString& demande, const std::function<
   QString apres;
   const bool autreNom = nom_page_valable(lit_champ(cle::kFichierPage, reponse), &apres) &&
                         avant.compare(apres, Qt::CaseInsensitive) != 0;
-  if (autreNom && FileSystem::fileExists(contexte_.dossiers.scenario + apres))
+  if (autreNom && trouve_fichier(contexte_.dossiers, FileKind::Scenario, apres).found())
     document_.accepte_fichier_actuel(contexte_.dossiers.scenario);
   return true;
 }
