@@ -178,10 +178,14 @@ TEST_F(LinkActionsTest, TheCloseBoxOfANewLinksDialogCancels) {
   const QString existant = record("lien son", {{"[FICHIER_SON]", "bip.wav"}});
   ouvre_page({existant});
   EditorDialogs& d = fenetre_->dialogues;
-  d.aspect_bouton = [this](const QString& e) { return Aspect_Bouton::demande(e, fenetre_->contexte(), fenetre_.get()); };
-  d.lien = [this](const QString& e) {
-    return LinkDialogs::demande(e, fenetre_->contexte(), LinkDialogSeams{fenetre_->dialogues.aspect_bouton, {}},
-                                fenetre_.get());
+  d.aspect_bouton = [this](const QString& e, LinkRequest r) {
+    return Aspect_Bouton::demande(e, fenetre_->contexte(), fenetre_.get(), r);
+  };
+  d.lien = [this](const QString& e, LinkRequest r) {
+    const RecordDialog aspect = [this](const QString& a) {
+      return fenetre_->dialogues.aspect_bouton(a, LinkRequest::Existing);
+    };
+    return LinkDialogs::demande(e, fenetre_->contexte(), LinkDialogSeams{aspect, {}, {}, r}, fenetre_.get());
   };
   const auto ferme = [](QWidget* w) { w->close(); };
   const struct {
