@@ -229,6 +229,25 @@ TEST_F(LinkActionsTest, TheCloseBoxOfANewLinksDialogCancels) {
   EXPECT_EQ(pas(), 1);
 }
 
+// The main window's own wiring: a new link's dialog, or the button aspect dialog alone on a new
+// end-of-presentation link, is told it is new, so its close box adds nothing.
+TEST_F(LinkActionsTest, TheWindowTellsANewLinksDialogItIsNew) {
+  ecrit_page("depart.dat", QStringList{page_vide()});
+  ouvre();
+  const auto ferme = [](QWidget* w) { w->close(); };
+  const struct {
+    const char* menu;
+    const char* dialogue;
+  } cases[] = {{"m_lien_son", "Lien_son"}, {"m_lien_page", "Lien_page"}, {"m_lien_terminer", "Aspect_Bouton"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.menu);
+    DialogDriver::whenShown(QString::fromUtf8(c.dialogue), ferme);
+    action(c.menu)->trigger();
+    EXPECT_EQ(pas(), 0);
+    EXPECT_FALSE(doc().bouton(0).present);
+  }
+}
+
 TEST_F(LinkActionsTest, ACancelledLinkLeavesItsSlotToTheNextOne) {
   ouvre_page({record("lien page", {{"[BTN_X]", " 5"}}), record("lien page", {{"[BTN_X]", " 300"}})});
   menu_sur(fond()->slot(0).btn);
