@@ -17,6 +17,19 @@ QImage peint(int width, int height, const QColor& background, Draw draw) {
   return im;
 }
 
+// A loudspeaker facing right, 13 × 20, whose top-left corner is at (x, y).
+QPainterPath haut_parleur(int x, int y) {
+  QPainterPath path;
+  path.moveTo(x, y + 6);
+  path.lineTo(x + 6, y + 6);
+  path.lineTo(x + 13, y);
+  path.lineTo(x + 13, y + 20);
+  path.lineTo(x + 6, y + 14);
+  path.lineTo(x, y + 14);
+  path.closeSubpath();
+  return path;
+}
+
 // A file chooser folder button's icon: the folder, and what `draw` adds over it.
 template <typename Draw>
 QImage peint_dossier(Draw draw) {
@@ -63,17 +76,9 @@ QImage image_zone_video() {
 QImage image_zone_son() {
   static const QImage image = peint(32, 32, QColor(255, 255, 224), [](QPainter& p) {
     // A loudspeaker and two sound waves.
-    QPainterPath hautParleur;
-    hautParleur.moveTo(5, 12);
-    hautParleur.lineTo(11, 12);
-    hautParleur.lineTo(18, 6);
-    hautParleur.lineTo(18, 26);
-    hautParleur.lineTo(11, 20);
-    hautParleur.lineTo(5, 20);
-    hautParleur.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 30, 30));
-    p.drawPath(hautParleur);
+    p.drawPath(haut_parleur(5, 6));
     p.setPen(QPen(QColor(30, 30, 30), 2));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(14, 10, 10, 12), -60 * 16, 120 * 16);
@@ -114,15 +119,7 @@ QImage image_ecouter() {
     // A loudspeaker and two sound waves.
     p.setPen(QPen(QColor(40, 40, 40), 1.2));
     p.setBrush(QColor(70, 110, 190));
-    QPainterPath speaker;
-    speaker.moveTo(3, 10);
-    speaker.lineTo(9, 10);
-    speaker.lineTo(16, 4);
-    speaker.lineTo(16, 24);
-    speaker.lineTo(9, 18);
-    speaker.lineTo(3, 18);
-    speaker.closeSubpath();
-    p.drawPath(speaker);
+    p.drawPath(haut_parleur(3, 4));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(40, 40, 40), 1.8, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(QRectF(12, 9, 8, 10), -50 * 16, 100 * 16);
