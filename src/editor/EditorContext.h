@@ -12,8 +12,4 @@ struct EditorContext {
   // The settings record "défaut" in memory; dialogs update its source-folder and
   // window-position fields, which reach defaut.txt at the next write of the settings.
   QString parametres;
-  // Set by the link commands while they ask a new link's dialog: its close box then cancels, as a
-  // new page's or project's does, instead of handing the start record back. The dialog takes the
-  // mark as it opens, so that the dialogs it opens in turn keep their own close box.
-  bool nouveau_lien = false;
 };

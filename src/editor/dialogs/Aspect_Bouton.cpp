@@ -131,10 +131,10 @@ const std::vector<int>& Aspect_Bouton::codes_symboles() {
   return codes;
 }
 
-Aspect_Bouton::Aspect_Bouton(const QString& enreg, EditorContext& contexte, QWidget* parent)
+Aspect_Bouton::Aspect_Bouton(const QString& enreg, EditorContext& contexte, QWidget* parent, LinkRequest request)
     : AnswerDialog(parent), contexte_(contexte), enreg_(enreg) {
   // Opened alone on a new end-of-presentation link, the close box cancels, as "&Annuler" does.
-  if (!std::exchange(contexte_.nouveau_lien, false)) setCloseBoxAnswer(enreg);
+  if (request != LinkRequest::New) setCloseBoxAnswer(enreg);
   // Centred on the window that opened it, or on the screen, and whole on the screen.
   setPlacement(Placement::OnParent);
   construit();
@@ -515,8 +515,8 @@ void Aspect_Bouton::choisit_couleur(const QString& cle) {
 
 // --- Window ----------------------------------------------------------------------------------
 
-QString Aspect_Bouton::demande(const QString& enreg, EditorContext& contexte, QWidget* parent) {
-  Aspect_Bouton dialog(enreg, contexte, parent);
+QString Aspect_Bouton::demande(const QString& enreg, EditorContext& contexte, QWidget* parent, LinkRequest request) {
+  Aspect_Bouton dialog(enreg, contexte, parent, request);
   dialog.exec();
   return dialog.reponse();
 }

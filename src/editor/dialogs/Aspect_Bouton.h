@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DialogSeams.h"
 #include "page/AffichagePage.h"
 #include "widgets/AnswerDialog.h"
 
@@ -28,8 +29,9 @@ class Aspect_Bouton : public AnswerDialog {
  public:
   // Shows the dialog modally on a whole link record; answers the edited record on "&Ok", the
   // empty string on "&Annuler" or Escape, and the request unchanged when the close box is used
-  // (the empty string when contexte marks a new link).
-  static QString demande(const QString& enreg, EditorContext& contexte, QWidget* parent = nullptr);
+  // (the empty string on a new link).
+  static QString demande(const QString& enreg, EditorContext& contexte, QWidget* parent = nullptr,
+                         LinkRequest request = LinkRequest::Existing);
 
   // The character codes of the symbol list, in the list's order: 255 down to 39, then 37 down
   // to 33 (the ampersand, 38, is left out).
@@ -40,7 +42,8 @@ class Aspect_Bouton : public AnswerDialog {
   static constexpr int kLongueurInfoBulle = 64;
 
   // The dialog set from the record, not yet shown.
-  Aspect_Bouton(const QString& enreg, EditorContext& contexte, QWidget* parent);
+  Aspect_Bouton(const QString& enreg, EditorContext& contexte, QWidget* parent,
+                LinkRequest request = LinkRequest::Existing);
 
   // The link record as the dialog holds it now.
   QString enregistrement() const { return enreg_; }

@@ -21,6 +21,16 @@ using FormatDialog = std::function<QString(const QString& enreg, const Apercu& a
 // A dialog that edits a whole record: the record in, the edited record out, or "" when cancelled.
 using RecordDialog = std::function<QString(const QString& enreg)>;
 
+// Whether a link's dialog is asked on a link already on the page or on a new one being added.
+// A new link's close box cancels, as a new page's or project's does, instead of handing the start
+// record back; the dialogs a link dialog opens in turn are asked on a link already there, so they
+// keep their own close box.
+enum class LinkRequest { Existing, New };
+
+// A link's own dialog (a link dialog, or the button aspect dialog alone): the link record in and
+// whether the link is new; the edited record out, or "" when cancelled.
+using LinkRecordDialog = std::function<QString(const QString& enreg, LinkRequest request)>;
+
 
 // What a link dialog opens: the button aspect and placing dialogs, and its services.
 struct LinkDialogSeams {
@@ -30,4 +40,6 @@ struct LinkDialogSeams {
   RecordDialog positionner;
   // The choosers and the text entry dialog that each link dialog's one call hands on.
   LinkDialogServices services = {};
+  // A link already on the page, or a new one, whose close box cancels.
+  LinkRequest request = LinkRequest::Existing;
 };

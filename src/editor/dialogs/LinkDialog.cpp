@@ -33,7 +33,7 @@ LinkDialog::LinkDialog(const QString& nom, const QString& titre, int largeur, in
       enreg_(enreg) {
   // The close box hands a link's record back as it came, so the caller changes nothing; for a
   // new link it cancels, as "&Annuler" does.
-  if (!std::exchange(contexte_.nouveau_lien, false)) setCloseBoxAnswer(enreg);
+  if (seams.request != LinkRequest::New) setCloseBoxAnswer(enreg);
   dress(nom, titre);
   // Centred on the window that opened it, or on the screen, and whole on the screen.
   setPlacement(Placement::OnParent);

@@ -26,7 +26,7 @@ struct EditorContext;
 // record being edited) is the truth: every control shows one of its fields.
 //
 // The answer once the dialog has closed: the edited record, "" for "&Annuler" or Escape, and the
-// request as it came for the close box ("" for a new link, which the context marks).
+// request as it came for the close box ("" for a new link, which the seams' request marks).
 class LinkDialog : public AnswerDialog {
   Q_OBJECT
 

@@ -1,6 +1,5 @@
 #include "positionner.h"
 
-#include "EscapeCancels.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "editor/EditorContext.h"
@@ -9,17 +8,14 @@
 #include "page/ImagePage.h"
 #include "page/PageLimits.h"
 #include "page/PageView.h"
-#include "widgets/Fonts.h"
 #include "widgets/PaintedIcons.h"
 #include "widgets/Twips.h"
-#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -58,14 +54,6 @@ QLabel* lecture(const QString& name, QWidget* parent) {
   return label;
 }
 
-QPushButton* bouton(const QString& name, const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  button->setFixedSize(pixels(1095), pixels(375));
-  return button;
-}
-
 // The canvas of the editor's window, whose size a plain page takes.
 QSize taille_canevas(QWidget* parent) {
   if (!parent) return {};
@@ -78,21 +66,17 @@ QSize taille_canevas(QWidget* parent) {
 positionner::positionner(const QString& enreg, EditorContext& contexte, const QSize& taillePage,
                          const QColor& couleurPage, const QImage& imagePage, const FormatDialog& formatTexte,
                          QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      contexte_(contexte),
-      formatTexte_(formatTexte),
-      enreg_(enreg),
-      reponse_(enreg) {
+    : AnswerDialog(parent), contexte_(contexte), formatTexte_(formatTexte), enreg_(enreg) {
+  // The close box hands the record back as it came.
+  setCloseBoxAnswer(enreg);
+  // Centred on the screen the editor is on.
+  setPlacement(Placement::OnScreen);
   construit(taillePage, couleurPage, imagePage);
   initialise_position();
 }
 
 void positionner::construit(const QSize& taillePage, const QColor& couleurPage, const QImage& imagePage) {
-  setObjectName(QStringLiteral("positionner"));
-  setWindowTitle(kTitre);
-  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
-  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
+  dress(QStringLiteral("positionner"), kTitre);
 
   defilement_ = new QScrollArea(this);
   defilement_->setObjectName(QStringLiteral("defilement"));
@@ -138,23 +122,17 @@ void positionner::construit(const QSize& taillePage, const QColor& couleurPage, 
   }
   auto* boutons = new QHBoxLayout;
   boutons->addStretch(1);
-  auto* annuler = bouton(QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), support_);
-  connect(annuler, &QPushButton::clicked, this, [this] {
-    reponse_.clear();
-    reject();
-  });
+  QPushButton* annuler = cancelButton(support_);
+  annuler->setFixedSize(pixels(1095), pixels(375));
   boutons->addWidget(annuler);
-  btnModifier_ = bouton(QStringLiteral("btn_modifier"), QStringLiteral("&Modifier"), support_);
+  btnModifier_ = button(QStringLiteral("btn_modifier"), QStringLiteral("&Modifier"), 1095, 375, support_);
   btnModifier_->setEnabled(false);
   connect(btnModifier_, &QPushButton::clicked, this, &positionner::modifier);
   boutons->addWidget(btnModifier_);
-  auto* ok = bouton(QStringLiteral("btn_ok"), QStringLiteral("Ok"), support_);
+  QPushButton* ok = button(QStringLiteral("btn_ok"), QStringLiteral("Ok"), 1095, 375, support_);
   ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, [this] {
-    // A record of a kind the dialog does not place goes back as it came.
-    reponse_ = enreg_;
-    accept();
-  });
+  // A record of a kind the dialog does not place goes back as it came.
+  connect(ok, &QPushButton::clicked, this, [this] { confirm(enreg_); });
   boutons->addWidget(ok);
   grille->addLayout(boutons, 1, 0, 1, 8);
   support_->adjustSize();
@@ -179,7 +157,7 @@ void positionner::construit(const QSize& taillePage, const QColor& couleurPage, 
 }
 
 void positionner::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
+  AnswerDialog::resizeEvent(event);
   defilement_->setGeometry(rect());
   place_support();
 }
@@ -280,11 +258,11 @@ bool positionner::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type t = event->type();
   if (watched == defilement_->viewport()) {
     if (t == QEvent::Resize) place_support();
-    return QDialog::eventFilter(watched, event);
+    return AnswerDialog::eventFilter(watched, event);
   }
   if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease &&
       t != QEvent::MouseButtonDblClick)
-    return QDialog::eventFilter(watched, event);
+    return AnswerDialog::eventFilter(watched, event);
   glisse_.handle(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
   return true;
 }
@@ -327,16 +305,6 @@ void positionner::dragEnded(QWidget* w, const Geometrie&, bool) {
 }
 
 // --- Window ----------------------------------------------------------------------------------
-
-void positionner::keyPressEvent(QKeyEvent* event) {
-  if (!echap_annule(this, event, reponse_)) QDialog::keyPressEvent(event);
-}
-
-void positionner::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // Centred on the screen the editor is on.
-  centerOnScreen(this);
-}
 
 QString positionner::demande(const QString& enreg, EditorContext& contexte, const QSize& taillePage,
                              const QColor& couleurPage, const QImage& imagePage, const FormatDialog& formatTexte,

@@ -2,9 +2,9 @@
 
 #include "DialogSeams.h"
 #include "page/DragHandler.h"
+#include "widgets/AnswerDialog.h"
 
 #include <QColor>
-#include <QDialog>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -22,7 +22,7 @@ struct EditorContext;
 // video that a link shows, which the author moves and resizes with the mouse exactly as on the
 // canvas, four readouts of its place and size, and the text format dialog for a text zone.
 // It shows the page with the page view and drags with the canvas's drag handler.
-class positionner : public QDialog, private DragHandler::Owner {
+class positionner : public AnswerDialog, private DragHandler::Owner {
  public:
   // Shows the dialog modally on a "lien texte", "lien vignette" or "lien vidéo" record, over a
   // page of that colour with that background picture (drawn from its top-left corner at its own
@@ -44,14 +44,10 @@ class positionner : public QDialog, private DragHandler::Owner {
 
   // The record as the dialog holds it now (the request for a kind it does not place).
   QString enregistrement() const { return enreg_; }
-  // The dialog's answer once it has closed; until then what the close box hands back.
-  QString reponse() const { return reponse_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   enum class Objet { Aucun, Texte, Vignette };
@@ -78,7 +74,6 @@ class positionner : public QDialog, private DragHandler::Owner {
   EditorContext& contexte_;
   FormatDialog formatTexte_;
   QString enreg_;
-  QString reponse_;
   Objet objet_ = Objet::Aucun;
 
   // The object's place and size in page pixels, fractions kept, as the mouse leaves them.

@@ -7,6 +7,7 @@
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
 #include "platform/FileSystem.h"
+#include "widgets/PaintedIcons.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>
@@ -20,8 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
-#include <QPainterPath>
+#include <QPixmap>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -58,41 +58,9 @@ QString proposedName(const QString& name) {
 // A folder path taken from a request: native separators, letter case resolved.
 QString localPath(const QString& path) { return FileSystem::resolveCase(FileSystem::nativePath(path.trimmed())); }
 
-// The pictures of the two folder buttons: a folder with a page (the presentation) or with an
-// arrow coming back (the last source folder).
+// The pictures of the two folder buttons: the presentation's folder, the last source folder.
 QIcon folderIcon(int index) {
-  QPixmap pixmap(24, 24);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(120, 90, 20), 1));
-  p.setBrush(QColor(240, 200, 80));
-  QPainterPath folder;
-  folder.moveTo(2, 6);
-  folder.lineTo(9, 6);
-  folder.lineTo(11, 8);
-  folder.lineTo(21, 8);
-  folder.lineTo(21, 20);
-  folder.lineTo(2, 20);
-  folder.closeSubpath();
-  p.drawPath(folder);
-  if (index == 0) {
-    p.setPen(QPen(QColor(60, 60, 60), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(8.5, 2.5, 9, 12));
-    p.setPen(QPen(QColor(40, 80, 200), 1.5));
-    for (double y : {5.5, 8.5, 11.5}) p.drawLine(QPointF(10.5, y), QPointF(15.5, y));
-  } else {
-    p.setPen(QPen(QColor(190, 30, 30), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath arrow;
-    arrow.moveTo(18, 12);
-    arrow.cubicTo(18, 3, 8, 3, 7, 11);
-    p.drawPath(arrow);
-    p.drawLine(QPointF(7, 11), QPointF(4, 8));
-    p.drawLine(QPointF(7, 11), QPointF(10, 8.5));
-  }
-  return QIcon(pixmap);
+  return QIcon(QPixmap::fromImage(index == 0 ? image_dossier_presentation() : image_dossier_source()));
 }
 
 }  // namespace

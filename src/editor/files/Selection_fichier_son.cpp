@@ -5,10 +5,11 @@
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 #include "media/Canal.h"
+#include "widgets/PaintedIcons.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 
 QString Selection_fichier_son::demande(const QString& echange, QWidget* parent) {
@@ -27,35 +28,11 @@ FileSelectionDialog::Member soundMember() {
   return m;
 }
 
-// The picture of "Ecouter": a loudspeaker with its sound waves.
-QIcon listenIcon() {
-  QPixmap pixmap(28, 28);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(40, 40, 40), 1.2));
-  p.setBrush(QColor(70, 110, 190));
-  QPainterPath speaker;
-  speaker.moveTo(3, 10);
-  speaker.lineTo(9, 10);
-  speaker.lineTo(16, 4);
-  speaker.lineTo(16, 24);
-  speaker.lineTo(9, 18);
-  speaker.lineTo(3, 18);
-  speaker.closeSubpath();
-  p.drawPath(speaker);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(40, 40, 40), 1.8, Qt::SolidLine, Qt::RoundCap));
-  p.drawArc(QRectF(12, 9, 8, 10), -50 * 16, 100 * 16);
-  p.drawArc(QRectF(11, 5, 14, 18), -50 * 16, 100 * 16);
-  return QIcon(pixmap);
-}
-
 }  // namespace
 
 Selection_fichier_son::Selection_fichier_son(const QString& request, QWidget* parent)
     : FileSelectionDialog(request, soundMember(), parent) {
-  btnApercu_ = new QPushButton(listenIcon(), QStringLiteral("Ecouter"), this);
+  btnApercu_ = new QPushButton(QIcon(QPixmap::fromImage(image_ecouter())), QStringLiteral("Ecouter"), this);
   btnApercu_->setObjectName(QStringLiteral("btn_aperçu"));
   btnApercu_->setIconSize(QSize(28, 28));
   btnApercu_->setAutoDefault(false);

@@ -154,8 +154,8 @@ void Editeur_Scenova::dialogues_reels() {
   dialogues.proprietes = [this](const QString& e) { return proprietes::demande(e, contexte_, this); };
   // The button aspect and placing dialogs open from the main window or from a link dialog: each
   // stacks over the window that is open.
-  dialogues.aspect_bouton = [this](const QString& e) {
-    return Aspect_Bouton::demande(e, contexte_, dessus());
+  dialogues.aspect_bouton = [this](const QString& e, LinkRequest r) {
+    return Aspect_Bouton::demande(e, contexte_, dessus(), r);
   };
   dialogues.positionner = [this](const QString& e) {
     const FormatDialog formatTexte = [this](const QString& enreg, const Apercu& apercu) {
@@ -163,9 +163,12 @@ void Editeur_Scenova::dialogues_reels() {
     };
     return positionner::demande(e, contexte_, fond_->size(), fond_->couleur(), fond_->image(), formatTexte, dessus());
   };
-  dialogues.lien = [this, choix](const QString& e) {
-    return LinkDialogs::demande(e, contexte_, LinkDialogSeams{dialogues.aspect_bouton, dialogues.positionner, choix},
-                                this);
+  dialogues.lien = [this, choix](const QString& e, LinkRequest r) {
+    // The button aspect dialog a link dialog opens is on the link being edited, new or not.
+    const RecordDialog aspect = [this](const QString& a) {
+      return dialogues.aspect_bouton(a, LinkRequest::Existing);
+    };
+    return LinkDialogs::demande(e, contexte_, LinkDialogSeams{aspect, dialogues.positionner, choix, r}, this);
   };
 }
 

@@ -42,12 +42,14 @@ struct EditorDialogs {
   RecordDialog texte_saisie;
   // The raw record editor: any record in, the edited record or "" out.
   RecordDialog proprietes;
-  // The button aspect dialog on a link record (alone, it edits an end-of-presentation link).
-  RecordDialog aspect_bouton;
+  // The button aspect dialog on a link record (alone, it edits an end-of-presentation link),
+  // told whether the link is a new one.
+  LinkRecordDialog aspect_bouton;
   // The size and position dialog on a text, picture or video link record.
   RecordDialog positionner;
-  // The link dialog of the record's [TYPE]; "" for the end-of-presentation link.
-  RecordDialog lien;
+  // The link dialog of the record's [TYPE], told whether the link is a new one; "" for the
+  // end-of-presentation link.
+  LinkRecordDialog lien;
   // The picture, video and sound choosers: the request record in, the answer record or "" out.
   RecordDialog selection_image;
   RecordDialog selection_video;

@@ -36,8 +36,8 @@ const QList<Copie>& copies() {
 
 LinkActions::LinkActions(EditorEnvironment& env) : env_(env) {}
 
-const RecordDialog& LinkActions::dialogue(const QString& type) const {
-  static const RecordDialog kAucun;
+const LinkRecordDialog& LinkActions::dialogue(const QString& type) const {
+  static const LinkRecordDialog kAucun;
   // The end-of-presentation link has no dialog of its own: only its look is chosen.
   if (type == genre::kLienSortie) return env_.dialogues().aspect_bouton;
   if (genre::est_lien(type)) return env_.dialogues().lien;
@@ -65,13 +65,9 @@ QString LinkActions::regle_carre(const QString& record) {
 
 void LinkActions::ajoute(const QString& type) {
   PageDocument& doc = env_.document();
-  const RecordDialog& dlg = dialogue(type);
+  const LinkRecordDialog& dlg = dialogue(type);
   if (!dlg || !doc.a_une_page()) return;
-  EditorContext& contexte = env_.contexte();
-  const QString depart = enreg_nouveau(type);
-  contexte.nouveau_lien = true;
-  const QString reponse = dlg(depart);
-  contexte.nouveau_lien = false;
+  const QString reponse = dlg(enreg_nouveau(type), LinkRequest::New);
   // A cancel, the close box included, adds nothing: the free slot stays free for the next button.
   if (reponse.isEmpty()) return;
   const QString enreg = regle_carre(reponse);
@@ -83,9 +79,9 @@ void LinkActions::modifie(int slot) {
   PageDocument& doc = env_.document();
   const PageDocument::Etat etat = doc.bouton(slot);
   if (!etat.present) return;
-  const RecordDialog& dlg = dialogue(lit_champ(cle::kType, etat.enreg));
+  const LinkRecordDialog& dlg = dialogue(lit_champ(cle::kType, etat.enreg));
   if (!dlg) return;
-  const QString reponse = dlg(etat.enreg);
+  const QString reponse = dlg(etat.enreg, LinkRequest::Existing);
   if (reponse.isEmpty() || reponse == etat.enreg) return;
   doc.pose({Objet::Bouton, slot}, reponse, QStringLiteral("Modifier le lien"));
 }

@@ -27,7 +27,7 @@ class LinkActions {
 
  private:
   // The dialog that edits links of that kind, or null.
-  const RecordDialog& dialogue(const QString& type) const;
+  const LinkRecordDialog& dialogue(const QString& type) const;
 
   EditorEnvironment& env_;
 };

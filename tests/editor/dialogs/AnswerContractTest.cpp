@@ -122,8 +122,8 @@ class AnswerContractTest : public ::testing::Test {
          lienPage, "", "", lienPage},
         {"Lien_page, new link",
          [this, lienPage] {
-           contexte.nouveau_lien = true;
-           return opened(std::make_unique<Lien_page>(lienPage, contexte, LinkDialogSeams{}, LinkDialogServices{}));
+           return opened(std::make_unique<Lien_page>(lienPage, contexte, LinkDialogSeams{.request = LinkRequest::New},
+                                                     LinkDialogServices{}));
          },
          lienPage, "", "", ""},
         {"Lien_Texte", link<Lien_Texte>(genre::kLienTexte), enreg_defaut(genre::kLienTexte), "", "",
@@ -145,8 +145,7 @@ class AnswerContractTest : public ::testing::Test {
          lienSortie, "", "", lienSortie, {}, "btn_Ok"},
         {"Aspect_Bouton, new link",
          [c, lienSortie] {
-           c->nouveau_lien = true;
-           return opened(std::make_unique<Aspect_Bouton>(lienSortie, *c, nullptr));
+           return opened(std::make_unique<Aspect_Bouton>(lienSortie, *c, nullptr, LinkRequest::New));
          },
          lienSortie, "", "", "", {}, "btn_Ok"},
         // The page and project dialogs: the close box hands an existing record back, and cancels a new one.
@@ -260,7 +259,6 @@ TEST_F(AnswerContractTest, EachWayOfClosingADialogHandsBackItsAnswer) {
       SCOPED_TRACE("close box");
       EXPECT_EQ(answerOf(row, Way::CloseBox), row.closeBox);
     }
-    EXPECT_FALSE(contexte.nouveau_lien) << "a new link's mark outlives its dialog";
   }
 }
 

@@ -136,10 +136,10 @@ TEST_F(LinkDialogTest, CancelEscapeAndCloseBox) {
     EXPECT_EQ(d->reponse(), enreg);
   }
   {
-    // A new link's close box cancels; the mark is the new link's alone.
-    contexte.nouveau_lien = true;
-    auto d = ouvre<Lien_vignette>(enreg);
-    EXPECT_FALSE(contexte.nouveau_lien);
+    // A new link's close box cancels.
+    LinkDialogSeams nouveau = seams();
+    nouveau.request = LinkRequest::New;
+    auto d = std::make_unique<Lien_vignette>(enreg, contexte, nouveau, services());
     d->show();
     d->close();
     EXPECT_EQ(d->reponse(), QString());

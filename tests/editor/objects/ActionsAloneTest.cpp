@@ -64,20 +64,17 @@ TEST_F(ActionsAlone, AFormatDialogPreviewsAndAlwaysHandsTheCanvasBack) {
   EXPECT_EQ(lit_champ(cle::kLigneTitre, env_.document().unique(Objet::Titre).enreg), QStringLiteral("cours"));
 }
 
-// The dialog of a new link sees the new-link mark, which is down again once it closes; a link
-// being modified never raises it.
+// The dialog of a new link is told so; a link being modified never is.
 TEST_F(ActionsAlone, OnlyANewLinksDialogSeesTheNewLinkMark) {
   QList<bool> marques;
   QStringList reponses = {QString(), QStringLiteral("confirme"), QStringLiteral("confirme")};
-  env_.dialogues().lien = [&](const QString& enreg) {
-    marques << env_.contexte().nouveau_lien;
+  env_.dialogues().lien = [&](const QString& enreg, LinkRequest demande) {
+    marques << (demande == LinkRequest::New);
     return reponses.takeFirst().isEmpty() ? QString() : ecrit_champ(cle::kInfoBulle, enreg, QStringLiteral("Suite"));
   };
   liens_.ajoute(genre::kLienWeb);
-  EXPECT_FALSE(env_.contexte().nouveau_lien);
   EXPECT_EQ(env_.document().bouton_libre(), 0) << "a cancel keeps the slot free";
   liens_.ajoute(genre::kLienWeb);
-  EXPECT_FALSE(env_.contexte().nouveau_lien);
   ASSERT_TRUE(env_.document().bouton(0).present);
   liens_.modifie(0);
   EXPECT_EQ(marques, (QList<bool>{true, true, false}));

@@ -178,10 +178,14 @@ TEST_F(LinkActionsTest, TheCloseBoxOfANewLinksDialogCancels) {
   const QString existant = record("lien son", {{"[FICHIER_SON]", "bip.wav"}});
   ouvre_page({existant});
   EditorDialogs& d = fenetre_->dialogues;
-  d.aspect_bouton = [this](const QString& e) { return Aspect_Bouton::demande(e, fenetre_->contexte(), fenetre_.get()); };
-  d.lien = [this](const QString& e) {
-    return LinkDialogs::demande(e, fenetre_->contexte(), LinkDialogSeams{fenetre_->dialogues.aspect_bouton, {}},
-                                fenetre_.get());
+  d.aspect_bouton = [this](const QString& e, LinkRequest r) {
+    return Aspect_Bouton::demande(e, fenetre_->contexte(), fenetre_.get(), r);
+  };
+  d.lien = [this](const QString& e, LinkRequest r) {
+    const RecordDialog aspect = [this](const QString& a) {
+      return fenetre_->dialogues.aspect_bouton(a, LinkRequest::Existing);
+    };
+    return LinkDialogs::demande(e, fenetre_->contexte(), LinkDialogSeams{aspect, {}, {}, r}, fenetre_.get());
   };
   const auto ferme = [](QWidget* w) { w->close(); };
   const struct {
@@ -223,6 +227,25 @@ TEST_F(LinkActionsTest, TheCloseBoxOfANewLinksDialogCancels) {
   action("Mc_Modifier")->trigger();
   EXPECT_EQ(doc().bouton(0).enreg, existant);
   EXPECT_EQ(pas(), 1);
+}
+
+// The main window's own wiring: a new link's dialog, or the button aspect dialog alone on a new
+// end-of-presentation link, is told it is new, so its close box adds nothing.
+TEST_F(LinkActionsTest, TheWindowTellsANewLinksDialogItIsNew) {
+  ecrit_page("depart.dat", QStringList{page_vide()});
+  ouvre();
+  const auto ferme = [](QWidget* w) { w->close(); };
+  const struct {
+    const char* menu;
+    const char* dialogue;
+  } cases[] = {{"m_lien_son", "Lien_son"}, {"m_lien_page", "Lien_page"}, {"m_lien_terminer", "Aspect_Bouton"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.menu);
+    DialogDriver::whenShown(QString::fromUtf8(c.dialogue), ferme);
+    action(c.menu)->trigger();
+    EXPECT_EQ(pas(), 0);
+    EXPECT_FALSE(doc().bouton(0).present);
+  }
 }
 
 TEST_F(LinkActionsTest, ACancelledLinkLeavesItsSlotToTheNextOne) {

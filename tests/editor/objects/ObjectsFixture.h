@@ -31,8 +31,8 @@ class ObjectsTest : public CanvasTest {
     d.titre_forme = format(titreRequetes_, titreReponses_);
     d.texte_forme = format(texteRequetes_, texteReponses_);
     d.proprietes = fake(proprietes_);
-    d.aspect_bouton = fake(aspectBouton_);
-    d.lien = fake(lien_);
+    d.aspect_bouton = fakeLien(aspectBouton_);
+    d.lien = fakeLien(lien_);
     d.selection_image = fake(image_);
     d.selection_video = fake(video_);
     d.selection_son = fake(son_);
@@ -44,6 +44,11 @@ class ObjectsTest : public CanvasTest {
       f.requetes << enreg;
       return next(f.reponses);
     };
+  }
+
+  // The same for a link's dialog, whatever it is told of the link.
+  static LinkRecordDialog fakeLien(Fake& f) {
+    return [dialogue = fake(f)](const QString& enreg, LinkRequest) { return dialogue(enreg); };
   }
 
   static FormatDialog format(QStringList& requetes, std::deque<Format>& reponses) {
