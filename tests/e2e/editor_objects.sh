@@ -9,16 +9,8 @@ start_window_manager
 use_french_keyboard
 
 # A program folder as shipped, without the demo, and a presentation whose start page is empty.
-prog="$E2E_TMP/prog"
-mkdir -p "$prog"
-(cd "$SCENOVA_PROGRAM_DIR" && tar cf - --exclude=./demo .) | (cd "$prog" && tar xf -)
-[ -x "$prog/atelivo3" ] || fail "no atelivo3 in $SCENOVA_PROGRAM_DIR"
+prog=$(make_editor_folder)
 [ -x "$prog/scenova3" ] || fail "no scenova3 in $SCENOVA_PROGRAM_DIR"
-rm -rf "$prog/_ressources/defaut"
-mkdir -p "$prog/_ressources/defaut"
-for sub in image scenario son texte vignette video exe document; do mkdir -p "$prog/classe/$sub"; done
-write_records "$prog/classe/descr.txt" "$(project_record "Ma classe" classe)"
-write_records "$prog/_ressources/defaut/Récent.txt" "[RECENT1]$prog/classe/|[RECENT2]|[RECENT3]|[RECENT4]|"
 page=$(page_record depart.dat 65280)   # green
 write_records "$prog/classe/scenario/depart.dat" "$page"
 
