@@ -198,68 +198,93 @@ void montre_image(ImagePage* image, const QString& record, const Apparence& appa
   image->show();
 }
 
-void montre_bouton(LinkSlot& slot, const QString& r, const Apparence& apparence) {
-  cache_bouton(slot);
-  BoutonPage* btn = slot.btn;
-  btn->clearSymbol();
-  if (!btn->caption().isEmpty()) btn->setCaption(QString(), QFont(), Qt::black);
-  btn->setFond(QColor());
-  btn->setBordure(apparence.bordures);
-  btn->setGeometry(place(cle::kBtnX, r), place(cle::kBtnY, r), longueur(cle::kBtnLargeur, r),
-                   longueur(cle::kBtnHauteur, r));
-  btn->show();
+LinkLook aspect_lien(const QString& r, const Apparence& apparence) {
+  LinkLook l;
+  l.zone = QRect(place(cle::kBtnX, r), place(cle::kBtnY, r), longueur(cle::kBtnLargeur, r), longueur(cle::kBtnHauteur, r));
+  l.bordure = apparence.bordures;
+  l.bulle = bulle(r, apparence);
   const QString aspect = lit_champ(cle::kBtnAspect, r);
-  if (aspect == u"invisible" && apparence.zonesInvisiblesMontrees) {
-    btn->setCaption(kZoneInvisible, police(QStringLiteral("Arial"), 8), Qt::black);
+  if (aspect == u"invisible") {
+    if (apparence.zonesInvisiblesMontrees) {
+      l.legende = true;
+      l.fond = kFondZoneInvisible;
+    }
   } else if (aspect == u"symbole") {
     double code = 0, size = 0, colour = 0;
     // The symbol takes its own size, whatever the record's width and height say.
     if (nombre_symbole(cle::kBtnCodeSymbole, r, apparence, &code) &&
         nombre_symbole(cle::kBtnTailleSymbole, r, apparence, &size) &&
-        nombre_symbole(cle::kBtnCouleur, r, apparence, &colour))
-      btn->setSymbol(arrondi(code), PageLimits::points(size), couleur_nombre(colour));
+        nombre_symbole(cle::kBtnCouleur, r, apparence, &colour)) {
+      l.symbole = true;
+      l.code = arrondi(code);
+      l.points = PageLimits::points(size);
+      l.couleur = couleur_nombre(colour);
+      l.zone.setSize(SymbolLabel::glyphSize(l.code, l.points));
+    }
+    double ombre = 0;
+    if (actif(cle::kBtnOmbre, r) && l.code != 0 && nombre_symbole(cle::kBtnOmbreCouleur, r, apparence, &ombre)) {
+      l.ombreSymbole = true;
+      l.pointsOmbre = PageLimits::points(lit_nombre_champ(cle::kBtnTailleSymbole, r));
+      l.couleurOmbre = couleur_nombre(ombre);
+      const double offset = decalage_ombre(l.pointsOmbre);
+      l.ombre = QRect(QPoint(qRound(l.zone.x() + offset), qRound(l.zone.y() + offset)),
+                      SymbolLabel::glyphSize(l.code, l.pointsOmbre));
+    }
+  } else if (aspect == u"cadre") {
+    l.cadre = true;
+    l.forme = lit_entier_champ(cle::kBtnFormeCadre, r);
+    // Drawn at least 1 pixel wide.
+    l.epaisseur = qBound(1, PageLimits::lineWidth(lit_nombre_champ(cle::kBtnEpaisseurCadre, r)), FrameShape::kMaxLineWidth);
+    l.couleurCadre = couleur(cle::kBtnCouleur, r);
+    if (actif(cle::kBtnOmbre, r)) {
+      l.ombreCadre = true;
+      l.couleurOmbreCadre = couleur(cle::kBtnOmbreCouleur, r);
+    }
   }
-  montre_aspect_bouton(slot, r, apparence);
-  btn->raise();
-  btn->setToolTip(bulle(r, apparence));
+  return l;
 }
 
-void montre_aspect_bouton(LinkSlot& slot, const QString& r, const Apparence& apparence) {
+QString legende_zone_invisible() { return kZoneInvisible; }
+
+void montre_bouton(LinkSlot& slot, const QString& r, const Apparence& apparence) {
+  montre_aspect(slot, aspect_lien(r, apparence));
+}
+
+void montre_aspect(LinkSlot& slot, const LinkLook& l) {
+  cache_bouton(slot);
   BoutonPage* btn = slot.btn;
-  const QString aspect = lit_champ(cle::kBtnAspect, r);
-  if (aspect == u"invisible") {
-    if (apparence.zonesInvisiblesMontrees) btn->setFond(kFondZoneInvisible);
-  } else if (aspect == u"cadre") {
-    const int shape = lit_entier_champ(cle::kBtnFormeCadre, r);
-    const int width = PageLimits::lineWidth(lit_nombre_champ(cle::kBtnEpaisseurCadre, r));
-    const QRect box = btn->geometry();
+  btn->clearSymbol();
+  if (l.legende) btn->setCaption(kZoneInvisible, police(QStringLiteral("Arial"), 8), Qt::black);
+  else if (!btn->caption().isEmpty()) btn->setCaption(QString(), QFont(), Qt::black);
+  btn->setFond(l.fond);
+  btn->setBordure(l.bordure);
+  btn->setGeometry(l.zone);
+  btn->show();
+  if (l.symbole) btn->setSymbol(l.code, l.points, l.couleur);
+  if (l.cadre) {
     FrameShape* cadre = cadre_de(slot, false);
-    cadre->setShape(shape);
-    cadre->setLineWidth(width);
-    cadre->setLineColor(couleur(cle::kBtnCouleur, r));
-    cadre->setGeometry(box);
+    cadre->setShape(l.forme);
+    cadre->setLineWidth(l.epaisseur);
+    cadre->setLineColor(l.couleurCadre);
+    cadre->setGeometry(l.zone);
     cadre->show();
-    if (actif(cle::kBtnOmbre, r)) {
+    if (l.ombreCadre) {
       FrameShape* ombre = cadre_de(slot, true);
-      ombre->setShape(shape);
-      ombre->setLineWidth(cadre->lineWidth());
-      ombre->setLineColor(couleur(cle::kBtnOmbreCouleur, r));
-      // Moved by the width of the line as drawn (a width of 0 draws 1 pixel).
-      const int d = cadre->lineWidth();
-      ombre->setGeometry(box.translated(d, d));
+      ombre->setShape(l.forme);
+      ombre->setLineWidth(l.epaisseur);
+      ombre->setLineColor(l.couleurOmbreCadre);
+      ombre->setGeometry(l.boiteOmbreCadre());
       ombre->lower();
       ombre->show();
     }
-  } else if (aspect == u"symbole") {
-    double colour = 0;
-    if (actif(cle::kBtnOmbre, r) && btn->code() != 0 && nombre_symbole(cle::kBtnOmbreCouleur, r, apparence, &colour)) {
-      const double size = PageLimits::points(lit_nombre_champ(cle::kBtnTailleSymbole, r));
-      SymbolLabel* ombre = ombre_de(slot);
-      ombre->setSymbol(btn->code(), size, couleur_nombre(colour));
-      const double offset = decalage_ombre(size);
-      ombre->move(qRound(btn->x() + offset), qRound(btn->y() + offset));
-      ombre->show();
-      ombre->stackUnder(btn);
-    }
   }
+  if (l.ombreSymbole) {
+    SymbolLabel* ombre = ombre_de(slot);
+    ombre->setSymbol(l.code, l.pointsOmbre, l.couleurOmbre);
+    ombre->move(l.ombre.topLeft());
+    ombre->show();
+    ombre->stackUnder(btn);
+  }
+  btn->raise();
+  btn->setToolTip(l.bulle);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Apparence.h"
+#include "LinkLook.h"
 
 #include <QRect>
 #include <QString>
@@ -58,6 +59,6 @@ void montre_image(ImagePage* image, const QString& record, const Apparence& appa
 
 // Shows link button record on its slot: the hot zone at its place, then its look and tooltip.
 void montre_bouton(LinkSlot& slot, const QString& record, const Apparence& apparence);
-// Draws the look of a shown button around its hot zone: frame and shadow, symbol shadow, or the
-// filled zone of an invisible button in the editor.
-void montre_aspect_bouton(LinkSlot& slot, const QString& record, const Apparence& apparence);
+// Shows a button's look on its slot: the hot zone, then around it the frame and its shadow, the
+// symbol's shadow, or the filled zone of an invisible button in the editor.
+void montre_aspect(LinkSlot& slot, const LinkLook& look);

@@ -24,19 +24,25 @@ void BoutonPage::setBordure(bool on) {
   update();
 }
 
+void BoutonPage::paintZone(QPainter& painter, const QSize& size, const QColor& fond, const QString& caption,
+                           const QFont& captionFont, const QColor& captionColor, bool bordure) {
+  const QRect zone(QPoint(0, 0), size);
+  if (fond.isValid()) painter.fillRect(zone, fond);
+  if (!caption.isEmpty()) {
+    painter.setFont(captionFont);
+    painter.setPen(captionColor);
+    painter.drawText(zone, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption);
+  }
+  if (bordure) {
+    painter.setPen(Qt::black);
+    painter.drawRect(zone.adjusted(0, 0, -1, -1));
+  }
+}
+
 void BoutonPage::paintEvent(QPaintEvent* event) {
   {
     QPainter painter(this);
-    if (fond_.isValid()) painter.fillRect(rect(), fond_);
-    if (!caption_.isEmpty()) {
-      painter.setFont(captionFont_);
-      painter.setPen(captionColor_);
-      painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
-    }
-    if (bordure_) {
-      painter.setPen(Qt::black);
-      painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    paintZone(painter, size(), fond_, caption_, captionFont_, captionColor_, bordure_);
   }
   SymbolLabel::paintEvent(event);
 }

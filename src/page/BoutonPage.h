@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QPainter;
+
 // The hot zone of a link button: a symbol, or a transparent zone, that reports clicks. The editor
 // may also give it a thin border, a filled background and a centred caption.
 class BoutonPage : public SymbolLabel {
@@ -21,6 +23,11 @@ class BoutonPage : public SymbolLabel {
   // Draws (true) or not a 1-pixel border along the widget's edges.
   void setBordure(bool on);
   bool bordure() const { return bordure_; }
+
+  // Paints what the zone adds under its symbol (fill, caption, border) in a zone of that size at
+  // the painter's origin.
+  static void paintZone(QPainter& painter, const QSize& size, const QColor& fond, const QString& caption,
+                        const QFont& captionFont, const QColor& captionColor, bool bordure);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "EtiquettePage.h"
 #include "ImagePage.h"
+#include "LinkLayer.h"
 #include "core/TextFiles.h"
 #include "platform/Pictures.h"
 
@@ -51,6 +52,13 @@ void PageView::hideText() {
 void PageView::makeSlots(int n) {
   while (slots_.size() < n) slots_.append(createLinkSlot(this, static_cast<int>(slots_.size())));
 }
+
+LinkLayer* PageView::linkLayer() {
+  if (!liens_) liens_ = new LinkLayer(this);
+  return liens_;
+}
+
+QWidget* PageView::controlAt(const QPoint& pos) { return liens_ ? liens_->controlBelow(pos) : childAt(pos); }
 
 RecordFile PageView::recordFile(FileKind kind, const QString& name) const {
   return trouve_fichier(dossiers_, kind, name);

@@ -11,6 +11,7 @@
 
 class EtiquettePage;
 class ImagePage;
+class LinkLayer;
 struct Dossiers;
 
 // A page as both programs show it: the background (a picture from the top-left corner, the
@@ -58,6 +59,11 @@ class PageView : public QWidget {
   // Makes hidden slots until there are n.
   void makeSlots(int n);
 
+  // The layer that paints the page's link buttons, made on first use over the other controls.
+  LinkLayer* linkLayer();
+  // The control under that point of the page, the link layer left out (null: the page itself).
+  QWidget* controlAt(const QPoint& pos);
+
   // The file a record names in the subfolder of its kind.
   RecordFile recordFile(FileKind kind, const QString& name) const;
   // The text of a text file a record names (the name as given); empty when it names none or
@@ -83,4 +89,5 @@ class PageView : public QWidget {
   EtiquettePage* titreOmbre_;
   EtiquettePage* titre_;
   QList<LinkSlot> slots_;
+  LinkLayer* liens_ = nullptr;
 };

@@ -1,57 +1,34 @@
 #include "BoutonsLiens.h"
 
-#include "widgets/FrameShape.h"
-#include "widgets/SymbolLabel.h"
+#include "page/LinkLayer.h"
+#include "page/PageView.h"
 
-#include <QWidget>
-
-BoutonsLiens::BoutonsLiens(QWidget* fond) : QObject(fond), fond_(fond), pointeur_(Qt::PointingHandCursor) {
-  slots_.append(nouveau_slot(0));
-}
-
-BoutonsLiens::Slot BoutonsLiens::nouveau_slot(int i) {
-  Slot slot;
-  slot.widgets = createLinkSlot(fond_, i);
-  connect(slot.widgets.btn, &BoutonPage::clicked, this, [this, i] { emit clique(i); });
-  return slot;
+BoutonsLiens::BoutonsLiens(PageView* fond) : QObject(fond), couche_(fond->linkLayer()) {
+  connect(couche_, &LinkLayer::clicked, this, &BoutonsLiens::clique);
 }
 
 int BoutonsLiens::fn_BtnLibre() {
-  for (int i = 0; i < charges_; ++i)
-    if (slots_[i].widgets.btn->isHidden()) return i;
-  if (charges_ > kMaxIndex) return -1;
-  if (charges_ == slots_.size()) slots_.append(nouveau_slot(charges_));
-  return charges_++;
+  // A button stored but not drawn yet is still free.
+  const int i = static_cast<int>(records_.size());
+  if (i > 0 && !couche_->isShown(i - 1)) return i - 1;
+  if (i > kMaxIndex) return -1;
+  records_.append(QString());
+  return i;
 }
 
-void BoutonsLiens::set_record(int i, const QString& record) { slots_[i].record = record; }
+void BoutonsLiens::set_record(int i, const QString& record) { records_[i] = record; }
 
-QString BoutonsLiens::record(int i) const { return slots_[i].record; }
+QString BoutonsLiens::record(int i) const { return i >= 0 && i < records_.size() ? records_[i] : QString(); }
 
-void BoutonsLiens::aff_bouton(int i) {
-  Slot& slot = slots_[i];
-  montre_bouton(slot.widgets, slot.record, Apparence::Lecteur);
-  slot.widgets.btn->setCursor(pointeur_);
-}
+void BoutonsLiens::aff_bouton(int i) { couche_->setLook(i, aspect_lien(records_[i], Apparence::Lecteur)); }
 
-void BoutonsLiens::set_pointeur(const QCursor& cursor) {
-  pointeur_ = cursor;
-  for (int i = 0; i < charges_; ++i)
-    if (!slots_[i].widgets.btn->isHidden()) slots_[i].widgets.btn->setCursor(pointeur_);
-}
+void BoutonsLiens::set_pointeur(const QCursor& cursor) { couche_->setButtonCursor(cursor); }
+
+bool BoutonsLiens::affiche(int i) const { return couche_->isShown(i); }
+
+const LinkLook& BoutonsLiens::aspect(int i) const { return couche_->look(i); }
 
 void BoutonsLiens::decharge() {
-  for (int i = slots_.size() - 1; i >= 0; --i) {
-    Slot& slot = slots_[i];
-    slot.record.clear();
-    const LinkSlot& w = slot.widgets;
-    for (QWidget* widget : std::initializer_list<QWidget*>{w.btn, w.ombre, w.cadre, w.cadreOmbre}) {
-      if (!widget) continue;
-      widget->hide();
-      // The button may be the one whose click is running: delete it once that is over.
-      if (i >= kSlotsGardes) widget->deleteLater();
-    }
-  }
-  if (slots_.size() > kSlotsGardes) slots_.resize(kSlotsGardes);
-  charges_ = 1;
+  records_.clear();
+  couche_->clear();
 }

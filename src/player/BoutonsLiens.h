@@ -1,68 +1,52 @@
 #pragma once
 
-#include "page/AffichagePage.h"
-#include "page/BoutonPage.h"
+#include "page/LinkLook.h"
 
 #include <QCursor>
 #include <QObject>
 #include <QString>
 #include <QVector>
 
-class FrameShape;
-class SymbolLabel;
-class QWidget;
+class LinkLayer;
+class PageView;
 
-// The link-button slots of a page: each slot is the clickable button, the shadow of its symbol,
-// its frame and the frame's shadow, drawn from the link record the button holds.
+// The link buttons of the page shown: the link record each holds, and its look painted on the
+// page's link layer. Buttons are numbered from 0 in the order they are placed.
 class BoutonsLiens : public QObject {
   Q_OBJECT
 
  public:
-  // Highest slot index: the slot index is a 16-bit integer.
+  // Highest button index: the index is a 16-bit integer.
   static constexpr int kMaxIndex = 32767;
 
-  explicit BoutonsLiens(QWidget* fond);
+  explicit BoutonsLiens(PageView* fond);
 
-  // The index of a free slot, creating one when all are in use; -1 when none can be made.
+  // The index of a free button; -1 when none can be made.
   int fn_BtnLibre();
-  // Stores a link record in a slot.
+  // Stores a link record in a button.
   void set_record(int i, const QString& record);
-  // The link record of a slot.
+  // The link record of a button.
   QString record(int i) const;
-  // Draws the button of a slot from its record.
+  // Draws a button from its record.
   void aff_bouton(int i);
-  // Unloads every slot but the first, which is hidden.
+  // Forgets every button of the page.
   void decharge();
-  // Highest index of the loaded slots.
-  int nb_boutons() const { return charges_ - 1; }
+  // Highest index of the buttons placed (0 when there are none).
+  int nb_boutons() const { return qMax(1, static_cast<int>(records_.size())) - 1; }
 
   // The pointer shown over every button, those already drawn included.
   void set_pointeur(const QCursor& cursor);
 
-  // The controls of a slot, for tests and for the page's own use.
-  BoutonPage* btn(int i) const { return slots_[i].widgets.btn; }
-  SymbolLabel* btn_ombre(int i) const { return slots_[i].widgets.ombre; }
-  FrameShape* cadre(int i) const { return slots_[i].widgets.cadre; }
-  FrameShape* cadre_ombre(int i) const { return slots_[i].widgets.cadreOmbre; }
+  // The layer that paints the buttons and takes their clicks; button i as shown, for tests.
+  LinkLayer* couche() const { return couche_; }
+  bool affiche(int i) const;
+  const LinkLook& aspect(int i) const;
 
  signals:
-  // The button of a slot was clicked.
+  // Button i was clicked.
   void clique(int i);
 
  private:
-  struct Slot {
-    LinkSlot widgets;
-    QString record;
-  };
-
-  Slot nouveau_slot(int i);
-
-  // Unloaded slots keep their controls, hidden, up to this many, so that the next page's buttons
-  // need not be created again.
-  static constexpr int kSlotsGardes = 1024;
-
-  QWidget* fond_;
-  QVector<Slot> slots_;
-  int charges_ = 1;
-  QCursor pointeur_;
+  LinkLayer* couche_;
+  QVector<QString> records_;
 };

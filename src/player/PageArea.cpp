@@ -198,6 +198,6 @@ QImage PageArea::decodePicture(const QString& path) { return pictures_.load(path
 
 void PageArea::mousePressEvent(QMouseEvent* event) {
   pose_en_attente();
-  if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr) emit clique();
+  if (event->button() == Qt::LeftButton && controlAt(event->position().toPoint()) == nullptr) emit clique();
   event->accept();
 }

@@ -34,13 +34,13 @@ class FrameShape : public QWidget {
   // largest centred square.
   QRect outlineBox() const;
 
+  // Paints that outline in a box of that size at the painter's origin, as the widget paints it.
+  static void paint(QPainter& painter, const QSize& size, int shape, int lineWidth, const QColor& color);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void paintRectangle(QPainter& painter, const QRect& box) const;
-  void paintCurved(QPainter& painter, const QRect& box) const;
-
   int shape_ = Rectangle;
   int lineWidth_ = 1;
   QColor color_ = Qt::black;

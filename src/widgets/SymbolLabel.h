@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+class QPainter;
+
 #include "ClickZone.h"
 
 // One Wingdings symbol drawn in colour, sized to its glyph like an auto-sized label (the font's
@@ -31,6 +33,12 @@ class SymbolLabel : public ClickZone {
   QColor color() const { return color_; }
   // The size of the glyph.
   QSize sizeHint() const override;
+
+  // The size a symbol label takes for that code at that size in points (remembered per code and
+  // size: a page of many symbols measures each glyph once).
+  static QSize glyphSize(int code, double points);
+  // Paints a symbol as a label of that size at the painter's origin paints it.
+  static void paintGlyph(QPainter& painter, const QSize& size, int code, double points, const QColor& color);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -36,7 +36,7 @@ class Links : public PlayerTest {
     page("p", "depart.dat", QStringList{enreg_defaut(QStringLiteral("page"))} + records);
     ASSERT_TRUE(start());
   }
-  void click(int i) { clickOn(b().btn(i)); }
+  void click(int i) { clickLink(i); }
   BoutonsLiens& b() { return player_->boutons(); }
 
   QStringList started_;
@@ -44,61 +44,57 @@ class Links : public PlayerTest {
   std::optional<ScopedAssociationAnswer> associations_;
 };
 
-TEST_F(Links, SlotsAreReusedAcrossPages) {
+TEST_F(Links, ButtonsAreNumberedAnewOnEachPage) {
   const QString link = enreg_defaut(QStringLiteral("lien page"));
   page("p", "une.dat", {enreg_defaut(QStringLiteral("page")), link});
   startOn({link, link, link});
   EXPECT_EQ(b().nb_boutons(), 2);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(b().btn(i)->isVisible());
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(b().affiche(i));
   player_->charge_Page(player_->dossiers().scenario + "une.dat");
   EXPECT_EQ(b().nb_boutons(), 0);
-  EXPECT_TRUE(b().btn(0)->isVisible());
+  EXPECT_TRUE(b().affiche(0));
 }
 
 TEST_F(Links, DefaultSymbolWithItsShadow) {
   startOn({enreg_defaut(QStringLiteral("lien sortie"))});
-  SymbolLabel* btn = b().btn(0);
-  SymbolLabel* ombre = b().btn_ombre(0);
-  ASSERT_NE(ombre, nullptr);
-  EXPECT_EQ(btn->code(), 240);
-  EXPECT_EQ(btn->pos(), QPoint(20, 20));
-  EXPECT_EQ(btn->color(), QColor(0, 0, 255));
-  EXPECT_EQ(ombre->color(), QColor(255, 255, 255));
-  EXPECT_EQ(ombre->pos(), QPoint(23, 23));  // 40 / 15 = 2.67 pixels, rounded
-  EXPECT_TRUE(ombre->isVisible());
-  EXPECT_EQ(btn->toolTip(), QStringLiteral(" Terminer la présentation "));
-  // The clickable symbol lies over its shadow.
-  EXPECT_GT(player_->fond()->children().indexOf(btn), player_->fond()->children().indexOf(ombre));
+  const LinkLook& btn = b().aspect(0);
+  EXPECT_TRUE(btn.symbole);
+  EXPECT_EQ(btn.code, 240);
+  EXPECT_EQ(btn.zone.topLeft(), QPoint(20, 20));
+  EXPECT_EQ(btn.zone.size(), SymbolLabel::glyphSize(240, 40));
+  EXPECT_EQ(btn.couleur, QColor(0, 0, 255));
+  EXPECT_TRUE(btn.ombreSymbole);
+  EXPECT_EQ(btn.couleurOmbre, QColor(255, 255, 255));
+  EXPECT_EQ(btn.ombre.topLeft(), QPoint(23, 23));  // 40 / 15 = 2.67 pixels, rounded
+  EXPECT_EQ(btn.bulle, QStringLiteral(" Terminer la présentation "));
 }
 
 TEST_F(Links, FramesInTheirShapesWithShadowsOffsetByTheLineWidth) {
   const QString frame = record(QStringLiteral("lien page"), {{"[BTN_ASPECT]", "cadre"}, {"[BTN_FORME_CADRE]", "3"}, {"[BTN_EPAISSEUR_CADRE]", "4"},
                                                              {"[BTN_X]", "100"}, {"[BTN_Y]", "50"}, {"[BTN_LARGEUR]", "80"}, {"[BTN_HAUTEUR]", "40"}});
   startOn({frame});
-  FrameShape* cadre = b().cadre(0);
-  FrameShape* ombre = b().cadre_ombre(0);
-  ASSERT_TRUE(cadre && ombre);
-  EXPECT_EQ(cadre->geometry(), QRect(100, 50, 80, 40));
-  EXPECT_EQ(ombre->geometry(), QRect(104, 54, 80, 40));
-  EXPECT_EQ(cadre->shape(), 3);
-  EXPECT_EQ(cadre->lineWidth(), 4);
-  EXPECT_EQ(cadre->outlineBox().size(), QSize(40, 40));  // a circle uses the smaller side
-  EXPECT_EQ(b().btn(0)->geometry(), QRect(100, 50, 80, 40));
-  EXPECT_EQ(b().btn(0)->code(), 0);
+  const LinkLook& cadre = b().aspect(0);
+  ASSERT_TRUE(cadre.cadre && cadre.ombreCadre);
+  EXPECT_EQ(cadre.zone, QRect(100, 50, 80, 40));
+  EXPECT_EQ(cadre.boiteOmbreCadre(), QRect(104, 54, 80, 40));
+  EXPECT_EQ(cadre.forme, 3);
+  EXPECT_EQ(cadre.epaisseur, 4);
+  EXPECT_EQ(b().aspect(0).zone, QRect(100, 50, 80, 40));
+  EXPECT_EQ(b().aspect(0).code, 0);
 }
 
 TEST_F(Links, InvisibleZonesAndTooltips) {
   startOn({record(QStringLiteral("lien page"), {{"[BTN_ASPECT]", "invisible"}, {"[INFO_BULLE]", "Suite"}}),
            record(QStringLiteral("lien page"), {{"[BTN_ASPECT]", "invisible"}, {"[INFO_BULLE]", "   "}}),
            record(QStringLiteral("lien page"), {{"[BTN_CODE_SYMBOLE]", "flèche"}, {"[BTN_LARGEUR]", "30"}})});
-  EXPECT_EQ(b().btn(0)->toolTip(), QStringLiteral(" Suite "));
-  EXPECT_EQ(b().btn(0)->code(), 0);
-  EXPECT_EQ(b().btn(0)->size(), QSize(50, 50));
-  EXPECT_EQ(b().btn(1)->toolTip(), QString());
+  EXPECT_EQ(b().aspect(0).bulle, QStringLiteral(" Suite "));
+  EXPECT_EQ(b().aspect(0).code, 0);
+  EXPECT_EQ(b().aspect(0).zone.size(), QSize(50, 50));
+  EXPECT_EQ(b().aspect(1).bulle, QString());
   // A symbol whose code is not a number keeps its clickable zone and draws nothing.
-  EXPECT_EQ(b().btn(2)->code(), 0);
-  EXPECT_EQ(b().btn(2)->size(), QSize(30, 50));
-  EXPECT_TRUE(b().btn(2)->isVisible());
+  EXPECT_EQ(b().aspect(2).code, 0);
+  EXPECT_EQ(b().aspect(2).zone.size(), QSize(30, 50));
+  EXPECT_TRUE(b().affiche(2));
 }
 
 TEST_F(Links, PageLinkFollowsAndAMissingTargetDoesNothing) {
@@ -128,7 +124,7 @@ TEST_F(Links, TextLinkTogglesTheSharedZone) {
   EXPECT_TRUE(zone->isVisible());
   EXPECT_EQ(zone->text(), QStringLiteral("texte du lien"));
   EXPECT_EQ(zone->pos(), QPoint(300, 100));
-  EXPECT_EQ(b().btn(0)->pos(), QPoint(20, 20));
+  EXPECT_EQ(b().aspect(0).zone.topLeft(), QPoint(20, 20));
   EXPECT_TRUE(commands().join(u'\n').contains(QStringLiteral("play canal_son")));
   EXPECT_EQ(player_->medias().son_enregistre(), QString());  // a text's sound is not registered
 }
@@ -186,7 +182,7 @@ TEST_F(Links, ApplicationQuestionDuringALoadShowsOverAPaintedPage) {
     painted = player_->fond()->updatesEnabled();
     corner = player_->grab().toImage().pixelColor(player_->fond()->mapTo(player_.get(), QPoint(600, 400)));
   });
-  clickOnLater(b().btn(0));
+  clickLinkLater(0);
   player_->charge_Page(player_->dossiers().scenario + "lente.dat");
   EXPECT_EQ(question, QStringLiteral("Lancer le jeu ?"));
   EXPECT_TRUE(painted);

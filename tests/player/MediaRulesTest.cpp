@@ -97,7 +97,7 @@ TEST_F(MediaRules, EndOfASoundGivesWayToASoundStartedMeanwhile) {
     withMusic({0});
     page("p", "autre.dat", {enreg_defaut(QStringLiteral("page")), record(QStringLiteral("son"), {{"[FICHIER_SON]", "ok.wav"}})});
     startOn({son_, record(QString::fromUtf8(c.link), {{"[FICHIER_PAGE]", "autre.dat"}, {"[FICHIER_SON]", "ok.wav"}})});
-    clickOnLater(player_->boutons().btn(0));
+    clickLinkLater(0);
     commands();
     endOf(&MediasPage::tick_son);
     const QStringList sent = commands();
@@ -117,9 +117,9 @@ TEST_F(MediaRules, EndOfAVideoGivesWayToAPageLoadedMeanwhile) {
   page("p", "autre.dat", {enreg_defaut(QStringLiteral("page")), record(QStringLiteral("vidéo"), {{"[FICHIER_VIDEO]", "film.mp4"}})});
   startOn({record(QStringLiteral("lien vidéo"), {{"[FICHIER_VIDEO]", "film.mp4"}, {"[BTN_X]", "400"}}),
            record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "autre.dat"}, {"[BTN_X]", "500"}})});
-  clickOn(player_->boutons().btn(0));
+  clickLink(0);
   ASSERT_TRUE(player_->fond()->support_video()->isVisible());
-  clickOnLater(player_->boutons().btn(1));
+  clickLinkLater(1);
   commands();
   endOf(&MediasPage::tick_video);
   EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart|autre"));
@@ -163,7 +163,7 @@ TEST_F(MediaRules, SilentVideoPausesNothingAndAVideoWithSoundPausesBoth) {
   EXPECT_EQ(count(sent, QStringLiteral("Pause canal_son")), 0);
   EXPECT_TRUE(player_->fond()->support_video()->isVisible());
   EXPECT_EQ(player_->fond()->support_video()->geometry(), QRect(0, 0, 320, 240));
-  clickOn(player_->boutons().btn(0));  // replaces the silent video with one that has sound
+  clickLink(0);  // replaces the silent video with one that has sound
   sent = commands();
   EXPECT_TRUE(sent.contains(QStringLiteral("Close canal_video")));
   EXPECT_TRUE(sent.contains(QStringLiteral("Pause canal_musfond")));
@@ -180,14 +180,14 @@ TEST_F(MediaRules, SoundLinkThatFailsStaysRegisteredUntilThePageIsClicked) {
   withMusic({});
   startOn({record(QStringLiteral("lien son"), {{"[FICHIER_SON]", "absent.wav"}}),
            record(QStringLiteral("lien son"), {{"[FICHIER_SON]", "ok.wav"}, {"[BTN_X]", "200"}})});
-  clickOn(player_->boutons().btn(0));
+  clickLink(0);
   EXPECT_FALSE(player_->medias().son_enregistre().isEmpty());
   commands();
-  clickOn(player_->boutons().btn(1));
+  clickLink(1);
   EXPECT_TRUE(commands().isEmpty());
   clickOn(player_->fond(), QPoint(600, 20));
   commands();
-  clickOn(player_->boutons().btn(1));
+  clickLink(1);
   EXPECT_TRUE(any(commands(), QStringLiteral("ok.wav")));
 }
 

@@ -130,8 +130,8 @@ TEST_F(PageDisplay, TextFileChangedBetweenLoadsShowsItsNewText) {
   player_->charge_Page(player_->dossiers().scenario + "depart.dat");
   EXPECT_EQ(shown->text(), QStringLiteral("deux"));
   text("p", "a.txt", QStringLiteral("trois"));
-  clickOn(player_->boutons().btn(0));  // hides the shown text
-  clickOn(player_->boutons().btn(0));
+  clickLink(0);  // hides the shown text
+  clickLink(0);
   EXPECT_EQ(shown->text(), QStringLiteral("trois"));
 }
 
@@ -172,7 +172,7 @@ TEST_F(PageDisplay, ObjectsAreDrawnInFileOrderAndUnknownLinesSkipped) {
                            QStringLiteral("[TYPE]inconnu|[X]1|"), kPageBleue,
                            record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "T"}})});
   ASSERT_TRUE(start());
-  EXPECT_TRUE(player_->boutons().btn(0)->isVisible());
+  EXPECT_TRUE(player_->boutons().affiche(0));
   EXPECT_TRUE(player_->fond()->etiq_titre()->isVisible());
   EXPECT_EQ(player_->fond()->size(), QSize(640, 480));
 }
@@ -219,7 +219,7 @@ TEST_F(PageDisplay, NumbersBeyondAPageAreBroughtWithinIt) {
     QRect expected;
   } cases[] = {
       {"[TYPE]lien sortie|[BTN_X]0|[BTN_Y]340|[BTN_LARGEUR]50|[BTN_HAUTEUR]5013158600|",
-       [&] { return player_->boutons().btn(0)->geometry(); }, QRect(0, 340, 50, 32767)},
+       [&] { return player_->boutons().aspect(0).zone; }, QRect(0, 340, 50, 32767)},
       {"[TYPE]texte|[FICHIER_TEXTE]ACCUEIL.TXT|[X]50|[Y]118|[LARGEUR]99999999999|[HAUTEUR]395|[TAILLE]13|[OMBRE]1|",
        [&] { return fond->zone_texte()->geometry(); }, QRect(50, 118, 32767, 395)},
       {"[TYPE]vignette|[FICHIER_VIGNETTE]chat.jpg|[X]505|[Y]300|[LARGEUR]160|[HAUTEUR]99999999999|[RAPPORT]1.333|",
@@ -228,7 +228,7 @@ TEST_F(PageDisplay, NumbersBeyondAPageAreBroughtWithinIt) {
        QRect((player_->width() - 800) / 2, player_->height() / 2, 800, 0)},
       {"[TYPE]lien texte|[BTN_ASPECT]cadre|[BTN_X]0|[BTN_Y]0|[BTN_LARGEUR]50|[BTN_HAUTEUR]50|[BTN_FORME_CADRE]1|"
        "[BTN_EPAISSEUR_CADRE]99999999999|[BTN_OMBRE]1|",
-       [&] { return player_->boutons().cadre_ombre(0)->geometry(); }, QRect(32767, 32767, 50, 50)},
+       [&] { return player_->boutons().aspect(0).boiteOmbreCadre(); }, QRect(32767, 32767, 50, 50)},
       {"[TYPE]titre|[LIGNE_TITRE]Titre|[X]-99999999999|[Y]99999999999|[TAILLE]99999999999|[OMBRE]1|",
        [&] { return QRect(fond->etiq_titre()->pos(), QSize(1, 1)); }, QRect(-32767, 32767, 1, 1)},
   };

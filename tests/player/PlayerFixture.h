@@ -4,6 +4,8 @@
 #include "core/Record.h"
 #include "core/TextFiles.h"
 #include "platform/Mci.h"
+#include "page/LinkLayer.h"
+#include "player/BoutonsLiens.h"
 #include "player/Scenova.h"
 
 #include <QApplication>
@@ -86,6 +88,13 @@ class PlayerTest : public ::testing::Test {
   // The same click, run by the event loop the next time it runs pending events.
   void clickOnLater(QWidget* widget, QPoint at = QPoint(-1, -1)) {
     QTimer::singleShot(0, player_.get(), [this, widget, at] { clickOn(widget, at); });
+  }
+  // A left click through the window at the centre of link button i.
+  void clickLink(int i) {
+    clickOn(player_->boutons().couche(), player_->boutons().aspect(i).zone.center());
+  }
+  void clickLinkLater(int i) {
+    QTimer::singleShot(0, player_.get(), [this, i] { clickLink(i); });
   }
 
   // Runs `look` on the next modal dialog that opens during the test (once it is shown), then

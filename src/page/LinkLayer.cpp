@@ -1,0 +1,209 @@
+#include "LinkLayer.h"
+
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+// Beyond this many zones to repaint, one repaint of the whole layer is cheaper than their union.
+constexpr int kZonesAvantTout = 32;
+
+}  // namespace
+
+// The shadows of the frames, under every other control of the page. Each shadow was lowered in
+// turn under the others: the last button's lies lowest.
+class LinkLayer::FrameShadows : public QWidget {
+ public:
+  FrameShadows(QWidget* page, const LinkLayer& layer) : QWidget(page), layer_(layer) {
+    setObjectName(QStringLiteral("ombres_cadres"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(page->rect());
+    lower();
+    show();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    for (int i = layer_.count() - 1; i >= 0; --i) {
+      if (!layer_.isShown(i)) continue;
+      const LinkLook& l = layer_.look(i);
+      if (l.ombreCadre && l.boiteOmbreCadre().intersects(dirty)) peint_ombre_cadre(painter, l);
+    }
+  }
+
+ private:
+  const LinkLayer& layer_;
+};
+
+LinkLayer::LinkLayer(QWidget* page) : QWidget(page) {
+  setObjectName(QStringLiteral("liens"));
+  setMouseTracking(true);
+  setGeometry(page->rect());
+  ombres_ = new FrameShadows(page, *this);
+  page->installEventFilter(this);
+  raise();
+  show();
+}
+
+void LinkLayer::setLook(int i, const LinkLook& look) {
+  if (i == count()) boutons_.append(Bouton{});
+  Bouton& b = boutons_[i];
+  if (b.shown) repaint_zone(b.look);
+  b.look = look;
+  b.shown = true;
+  repaint_zone(b.look);
+}
+
+void LinkLayer::hideButton(int i) {
+  if (!isShown(i)) return;
+  boutons_[i].shown = false;
+  repaint_zone(boutons_[i].look);
+}
+
+void LinkLayer::clear() {
+  if (boutons_.isEmpty()) return;
+  boutons_.clear();
+  presse_ = -1;
+  if (surBouton_) {
+    surBouton_ = false;
+    unsetCursor();
+  }
+  update();
+  ombres_->update();
+}
+
+void LinkLayer::repaint_zone(const LinkLook& look) {
+  // While the page loads with its updates off, nothing is recorded.
+  if (!updatesEnabled()) return;
+  if (zonesEnAttente_ > kZonesAvantTout) return;
+  if (++zonesEnAttente_ > kZonesAvantTout) {
+    update();
+    ombres_->update();
+    return;
+  }
+  update(look.etendue());
+  if (look.ombreCadre) ombres_->update(look.boiteOmbreCadre());
+}
+
+int LinkLayer::buttonAt(const QPoint& pos) const {
+  for (int i = count() - 1; i >= 0; --i)
+    if (boutons_[i].shown && boutons_[i].look.zone.contains(pos)) return i;
+  return -1;
+}
+
+QWidget* LinkLayer::controlBelow(const QPoint& pos) {
+  QWidget* page = parentWidget();
+  setAttribute(Qt::WA_TransparentForMouseEvents, true);
+  QWidget* below = page->childAt(pos);
+  setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  return below;
+}
+
+void LinkLayer::setButtonCursor(const QCursor& cursor) {
+  curseur_ = cursor;
+  if (surBouton_) setCursor(curseur_);
+}
+
+void LinkLayer::paintEvent(QPaintEvent* event) {
+  zonesEnAttente_ = 0;
+  QPainter painter(this);
+  const QRect dirty = event->rect();
+  for (const Bouton& b : std::as_const(boutons_))
+    if (b.shown && b.look.etendue().intersects(dirty)) peint_lien(painter, b.look);
+}
+
+// The event goes on to the control beneath (the page itself when none), which may pass it on to
+// the page as usual. True when it was accepted there.
+bool LinkLayer::forward(QMouseEvent* event) {
+  QWidget* target = cible_ ? cible_.data() : nullptr;
+  if (!target) {
+    QWidget* below = controlBelow(mapToParent(event->position().toPoint()));
+    target = below ? below : parentWidget();
+  }
+  QWidget* page = parentWidget();
+  const QPointF inPage = mapToParent(event->position());
+  QMouseEvent copy(event->type(), target == page ? inPage : target->mapFrom(page, inPage), event->scenePosition(),
+                   event->globalPosition(), event->button(), event->buttons(), event->modifiers(),
+                   event->pointingDevice());
+  QCoreApplication::sendEvent(target, &copy);
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) cible_ = target;
+  if (event->buttons() == Qt::NoButton) cible_ = nullptr;
+  return copy.isAccepted();
+}
+
+void LinkLayer::mousePressEvent(QMouseEvent* event) {
+  const int i = cible_ ? -1 : buttonAt(event->position().toPoint());
+  if (i >= 0) {
+    if (event->button() == Qt::LeftButton) presse_ = i;
+    // Other buttons go to the page, as a button's zone lets them.
+    if (event->button() == Qt::LeftButton) event->accept();
+    else event->ignore();
+    return;
+  }
+  forward(event);
+  // The layer keeps the mouse until the release, which goes where the press went.
+  event->accept();
+}
+
+void LinkLayer::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton) followPointer(event->position().toPoint());
+  if (cible_) forward(event);
+  event->accept();
+}
+
+void LinkLayer::mouseReleaseEvent(QMouseEvent* event) {
+  if (cible_) {
+    forward(event);
+    event->accept();
+    return;
+  }
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  const int i = std::exchange(presse_, -1);
+  // The click may load another page: nothing of this layer is used after it.
+  if (isShown(i) && boutons_[i].look.zone.contains(event->position().toPoint())) emit clicked(i);
+}
+
+void LinkLayer::followPointer(const QPoint& pos) {
+  const bool sur = buttonAt(pos) >= 0;
+  if (sur == surBouton_) return;
+  surBouton_ = sur;
+  if (sur) setCursor(curseur_);
+  else unsetCursor();
+}
+
+bool LinkLayer::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int i = buttonAt(help->pos());
+    if (i >= 0 && !boutons_[i].look.bulle.isEmpty()) {
+      QToolTip::showText(help->globalPos(), boutons_[i].look.bulle, this, boutons_[i].look.zone);
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  if (event->type() == QEvent::Leave && surBouton_) {
+    surBouton_ = false;
+    unsetCursor();
+  }
+  return QWidget::event(event);
+}
+
+bool LinkLayer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) {
+    setGeometry(parentWidget()->rect());
+    ombres_->setGeometry(parentWidget()->rect());
+  }
+  return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "LinkLook.h"
+
+#include <QCursor>
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+
+// The link buttons of a page, painted by one widget laid over the page's other controls, in the
+// order they were shown (a later button over an earlier one); their frames' shadows are painted
+// by a second widget under every other control. A page of ten thousand buttons is two widgets,
+// not tens of thousands. A left click on a button's zone reports it; any other mouse event, and
+// every event outside the buttons, goes on to the control beneath as if the layer were not there.
+class LinkLayer : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A layer covering the page, on top of its controls.
+  explicit LinkLayer(QWidget* page);
+
+  // Buttons held, shown or not.
+  int count() const { return static_cast<int>(boutons_.size()); }
+  // Shows button i in that look; i may be count() (a new button, on top of the others).
+  void setLook(int i, const LinkLook& look);
+  // Hides button i.
+  void hideButton(int i);
+  // Button i as shown.
+  const LinkLook& look(int i) const { return boutons_.at(i).look; }
+  bool isShown(int i) const { return i >= 0 && i < count() && boutons_.at(i).shown; }
+  // Hides and forgets every button.
+  void clear();
+
+  // The topmost shown button whose zone holds that point of the page, or -1.
+  int buttonAt(const QPoint& pos) const;
+  // The control of the page under that point, this layer left out (null: the page itself).
+  QWidget* controlBelow(const QPoint& pos);
+
+  // The pointer over the buttons.
+  void setButtonCursor(const QCursor& cursor);
+
+ signals:
+  // A left button was pressed and released over button i.
+  void clicked(int i);
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  class FrameShadows;
+  struct Bouton {
+    LinkLook look;
+    bool shown = false;
+  };
+
+  void repaint_zone(const LinkLook& look);
+  bool forward(QMouseEvent* event);
+  void followPointer(const QPoint& pos);
+
+  QVector<Bouton> boutons_;
+  FrameShadows* ombres_;
+  QCursor curseur_{Qt::PointingHandCursor};
+  bool surBouton_ = false;
+  // The button a left press took, until its release.
+  int presse_ = -1;
+  // The control beneath that took a press outside the buttons, until the buttons are released.
+  QPointer<QWidget> cible_;
+  // Zones to repaint since the last paint: beyond a few, the whole layer is repainted.
+  int zonesEnAttente_ = 0;
+};
