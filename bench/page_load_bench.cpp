@@ -88,6 +88,38 @@ void BM_follow_page_link(benchmark::State& state) {
 }
 BENCHMARK(BM_follow_page_link)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// Back to a page seen before: two pages of 500 link buttons (symbols, frames, invisible zones,
+// with a title and a text zone), whose first links lead to each other, followed in turn, each to
+// the page painted.
+void BM_back_to_a_page_seen_before(benchmark::State& state) {
+  Player p;
+  const char* looks[] = {"symbole", "cadre", "invisible"};
+  const auto page = [&](const char* name, const char* other) {
+    QStringList records{enreg_defaut(QStringLiteral("page")),
+                        BenchPresentation::set(enreg_defaut(QStringLiteral("titre")), {{"[LIGNE_TITRE]", name}, {"[OMBRE]", "1"}}),
+                        BenchPresentation::set(enreg_defaut(QStringLiteral("texte")), {{"[FICHIER_TEXTE]", "TEXTE_001.TXT"}})};
+    for (int i = 0; i < 500; ++i)
+      records.append(BenchPresentation::set(enreg_defaut(QStringLiteral("lien page")),
+                                            {{"[BTN_X]", QString::number(i % 25 * 30).toUtf8().constData()},
+                                             {"[BTN_Y]", QString::number(i / 25 * 30).toUtf8().constData()},
+                                             {"[BTN_ASPECT]", looks[i % 3]},
+                                             {"[BTN_FORME_CADRE]", "3"},
+                                             {"[BTN_OMBRE]", "1"},
+                                             {"[INFO_BULLE]", "Suite"},
+                                             {"[FICHIER_PAGE]", other}}));
+    ecrit_lignes(p.presentation.folder() + "scenario/" + name, records);
+  };
+  page("a.dat", "b.dat");
+  page("b.dat", "a.dat");
+  p.window.charge_Page(p.presentation.folder() + "scenario/a.dat");
+  p.window.clic_bouton(0);
+  for (auto _ : state) {
+    p.window.clic_bouton(0);
+    p.window.fond()->repaint();
+  }
+}
+BENCHMARK(BM_back_to_a_page_seen_before)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 }  // namespace
 
 // A page of 100,000 records, titles and text zones in turn, loaded and painted: the loader lets

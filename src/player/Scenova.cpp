@@ -5,6 +5,7 @@
 #include "MediasPage.h"
 #include "MusiqueFond.h"
 #include "PageArea.h"
+#include "PagesPretes.h"
 #include "TaskBar.h"
 #include "core/Couleur.h"
 #include "core/Page.h"
@@ -200,6 +201,7 @@ QString Scenova::choisit_presentation() {
 }
 
 void Scenova::demarre() {
+  pretes_.vide();
   ouvre_dossier_presentation(dossiers_, enregProjet_);
   musique_->MusFond_Charge(enregProjet_, dossiers_.son);
   musique_->set_musique_courante(0);
@@ -247,9 +249,17 @@ void Scenova::charge_Page(const QString& path) {
     fond_->oublie_textes();
     fond_->setUpdatesEnabled(true);
   });
-  // A file that cannot be read shows an empty page.
-  Page page;
-  lit_page(path, &page, kPlayerPageLimit);
+  // A page shown lately is ready: its file is not read again, nor its buttons' looks worked out.
+  std::shared_ptr<const PagesPretes::Prete> prete = pretes_.trouve(path);
+  std::shared_ptr<PagesPretes::Prete> nouvelle;
+  if (!prete) {
+    nouvelle = std::make_shared<PagesPretes::Prete>();
+    // A file that cannot be read shows an empty page.
+    lit_page(path, &nouvelle->page, kPlayerPageLimit);
+    prete = nouvelle;
+  }
+  const Page& page = prete->page;
+  qsizetype lien = 0;
   for (qsizetype n = 0; n < page.nombre(); ++n) {
     const QString& line = page.enregistrements().at(n);
     const QString& type = page.type(n);
@@ -272,12 +282,15 @@ void Scenova::charge_Page(const QString& path) {
       } else if (genre::est_lien(type)) {
         const int i = boutons_->fn_BtnLibre();
         if (i < 0) continue;
+        if (nouvelle) nouvelle->looks.append(aspect_lien(line, Apparence::Lecteur));
         boutons_->set_record(i, line);
-        boutons_->aff_bouton(i);
+        boutons_->aff_bouton(i, prete->looks.at(lien++));
       }
     }
     if (pause && !pause_chargement()) return;
   }
+  // Kept only once shown whole.
+  if (nouvelle) pretes_.garde(path, nouvelle);
   pageChargee_ = true;
   if (sortieApresPeinture_) fond_->update();
 }

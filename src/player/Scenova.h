@@ -2,6 +2,7 @@
 
 #include "Historique.h"
 #include "PageLoadGuard.h"
+#include "PagesPretes.h"
 #include "core/Dossiers.h"
 
 #include <functional>
@@ -63,6 +64,7 @@ class Scenova : public QWidget {
   void set_enreg_projet(const QString& record) { enregProjet_ = record; }
   const QStringList& liste_fichiers() const { return listeFichiers_; }
   Historique& historique() { return historique_; }
+  const PagesPretes& pages_pretes() const { return pretes_; }
   PageArea* fond() const { return fond_; }
   BoutonsLiens& boutons() const { return *boutons_; }
   MediasPage& medias() const { return *medias_; }
@@ -111,6 +113,8 @@ class Scenova : public QWidget {
   MediasPage* medias_;
   QWidget* navigation_ = nullptr;
   QLabel* version_;
+  // The last pages shown, ready to show again.
+  PagesPretes pretes_;
   // Page loads that let events run: the newest wins, and none goes on once the window closes.
   PageLoadGuard chargements_;
   bool enChargement_ = false;

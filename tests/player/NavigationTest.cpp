@@ -2,6 +2,8 @@
 
 #include "core/Presentations.h"
 #include "player/Historique.h"
+#include "player/PagesPretes.h"
+#include "TempDir.h"
 #include "player/PageArea.h"
 #include "widgets/AccessKeyLabel.h"
 
@@ -136,3 +138,66 @@ TEST_F(Navigation, EscapeDuringALoadOpensTheChooserOverTheSplashPicture) {
 }
 
 }  // namespace
+
+// Pages shown lately are kept ready, and only what their files say: a page shown again starts as
+// on its first visit, and a page whose file changed meanwhile is read again.
+TEST_F(Navigation, PagesShownAgainStartAfreshAndFollowTheirFiles) {
+  text("p", "note.txt", QStringLiteral("note"));
+  page("p", "depart.dat",
+       {enreg_defaut(QStringLiteral("page")), record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "depart"}}),
+        record(QStringLiteral("lien texte"), {{"[FICHIER_TEXTE]", "note.txt"}, {"[INFO_BULLE]", "Note"}})});
+  ASSERT_TRUE(start());
+  clickLink(0);
+  ASSERT_TRUE(player_->fond()->texte_visible());
+  go("page_2");
+  go("depart");
+  EXPECT_FALSE(player_->fond()->texte_visible());  // the text shown by the click is not kept
+  EXPECT_EQ(player_->boutons().aspect(0).bulle, QStringLiteral(" Note "));
+  EXPECT_EQ(player_->pages_pretes().nombre(), 2);
+  // Another tooltip, and a file of another size: read again.
+  page("p", "depart.dat",
+       {enreg_defaut(QStringLiteral("page")), record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "changé"}}),
+        record(QStringLiteral("lien texte"), {{"[FICHIER_TEXTE]", "note.txt"}, {"[INFO_BULLE]", "Autre note"}})});
+  go("page_2");
+  go("depart");
+  EXPECT_EQ(shown(), QStringLiteral("changé"));
+  EXPECT_EQ(player_->boutons().aspect(0).bulle, QStringLiteral(" Autre note "));
+}
+
+TEST(PagesPretesTest, KeepsTheLastPagesWithinTheirLimits) {
+  TempDir dir;
+  const auto prete = [](int records, int size) {
+    auto p = std::make_shared<PagesPretes::Prete>();
+    for (int i = 0; i < records; ++i) p->page.ajoute(QString(size, u'x'));
+    return p;
+  };
+  QStringList paths;
+  for (int i = 0; i < PagesPretes::kPages + 2; ++i) {
+    paths << dir.write(QStringLiteral("p%1.dat").arg(i), "[TYPE]page|");
+  }
+  PagesPretes pages;
+  for (const QString& path : paths) pages.garde(path, prete(10, 100));
+  EXPECT_EQ(pages.nombre(), PagesPretes::kPages);
+  EXPECT_EQ(pages.trouve(paths.first()), nullptr);  // the oldest are forgotten
+  ASSERT_NE(pages.trouve(paths.at(2)), nullptr);    // and this one is now the latest
+  pages.garde(paths.first(), prete(10, 100));
+  EXPECT_NE(pages.trouve(paths.at(2)), nullptr);
+  EXPECT_EQ(pages.trouve(paths.at(3)), nullptr);
+
+  // A page beyond the whole allowance is not kept; large pages push out the others.
+  const int tresGrande = static_cast<int>(PagesPretes::kOctets / 2);
+  pages.garde(paths.at(4), prete(1, tresGrande));
+  EXPECT_EQ(pages.trouve(paths.at(4)), nullptr);
+  pages.garde(paths.at(5), prete(1, tresGrande * 2 / 3));
+  pages.garde(paths.at(6), prete(1, tresGrande * 2 / 3));
+  EXPECT_LE(pages.octets(), PagesPretes::kOctets);
+  EXPECT_EQ(pages.trouve(paths.at(5)), nullptr);
+  EXPECT_NE(pages.trouve(paths.at(6)), nullptr);
+
+  // A file changed or removed since is read again.
+  dir.write(QStringLiteral("p6.dat"), "[TYPE]page|[LARGEUR]1|");
+  EXPECT_EQ(pages.trouve(paths.at(6)), nullptr);
+  pages.garde(paths.at(7), prete(1, 10));
+  QFile::remove(paths.at(7));
+  EXPECT_EQ(pages.trouve(paths.at(7)), nullptr);
+}
