@@ -16,8 +16,8 @@
 
 namespace {
 
-// The page: a plain 1600 x 1200 page, title with shadow, text, thumbnail and 500 links.
-QString page_de_500_liens(const BenchPresentation& p) {
+// The page: a plain 1600 x 1200 page, title with shadow, text, thumbnail and n links.
+QString page_de_liens(const BenchPresentation& p, int n = 500) {
   p.jpeg(p.folder() + "vignette/photo.jpg", QSize(640, 480));
   QString text;
   while (text.size() < 30000) text += QStringLiteral("Les élèves découvrent la forêt en automne, ses couleurs et ses bruits. ");
@@ -33,11 +33,11 @@ QString page_de_500_liens(const BenchPresentation& p) {
                                                               {"[RAPPORT]", "1.333333"}}),
   };
   const char* aspects[] = {"symbole", "cadre", "invisible"};
-  for (int i = 0; i < 500; ++i) {
+  for (int i = 0; i < n; ++i) {
     QString r = enreg_defaut(genre::kLiens[i % 9]);
     r = ecrit_champ(cle::kBtnAspect, r, QString::fromLatin1(aspects[i % 3]));
     r = ecrit_champ(cle::kBtnX, r, texte_nombre(20 + (i % 25) * 60));
-    r = ecrit_champ(cle::kBtnY, r, texte_nombre(20 + (i / 25) * 55));
+    r = ecrit_champ(cle::kBtnY, r, texte_nombre(20 + (i / 25 % 20) * 55));
     r = ecrit_champ(cle::kBtnOmbre, r, QStringLiteral(" 1"));
     records << r;
   }
@@ -47,14 +47,15 @@ QString page_de_500_liens(const BenchPresentation& p) {
 }
 
 struct Canvas {
+  explicit Canvas(int n = 500) : path(page_de_liens(presentation, n)) { init(); }
   BenchPresentation presentation;
-  QString path = page_de_500_liens(presentation);
+  QString path;
   Dossiers dossiers;
   PageDocument doc;
   QWidget fenetre;
   PageCanvas* canvas;
 
-  Canvas() {
+  void init() {
     dossiers = dossiers_programme(presentation.programme());
     dossiers.presentation = presentation.folder();
     fixe_dossiers(dossiers);
@@ -82,9 +83,10 @@ void BM_ouvre_page_sur_le_canvas(benchmark::State& state) {
 }
 BENCHMARK(BM_ouvre_page_sur_le_canvas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The first page of a session: the canvas has no button slots loaded yet.
+// The first page of a session: the canvas has no button slots loaded yet. The argument is the
+// number of links on the page.
 void BM_premiere_page_sur_un_canvas_neuf(benchmark::State& state) {
-  Canvas c;
+  Canvas c(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
     c.doc.efface();
@@ -94,7 +96,14 @@ void BM_premiere_page_sur_un_canvas_neuf(benchmark::State& state) {
     c.ouvre();
   }
 }
-BENCHMARK(BM_premiere_page_sur_un_canvas_neuf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_premiere_page_sur_un_canvas_neuf)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(10000);
 
 void deplace(QWidget* w, QPointF pos, Qt::MouseButtons boutons) {
   QMouseEvent move(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, boutons, Qt::NoModifier);

@@ -250,17 +250,21 @@ void montre_bouton(LinkSlot& slot, const QString& r, const Apparence& apparence)
   montre_aspect(slot, aspect_lien(r, apparence));
 }
 
-void montre_aspect(LinkSlot& slot, const LinkLook& l) {
-  cache_bouton(slot);
-  BoutonPage* btn = slot.btn;
+void montre_zone(BoutonPage* btn, const LinkLook& l) {
   btn->clearSymbol();
   if (l.legende) btn->setCaption(kZoneInvisible, police(QStringLiteral("Arial"), 8), Qt::black);
   else if (!btn->caption().isEmpty()) btn->setCaption(QString(), QFont(), Qt::black);
   btn->setFond(l.fond);
   btn->setBordure(l.bordure);
   btn->setGeometry(l.zone);
-  btn->show();
   if (l.symbole) btn->setSymbol(l.code, l.points, l.couleur);
+}
+
+void montre_aspect(LinkSlot& slot, const LinkLook& l) {
+  cache_bouton(slot);
+  BoutonPage* btn = slot.btn;
+  montre_zone(btn, l);
+  btn->show();
   if (l.cadre) {
     FrameShape* cadre = cadre_de(slot, false);
     cadre->setShape(l.forme);

@@ -62,3 +62,5 @@ void montre_bouton(LinkSlot& slot, const QString& record, const Apparence& appar
 // Shows a button's look on its slot: the hot zone, then around it the frame and its shadow, the
 // symbol's shadow, or the filled zone of an invisible button in the editor.
 void montre_aspect(LinkSlot& slot, const LinkLook& look);
+// Gives a hot zone the place, symbol, caption, fill and border of a look, leaving it shown or hidden.
+void montre_zone(BoutonPage* btn, const LinkLook& look);

@@ -52,7 +52,7 @@ LinkLayer::LinkLayer(QWidget* page) : QWidget(page) {
 }
 
 void LinkLayer::setLook(int i, const LinkLook& look) {
-  if (i == count()) boutons_.append(Bouton{});
+  if (i >= count()) boutons_.resize(i + 1);
   Bouton& b = boutons_[i];
   if (b.shown) repaint_zone(b.look);
   b.look = look;
@@ -118,10 +118,10 @@ void LinkLayer::paintEvent(QPaintEvent* event) {
     if (b.shown && b.look.etendue().intersects(dirty)) peint_lien(painter, b.look);
 }
 
-// The event goes on to the control beneath (the page itself when none), which may pass it on to
-// the page as usual. True when it was accepted there.
-bool LinkLayer::forward(QMouseEvent* event) {
-  QWidget* target = cible_ ? cible_.data() : nullptr;
+// The event goes on to the target, else the control beneath (the page itself when none), which may
+// pass it on to the page as usual. True when it was accepted there.
+bool LinkLayer::forward(QMouseEvent* event, QWidget* target) {
+  if (!target && cible_) target = cible_.data();
   if (!target) {
     QWidget* below = controlBelow(mapToParent(event->position().toPoint()));
     target = below ? below : parentWidget();
@@ -131,14 +131,28 @@ bool LinkLayer::forward(QMouseEvent* event) {
   QMouseEvent copy(event->type(), target == page ? inPage : target->mapFrom(page, inPage), event->scenePosition(),
                    event->globalPosition(), event->button(), event->buttons(), event->modifiers(),
                    event->pointingDevice());
+  QPointer<QWidget> sent = target;
   QCoreApplication::sendEvent(target, &copy);
-  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) cible_ = target;
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) cible_ = sent;
   if (event->buttons() == Qt::NoButton) cible_ = nullptr;
+  if (sent) takeShapeOf(sent);
   return copy.isAccepted();
+}
+
+// The pointer over the layer takes the shape of the control the events went to.
+void LinkLayer::takeShapeOf(QWidget* target) {
+  surBouton_ = false;
+  if (target != parentWidget() && target->testAttribute(Qt::WA_SetCursor)) setCursor(target->cursor());
+  else if (testAttribute(Qt::WA_SetCursor)) unsetCursor();
 }
 
 void LinkLayer::mousePressEvent(QMouseEvent* event) {
   const int i = cible_ ? -1 : buttonAt(event->position().toPoint());
+  if (i >= 0 && taker_) {
+    if (QWidget* w = taker_(i)) forward(event, w);
+    event->accept();
+    return;
+  }
   if (i >= 0) {
     if (event->button() == Qt::LeftButton) presse_ = i;
     // Other buttons go to the page, as a button's zone lets them.
@@ -152,8 +166,18 @@ void LinkLayer::mousePressEvent(QMouseEvent* event) {
 }
 
 void LinkLayer::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() == Qt::NoButton) followPointer(event->position().toPoint());
-  if (cible_) forward(event);
+  if (cible_) {
+    forward(event);
+  } else if (event->buttons() == Qt::NoButton) {
+    const int i = buttonAt(event->position().toPoint());
+    if (i >= 0 && taker_) {
+      if (QWidget* w = taker_(i)) forward(event, w);
+    } else if (i >= 0) {
+      followPointer(true);
+    } else {
+      forward(event);
+    }
+  }
   event->accept();
 }
 
@@ -173,11 +197,10 @@ void LinkLayer::mouseReleaseEvent(QMouseEvent* event) {
   if (isShown(i) && boutons_[i].look.zone.contains(event->position().toPoint())) emit clicked(i);
 }
 
-void LinkLayer::followPointer(const QPoint& pos) {
-  const bool sur = buttonAt(pos) >= 0;
-  if (sur == surBouton_) return;
-  surBouton_ = sur;
-  if (sur) setCursor(curseur_);
+void LinkLayer::followPointer(bool surBouton) {
+  if (surBouton == surBouton_ && (!surBouton || testAttribute(Qt::WA_SetCursor))) return;
+  surBouton_ = surBouton;
+  if (surBouton) setCursor(curseur_);
   else unsetCursor();
 }
 

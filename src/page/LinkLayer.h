@@ -7,11 +7,15 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 // The link buttons of a page, painted by one widget laid over the page's other controls, in the
-// order they were shown (a later button over an earlier one); their frames' shadows are painted
+// order of their numbers (a later button over an earlier one); their frames' shadows are painted
 // by a second widget under every other control. A page of ten thousand buttons is two widgets,
-// not tens of thousands. A left click on a button's zone reports it; any other mouse event, and
-// every event outside the buttons, goes on to the control beneath as if the layer were not there.
+// not tens of thousands. A left click on a button's zone reports it; every mouse event outside
+// the buttons goes on to the control beneath as if the layer were not there, and the pointer
+// takes that control's shape. A program that handles the buttons' mouse events itself (the
+// editor, which drags them) names a widget to take them instead.
 class LinkLayer : public QWidget {
   Q_OBJECT
 
@@ -21,7 +25,7 @@ class LinkLayer : public QWidget {
 
   // Buttons held, shown or not.
   int count() const { return static_cast<int>(boutons_.size()); }
-  // Shows button i in that look; i may be count() (a new button, on top of the others).
+  // Shows button i in that look (buttons up to i that were never shown are made, hidden).
   void setLook(int i, const LinkLook& look);
   // Hides button i.
   void hideButton(int i);
@@ -38,6 +42,11 @@ class LinkLayer : public QWidget {
 
   // The pointer over the buttons.
   void setButtonCursor(const QCursor& cursor);
+
+  // The widget that takes the mouse events of button i in place of the layer, laid over the
+  // button by the call (null: the layer takes them, and reports clicks).
+  using Taker = std::function<QWidget*(int)>;
+  void setTaker(Taker taker) { taker_ = std::move(taker); }
 
  signals:
   // A left button was pressed and released over button i.
@@ -59,12 +68,14 @@ class LinkLayer : public QWidget {
   };
 
   void repaint_zone(const LinkLook& look);
-  bool forward(QMouseEvent* event);
-  void followPointer(const QPoint& pos);
+  bool forward(QMouseEvent* event, QWidget* target = nullptr);
+  void followPointer(bool surBouton);
+  void takeShapeOf(QWidget* target);
 
   QVector<Bouton> boutons_;
   FrameShadows* ombres_;
   QCursor curseur_{Qt::PointingHandCursor};
+  Taker taker_;
   bool surBouton_ = false;
   // The button a left press took, until its release.
   int presse_ = -1;

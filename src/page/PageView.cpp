@@ -49,10 +49,6 @@ void PageView::hideText() {
   texteOmbre_->hide();
 }
 
-void PageView::makeSlots(int n) {
-  while (slots_.size() < n) slots_.append(createLinkSlot(this, static_cast<int>(slots_.size())));
-}
-
 LinkLayer* PageView::linkLayer() {
   if (!liens_) liens_ = new LinkLayer(this);
   return liens_;

@@ -16,14 +16,14 @@ struct Dossiers;
 
 // A page as both programs show it: the background (a picture from the top-left corner, the
 // colour where the picture does not reach) behind the page's controls — the title and text-zone
-// labels with their shadows, the thumbnail and the link-button slots — set up from object records
+// labels with their shadows, the thumbnail and the layer of link buttons — set up from object records
 // in one look. The files that records name (texts, pictures) are found in the subfolders of the
 // open presentation. Each program adds its own behaviour on top.
 class PageView : public QWidget {
   Q_OBJECT
 
  public:
-  // An empty white page named "fond", its labels and thumbnail made and hidden, no slot yet.
+  // An empty white page named "fond", its labels and thumbnail made and hidden, no link layer yet.
   PageView(const Dossiers& dossiers, const Apparence& apparence, QWidget* parent = nullptr);
 
   // The look the page is drawn in.
@@ -51,13 +51,6 @@ class PageView : public QWidget {
   // Hides the title, or the text zone, with its shadow.
   void hideTitle();
   void hideText();
-
-  // The link-button slots made so far.
-  int slotCount() const { return static_cast<int>(slots_.size()); }
-  const LinkSlot& slot(int i) const { return slots_.at(i); }
-  LinkSlot& slot(int i) { return slots_[i]; }
-  // Makes hidden slots until there are n.
-  void makeSlots(int n);
 
   // The layer that paints the page's link buttons, made on first use over the other controls.
   LinkLayer* linkLayer();
@@ -88,6 +81,5 @@ class PageView : public QWidget {
   EtiquettePage* texte_;
   EtiquettePage* titreOmbre_;
   EtiquettePage* titre_;
-  QList<LinkSlot> slots_;
   LinkLayer* liens_ = nullptr;
 };

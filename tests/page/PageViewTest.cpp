@@ -9,6 +9,7 @@
 #include "page/BoutonPage.h"
 #include "page/EtiquettePage.h"
 #include "page/ImagePage.h"
+#include "page/LinkLayer.h"
 #include "page/PageView.h"
 
 #include <QImage>
@@ -99,17 +100,21 @@ TEST_F(PageViewTest, ControlsStackInOneOrderAndTakeTheLook) {
   }
 }
 
-TEST_F(PageViewTest, SlotsAreMadeOnceAndHidden) {
+TEST_F(PageViewTest, TheLinkLayerIsMadeOnceOverTheWholePage) {
   PageView view(dossiers, Apparence::Editeur);
-  view.makeSlots(3);
-  view.makeSlots(2);
-  ASSERT_EQ(view.slotCount(), 3);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(view.slot(i).btn->objectName(), QStringLiteral("btn_%1").arg(i));
-    EXPECT_TRUE(view.slot(i).btn->isHidden());
-  }
-  // Slots come above the labels: a link zone over a text takes the click.
-  EXPECT_EQ(view.children().last(), view.slot(2).btn);
+  view.resize(300, 200);
+  LinkLayer* layer = view.linkLayer();
+  EXPECT_EQ(view.linkLayer(), layer);
+  // Above the labels: a link zone over a text takes the click; and it follows the page's size.
+  EXPECT_EQ(view.children().last(), layer);
+  view.resize(500, 400);
+  view.show();
+  EXPECT_EQ(layer->geometry(), view.rect());
+  // Outside the buttons, the control beneath answers.
+  view.textLabel()->setGeometry(10, 10, 50, 50);
+  view.textLabel()->show();
+  EXPECT_EQ(view.controlAt(QPoint(20, 20)), view.textLabel());
+  EXPECT_EQ(view.controlAt(QPoint(200, 200)), nullptr);
 }
 
 TEST_F(PageViewTest, PaintsThePictureWhereItReachesAndTheColourElsewhere) {

@@ -588,11 +588,6 @@ bool Editeur_Scenova::ouvre_page(const QString& nom) {
 void Editeur_Scenova::montre_page(const Page& page, const FileStamp& fichier) {
   document_.charge(page, fichier);
   maj_menus();
-  if (fond_->slots_caches() > 0)
-    message(QMessageBox::Warning,
-            QStringLiteral("Cette page contient trop de boutons de liens pour les afficher tous : seuls les %1 premiers "
-                           "sont montrés. Les autres restent dans la page et seront enregistrés avec elle.")
-                .arg(PageCanvas::kMaxBoutonsAffiches));
   const QStringList manquants = fond_->manquants();
   if (!manquants.isEmpty())
     message(QMessageBox::Warning,

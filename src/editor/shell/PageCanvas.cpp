@@ -8,6 +8,7 @@
 #include "page/DeplaceObjet.h"
 #include "page/EtiquettePage.h"
 #include "page/ImagePage.h"
+#include "page/LinkLayer.h"
 #include "page/PageLimits.h"
 #include "widgets/FrameShape.h"
 #include "widgets/PaintedIcons.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 using Objet = PageDocument::Objet;
@@ -42,7 +44,12 @@ PageCanvas::PageCanvas(PageDocument& document, const Dossiers& dossiers, QWidget
     w->hide();
     suit_souris(w);
   }
-  assure_slots(1);
+  liens_ = linkLayer();
+  liens_->setTaker([this](int i) -> QWidget* { return prend_bouton(i); });
+  // The live control lies over the layer, transparent until a drag shows the button on it.
+  vif_ = createLinkSlot(this, 0);
+  vif_.btn->setObjectName(QStringLiteral("bouton_vif"));
+  suit_souris(vif_.btn);
   connect(&doc_, &PageDocument::documentReset, this, &PageCanvas::montre_tout);
   connect(&doc_, &PageDocument::pageChanged, this, &PageCanvas::montre_fond);
   connect(&doc_, &PageDocument::objetChanged, this, &PageCanvas::montre_objet);
@@ -60,36 +67,63 @@ void PageCanvas::suit_souris(QWidget* w) {
   w->installEventFilter(this);
 }
 
-void PageCanvas::assure_slots(int n) {
-  const int avant = slotCount();
-  makeSlots(n);
-  for (int i = avant; i < slotCount(); ++i) suit_souris(slot(i).btn);
+QWidget* PageCanvas::controle(Cible cible) {
+  if (cible.objet == Objet::Bouton) return prend_bouton(cible.slot);
+  if (cible.objet == Objet::Page) return this;
+  return controle_unique(cible.objet);
 }
 
-QWidget* PageCanvas::controle(Cible cible) const {
-  switch (cible.objet) {
-    case Objet::Page: return const_cast<PageCanvas*>(this);
+QWidget* PageCanvas::controle_unique(Objet objet) const {
+  switch (objet) {
     case Objet::Titre: return titleLabel();
     case Objet::Texte: return textLabel();
     case Objet::Vignette: return thumbnail();
     case Objet::Son: return son_;
     case Objet::Video: return video_;
-    case Objet::Bouton: return cible.slot >= 0 && cible.slot < slotCount() ? slot(cible.slot).btn : nullptr;
+    case Objet::Page:
+    case Objet::Bouton: break;
   }
   return nullptr;
 }
 
+bool PageCanvas::bouton_affiche(int i) { return liens_->isShown(i); }
+
+const LinkLook& PageCanvas::aspect_bouton(int i) { return liens_->look(i); }
+
+BoutonPage* PageCanvas::prend_bouton(int i) {
+  if (!liens_->isShown(i)) return nullptr;
+  if (slotVif_ == i) return vif_.btn;
+  // Never while it is being dragged: it holds the mouse then.
+  if (glisse_.control() == vif_.btn) return nullptr;
+  relache_bouton();
+  slotVif_ = i;
+  const LinkLook& l = liens_->look(i);
+  BoutonPage* b = vif_.btn;
+  b->setGeometry(l.zone);
+  b->setToolTip(l.bulle);
+  b->show();
+  b->raise();
+  return b;
+}
+
+// The live control leaves its button, drawing nothing and taking no event.
+void PageCanvas::relache_bouton() {
+  if (slotVif_ < 0 || glisse_.control() == vif_.btn) return;
+  slotVif_ = -1;
+  cache_bouton(vif_);
+  montre_zone(vif_.btn, LinkLook{});
+}
+
 bool PageCanvas::cible_de(QObject* w, Cible* cible) const {
   for (Objet o : {Objet::Titre, Objet::Texte, Objet::Vignette, Objet::Son, Objet::Video})
-    if (controle({o, -1}) == w) {
+    if (controle_unique(o) == w) {
       *cible = {o, -1};
       return true;
     }
-  for (int i = 0; i < slotCount(); ++i)
-    if (slot(i).btn == w) {
-      *cible = {Objet::Bouton, i};
-      return true;
-    }
+  if (w == vif_.btn && slotVif_ >= 0) {
+    *cible = {Objet::Bouton, slotVif_};
+    return true;
+  }
   return false;
 }
 
@@ -97,13 +131,13 @@ bool PageCanvas::cible_de(QObject* w, Cible* cible) const {
 
 void PageCanvas::montre_tout() {
   glisse_.cancel();
-  // Slots the new page does not use stay loaded and hidden, for the next page.
-  for (int i = doc_.nb_slots(); i < slotCount(); ++i) cache_bouton(slot(i));
+  relache_bouton();
+  liens_->clear();
   manquants_.clear();
   collecte_ = true;
   montre_fond();
   for (Objet o : {Objet::Titre, Objet::Texte, Objet::Vignette, Objet::Son, Objet::Video}) montre_objet(o);
-  for (int i = 0; i < nb_slots(); ++i) montre_slot(i);
+  for (int i = 0; i < doc_.nb_slots(); ++i) montre_slot(i);
   collecte_ = false;
 }
 
@@ -184,11 +218,12 @@ void PageCanvas::montre_objet(Objet objet) {
 }
 
 void PageCanvas::montre_slot(int i) {
-  if (i < 0 || i >= kMaxBoutonsAffiches) return;
-  assure_slots(i + 1);
+  if (i < 0) return;
+  // A button changed: the live control takes whichever lies under the pointer next.
+  relache_bouton();
   const PageDocument::Etat e = doc_.bouton(i);
-  if (e.present) montre_bouton(slot(i), e.enreg, apparence());
-  else cache_bouton(slot(i));
+  if (e.present) liens_->setLook(i, aspect_lien(e.enreg, apparence()));
+  else liens_->hideButton(i);
 }
 
 QString PageCanvas::texte_de(const QString& record) {
@@ -248,6 +283,17 @@ bool PageCanvas::eventFilter(QObject* watched, QEvent* event) {
   Cible cible;
   if (!cible_de(watched, &cible)) return QWidget::eventFilter(watched, event);
   auto* me = static_cast<QMouseEvent*>(event);
+  if (watched == vif_.btn && glisse_.control() == nullptr &&
+      liens_->buttonAt(vif_.btn->mapToParent(me->position().toPoint())) != slotVif_) {
+    // The pointer reached a part of the button that a later button covers, or left it: the
+    // event goes to the layer, which finds what lies there.
+    const QPointF inPage = vif_.btn->mapToParent(me->position());
+    relache_bouton();
+    QMouseEvent copy(me->type(), inPage, me->scenePosition(), me->globalPosition(), me->button(), me->buttons(),
+                     me->modifiers(), me->pointingDevice());
+    QCoreApplication::sendEvent(liens_, &copy);
+    return true;
+  }
   if (t == QEvent::MouseButtonPress && me->button() == Qt::RightButton) {
     if (glisse_.control() == nullptr) demande_menu(cible, me->globalPosition().toPoint());
   } else {
@@ -291,13 +337,12 @@ void PageCanvas::dragStarted(QWidget* w, const Geometrie& g) {
     case Objet::Son: nom = lit_champ(cle::kFichierSon, r); break;
     case Objet::Bouton: {
       nom = QStringLiteral("Zone sensible (lien)");
-      const LinkSlot& s = slot(cible.slot);
-      // The pressed hot zone stays shown: hiding it would end the window system's hold on the
-      // mouse, and the moves of the drag would go to whatever lies under the pointer.
-      for (QWidget* autre : {static_cast<QWidget*>(s.ombre), static_cast<QWidget*>(s.cadre),
-                             static_cast<QWidget*>(s.cadreOmbre)})
-        if (autre) autre->hide();
-      s.btn->setFond(QColor());
+      // The live control shows the hot zone alone (its symbol, caption and border) while it moves;
+      // the frame, shadows and fill wait for the drop. It stays shown: hiding it would end the
+      // window system's hold on the mouse, and the moves would go to whatever lies under the pointer.
+      montre_zone(vif_.btn, liens_->look(cible.slot));
+      vif_.btn->setFond(QColor());
+      liens_->hideButton(cible.slot);
       break;
     }
     case Objet::Page: break;

@@ -12,24 +12,23 @@
 #include <QStringList>
 #include <QWidget>
 
+class BoutonPage;
 class EtiquettePage;
+class LinkLayer;
 class ImagePage;
 class QFrame;
 class QLabel;
 
 // The editor's page canvas: the page view in the editor's look, showing the page document at its
-// real size, one control per object, with the video and sound placeholders; the author moves and
-// resizes objects with the mouse. It changes nothing by itself: a finished drag goes to the
-// document as one undo step, and the canvas redraws what the document says has changed.
+// real size, one control per single object, with the video and sound placeholders, and the link
+// buttons painted on the page's link layer; the author moves and resizes objects with the mouse.
+// The button under the pointer is taken by one live control laid over it, which the mouse drags
+// as it drags the other controls. The canvas changes nothing by itself: a finished drag goes to
+// the document as one undo step, and the canvas redraws what the document says has changed.
 class PageCanvas : public PageView, private DragHandler::Owner {
   Q_OBJECT
 
  public:
-  // Link buttons shown at most. Overlapping sibling widgets are painted recursively, one level
-  // per widget, so tens of thousands of them would overflow the stack; a page beyond this keeps
-  // every record (saved as read) and shows its first buttons.
-  static constexpr int kMaxBoutonsAffiches = 2000;
-
   PageCanvas(PageDocument& document, const Dossiers& dossiers, QWidget* parent = nullptr);
 
   // The status bar and its three readouts, shown during a drag.
@@ -47,12 +46,15 @@ class PageCanvas : public PageView, private DragHandler::Owner {
   ImagePage* vignette_image() const { return thumbnail(); }
   ImagePage* vignette_video() const { return video_; }
   ImagePage* btn_son() const { return son_; }
-  // The link-button slots shown (at least one, as the first is always loaded).
-  int nb_slots() const { return qBound(1, doc_.nb_slots(), kMaxBoutonsAffiches); }
-  // The slots of the page beyond those shown.
-  int slots_caches() const { return qMax(0, doc_.nb_slots() - kMaxBoutonsAffiches); }
-  // The control that shows a document target.
-  QWidget* controle(PageDocument::Cible cible) const;
+  // The link-button slots of the page (at least one, as the first is always loaded).
+  int nb_slots() const { return qMax(1, doc_.nb_slots()); }
+  // The control that shows a document target; for a link button, the live control laid over it.
+  QWidget* controle(PageDocument::Cible cible);
+  // Link button i as painted: shown or not, and its look.
+  bool bouton_affiche(int i);
+  const LinkLook& aspect_bouton(int i);
+  // The live control laid over link button i (the pointer's way in), for the mouse and tests.
+  BoutonPage* prend_bouton(int i);
   // Shows a title or text-zone record on its label as a preview while a dialog formats it; the
   // document stays as it is (other objects: nothing).
   void apercu(PageDocument::Objet objet, const QString& enreg);
@@ -73,9 +75,10 @@ class PageCanvas : public PageView, private DragHandler::Owner {
   void montre_fond();
   void montre_objet(PageDocument::Objet objet);
   void montre_slot(int slot);
-  void assure_slots(int n);
+  void relache_bouton();
   void suit_souris(QWidget* w);
   bool cible_de(QObject* w, PageDocument::Cible* cible) const;
+  QWidget* controle_unique(PageDocument::Objet objet) const;
   QString texte_de(const QString& record);
   const QString& texte_apercu(const QString& record);
   QImage image_de(FileKind genre, const QString& nom);
@@ -89,6 +92,10 @@ class PageCanvas : public PageView, private DragHandler::Owner {
   PageDocument& doc_;
   ImagePage* video_;
   ImagePage* son_;
+  LinkLayer* liens_;
+  // The live control of the button under the pointer, and that button's slot (-1: none).
+  LinkSlot vif_;
+  int slotVif_ = -1;
   DragHandler glisse_{*this};
   QFrame* barre_ = nullptr;
   QLabel* etiquettes_[3] = {};

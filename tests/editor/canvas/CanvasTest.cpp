@@ -1,6 +1,8 @@
 #include "CanvasFixture.h"
 
 #include "core/RecordKeys.h"
+#include "page/LinkLook.h"
+#include "widgets/SymbolLabel.h"
 
 using Objet = PageDocument::Objet;
 
@@ -63,23 +65,24 @@ TEST_F(CanvasTest, EachKindShowsWithTheEditorsLook) {
   EXPECT_FALSE(fond()->vignette_image()->image().isNull());
 
   // A symbol takes the symbol's size, not the record's, and its shadow sits 40 / 15 off.
-  const LinkSlot& symbole = fond()->slot(0);
-  EXPECT_NE(symbole.btn->size(), QSize(120, 60));
-  EXPECT_EQ(symbole.btn->size(), symbole.btn->sizeHint());
-  EXPECT_TRUE(symbole.ombre->isVisible());
-  EXPECT_EQ(symbole.ombre->pos(), symbole.btn->pos() + QPoint(3, 3));
+  const LinkLook& symbole = fond()->aspect_bouton(0);
+  EXPECT_NE(symbole.zone.size(), QSize(120, 60));
+  EXPECT_EQ(symbole.zone.size(), SymbolLabel::glyphSize(symbole.code, symbole.points));
+  EXPECT_TRUE(symbole.ombreSymbole);
+  EXPECT_EQ(symbole.ombre.topLeft(), symbole.zone.topLeft() + QPoint(3, 3));
 
   // The invisible zone: a filled rectangle reading its name.
-  const LinkSlot& invisible = fond()->slot(1);
-  EXPECT_EQ(invisible.btn->caption(), QStringLiteral("Zone sensible Invisible"));
-  EXPECT_TRUE(invisible.btn->fond().isValid());
-  EXPECT_EQ(invisible.btn->geometry(), QRect(300, 200, 120, 60));
+  const LinkLook& invisible = fond()->aspect_bouton(1);
+  EXPECT_TRUE(invisible.legende);
+  EXPECT_EQ(legende_zone_invisible(), QStringLiteral("Zone sensible Invisible"));
+  EXPECT_TRUE(invisible.fond.isValid());
+  EXPECT_EQ(invisible.zone, QRect(300, 200, 120, 60));
 
   // A frame of line width 3 with its shadow 3 pixels right and below.
-  const LinkSlot& cadre = fond()->slot(2);
-  EXPECT_TRUE(cadre.cadre->isVisible());
-  EXPECT_EQ(cadre.cadre->lineWidth(), 3);
-  EXPECT_EQ(cadre.cadreOmbre->geometry(), cadre.cadre->geometry().translated(3, 3));
+  const LinkLook& cadre = fond()->aspect_bouton(2);
+  EXPECT_TRUE(cadre.cadre && cadre.ombreCadre);
+  EXPECT_EQ(cadre.epaisseur, 3);
+  EXPECT_EQ(cadre.boiteOmbreCadre(), cadre.zone.translated(3, 3));
   EXPECT_TRUE(messages_.empty());
 }
 
@@ -88,15 +91,15 @@ TEST_F(CanvasTest, AFreedSlotIsReusedAndTheSlotsKeepTheirNumber) {
   ouvre();
   ASSERT_EQ(fond()->nb_slots(), 3);
   doc().retire({Objet::Bouton, 0});
-  EXPECT_FALSE(fond()->slot(0).btn->isVisible());
+  EXPECT_FALSE(fond()->bouton_affiche(0));
   EXPECT_EQ(doc().ajoute_bouton(lien("cadre", {})), 0);
   EXPECT_EQ(fond()->nb_slots(), 3);
-  EXPECT_TRUE(fond()->slot(0).cadre->isVisible());
+  EXPECT_TRUE(fond()->aspect_bouton(0).cadre);
   // Undo takes the new button off again and puts the old one back.
   doc().pile()->undo();
   doc().pile()->undo();
-  EXPECT_TRUE(fond()->slot(0).btn->isVisible());
-  EXPECT_FALSE(fond()->slot(0).cadre->isVisible());
+  EXPECT_TRUE(fond()->bouton_affiche(0));
+  EXPECT_FALSE(fond()->aspect_bouton(0).cadre);
 }
 
 TEST_F(CanvasTest, MissingFilesAreListedInOneMessageAndTheObjectsStayInPlace) {
@@ -211,7 +214,8 @@ TEST_F(CanvasTest, ALinkDraggedThroughTheWindowFollowsThePointerPastItsFirstPlac
   ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre_.get()));
   QWindow* fenetre = fenetre_->windowHandle();
   for (int i = 0; i < 3; ++i) {
-    QWidget* btn = fond()->slot(i).btn;
+    QWidget* btn = fond()->prend_bouton(i);
+    ASSERT_NE(btn, nullptr) << aspects[i];
     const QPoint depart = fenetre_->mapFromGlobal(btn->mapToGlobal(btn->rect().center()));
     QTest::mouseMove(fenetre, depart);
     QTest::mousePress(fenetre, Qt::LeftButton, Qt::NoModifier, depart);
@@ -243,46 +247,47 @@ TEST_F(CanvasTest, RightPressSetsTheMenuObjectAndItsEntries) {
   ouvre();
   const struct {
     const char* what;
-    QWidget* w;
+    std::function<QWidget*()> w;  // taken when pressed: a link's live control goes to the link it is taken for
     QPoint at;
     const char* objet;
     int num;
     bool supprimer;
     bool ouvrir;
   } cases[] = {
-      {"title", fond()->etiq_titre(), {3, 3}, "titre", 0, true, false},
-      {"page link", fond()->slot(0).btn, {5, 5}, "lien page", 0, true, true},
-      {"web link", fond()->slot(1).btn, {5, 5}, "lien web", 1, true, false},
-      {"background", fond(), {600, 450}, "fond", 1, true, false},
-      {"beside the page", fenetre_->zone(), {2, 2}, "page", 1, false, false},
+      {"title", [&] { return fond()->etiq_titre(); }, {3, 3}, "titre", 0, true, false},
+      {"page link", [&] { return fond()->prend_bouton(0); }, {5, 5}, "lien page", 0, true, true},
+      {"web link", [&] { return fond()->prend_bouton(1); }, {5, 5}, "lien web", 1, true, false},
+      {"background", [&] { return fond(); }, {600, 450}, "fond", 1, true, false},
+      {"beside the page", [&] { return fenetre_->zone(); }, {2, 2}, "page", 1, false, false},
   };
   QMenu* mc1 = fenetre_->menu(QStringLiteral("Mc1"));
   for (const auto& c : cases) {
-    QTest::mousePress(c.w, Qt::RightButton, Qt::NoModifier, c.at);
+    QTest::mousePress(c.w(), Qt::RightButton, Qt::NoModifier, c.at);
     EXPECT_EQ(fenetre_->objet_menu(), QString::fromUtf8(c.objet)) << c.what;
     EXPECT_EQ(fenetre_->num_bouton(), c.num) << c.what;
     EXPECT_EQ(action("Mc_supprimer")->isEnabled(), c.supprimer) << c.what;
     EXPECT_EQ(action("mc_ouvrir")->isEnabled(), c.ouvrir) << c.what;
     EXPECT_TRUE(mc1->isVisible()) << c.what;
     mc1->hide();
-    QTest::mouseRelease(c.w, Qt::RightButton, Qt::NoModifier, c.at);
+    QTest::mouseRelease(c.w(), Qt::RightButton, Qt::NoModifier, c.at);
   }
   EXPECT_EQ(doc().pile()->count(), 0);
 }
 
-TEST_F(CanvasTest, APageOfManyRecordsOpensShowsItsFirstButtonsAndSavesThemAll) {
-  // 32,768 overlapping framed buttons with shadows and as many titles: the canvas shows the first buttons only, says
-  // so once, and a save writes every record back.
+TEST_F(CanvasTest, APageOfManyRecordsOpensShowsAllItsButtonsAndSavesThemAll) {
+  // 32,768 overlapping framed buttons with shadows and as many titles: the canvas shows every button, painted
+  // whole, and a save writes every record back.
   QStringList records{page_vide()};
   const QString zone = lien("cadre", {{"[BTN_OMBRE]", " 1"}, {"[BTN_EPAISSEUR_CADRE]", " 2"}});
   for (int i = 0; i < 65536; ++i) records << (i % 2 ? zone : titre(" 12"));
   ecrit_page("depart.dat", records);
   ouvre();
   EXPECT_TRUE(fond()->etiq_titre()->isVisible());
-  EXPECT_TRUE(fond()->slot(0).btn->isVisible());
-  EXPECT_EQ(fond()->nb_slots(), PageCanvas::kMaxBoutonsAffiches);
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_TRUE(messages_[0].texte.contains(QStringLiteral("trop de boutons")));
+  EXPECT_TRUE(fond()->bouton_affiche(0));
+  EXPECT_TRUE(fond()->bouton_affiche(32767));
+  EXPECT_EQ(fond()->nb_slots(), 32768);
+  fond()->grab();  // painted whole, without a control per button
+  EXPECT_TRUE(messages_.empty());
   doc().pose({Objet::Titre, -1}, titre(" 14"));
   QTest::keyClick(fenetre_.get(), Qt::Key_S, Qt::ControlModifier);
   Page relue;

@@ -167,27 +167,27 @@ TEST_F(PageCommands, OpenLinkedPageAndTheEditionMenu) {
   EXPECT_FALSE(action("M_EditionColler")->isEnabled());
   action("M_EditionCopierLiens")->trigger();
   EXPECT_TRUE(action("M_EditionColler")->isEnabled());
-  QTest::mousePress(fond()->slot(0).btn, Qt::RightButton, Qt::NoModifier, {3, 3});
+  QTest::mousePress(fond()->prend_bouton(0), Qt::RightButton, Qt::NoModifier, {3, 3});
   fenetre_->menu(QStringLiteral("Mc1"))->hide();
   action("mc_ouvrir")->trigger();
   EXPECT_EQ(lit_champ(cle::kFichierPage, doc().page()), QStringLiteral("autre.dat"));
   EXPECT_FALSE(fond()->etiq_titre()->isVisible());
   action("M_EditionColler")->trigger();
-  EXPECT_TRUE(fond()->slot(0).btn->isVisible());
+  EXPECT_TRUE(fond()->bouton_affiche(0));
   EXPECT_TRUE(action("M_EditionAnnuler")->isEnabled());
   action("M_EditionAnnuler")->trigger();
-  EXPECT_FALSE(fond()->slot(0).btn->isVisible());
+  EXPECT_FALSE(fond()->bouton_affiche(0));
   EXPECT_FALSE(doc().modifie());
   action("M_EditionRetablir")->trigger();
   EXPECT_TRUE(doc().modifie());
 
   // "&Supprimer" on the pasted link takes it off in one step.
-  QTest::mousePress(fond()->slot(0).btn, Qt::RightButton, Qt::NoModifier, {3, 3});
+  QTest::mousePress(fond()->prend_bouton(0), Qt::RightButton, Qt::NoModifier, {3, 3});
   fenetre_->menu(QStringLiteral("Mc1"))->hide();
   action("Mc_supprimer")->trigger();
-  EXPECT_FALSE(fond()->slot(0).btn->isVisible());
+  EXPECT_FALSE(fond()->bouton_affiche(0));
   doc().pile()->undo();
-  EXPECT_TRUE(fond()->slot(0).btn->isVisible());
+  EXPECT_TRUE(fond()->bouton_affiche(0));
   doc().marque_enregistre();
 }
 

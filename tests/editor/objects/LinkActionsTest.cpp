@@ -67,7 +67,7 @@ TEST_F(LinkActionsTest, EachKindStartsFromItsDefaultAndKeepsItsModel) {
     EXPECT_EQ(pas(), ++attendus);
     ASSERT_TRUE(doc().bouton(slot).present);
     EXPECT_EQ(doc().bouton(slot).enreg, reponse(enreg_defaut(type)));
-    EXPECT_TRUE(fond()->slot(slot).btn->isVisible());
+    EXPECT_TRUE(fond()->bouton_affiche(slot));
     if (*c.modele) {
       EXPECT_EQ(modele(c.modele), cp1252_lines({enreg_modele(reponse(enreg_defaut(type)))}));
     }
@@ -136,7 +136,7 @@ TEST_F(LinkActionsTest, OddFrameShapesMakeANewButtonSquare) {
   action("m_lien_page")->trigger();
   EXPECT_EQ(lit_champ(cle::kBtnLargeur, doc().bouton(0).enreg), QStringLiteral(" 60"));
   lien_.reponses.push_back(ecrit_champ(cle::kBtnLargeur, doc().bouton(0).enreg, " 80"));
-  menu_sur(fond()->slot(0).btn);
+  menu_sur(fond()->prend_bouton(0));
   action("Mc_Modifier")->trigger();
   EXPECT_EQ(lit_champ(cle::kBtnLargeur, doc().bouton(0).enreg), QStringLiteral(" 80"));
   EXPECT_EQ(pas(), 2);
@@ -149,7 +149,7 @@ TEST_F(LinkActionsTest, ModifyOpensTheKindsDialogWithoutModelAndOneStep) {
   ouvre_page({sortie, son});
   // The end link: the aspect dialog alone.
   aspectBouton_.reponses.push_back(ecrit_champ(cle::kBtnAspect, sortie, "cadre"));
-  menu_sur(fond()->slot(0).btn);
+  menu_sur(fond()->prend_bouton(0));
   action("Mc_Modifier")->trigger();
   EXPECT_EQ(aspectBouton_.requetes, QStringList{sortie});
   EXPECT_TRUE(lien_.requetes.isEmpty());
@@ -159,7 +159,7 @@ TEST_F(LinkActionsTest, ModifyOpensTheKindsDialogWithoutModelAndOneStep) {
   lien_.reponses.push_back(son);
   lien_.reponses.push_back(ecrit_champ(cle::kFichierSon, son, "b.wav"));
   for (int i = 0; i < 3; ++i) {
-    menu_sur(fond()->slot(1).btn);
+    menu_sur(fond()->prend_bouton(1));
     action("Mc_Modifier")->trigger();
   }
   EXPECT_EQ(lien_.requetes, (QStringList{son, son, son}));
@@ -222,7 +222,7 @@ TEST_F(LinkActionsTest, TheCloseBoxOfANewLinksDialogCancels) {
   EXPECT_EQ(doc().bouton(1).enreg, enreg_defaut("lien son"));
 
   // "&Modifier" on the link of the page: closed, the record stays as it is.
-  menu_sur(fond()->slot(0).btn);
+  menu_sur(fond()->prend_bouton(0));
   DialogDriver::whenShown(QStringLiteral("Lien_son"), ferme);
   action("Mc_Modifier")->trigger();
   EXPECT_EQ(doc().bouton(0).enreg, existant);
@@ -250,12 +250,12 @@ TEST_F(LinkActionsTest, TheWindowTellsANewLinksDialogItIsNew) {
 
 TEST_F(LinkActionsTest, ACancelledLinkLeavesItsSlotToTheNextOne) {
   ouvre_page({record("lien page", {{"[BTN_X]", " 5"}}), record("lien page", {{"[BTN_X]", " 300"}})});
-  menu_sur(fond()->slot(0).btn);
+  menu_sur(fond()->prend_bouton(0));
   action("Mc_supprimer")->trigger();
   lien_.reponses.push_back({});
   action("m_lien_son")->trigger();
   EXPECT_FALSE(doc().bouton(0).present);
-  EXPECT_FALSE(fond()->slot(0).btn->isVisible());
+  EXPECT_FALSE(fond()->bouton_affiche(0));
   EXPECT_EQ(doc().nb_slots(), 2);
   lien_.reponses.push_back(enreg_defaut("lien son"));
   action("m_lien_son")->trigger();

@@ -303,10 +303,10 @@ TEST_F(ObjectActionsTest, PropertiesEditTheRecordOfWhatTheMenuConcerns) {
   // A link button, even one whose kind was changed by hand: properties, then deletion.
   const QString inconnu = ecrit_champ(cle::kType, lien, "lien inconnu");
   proprietes_.reponses.push_back(inconnu);
-  menu_sur(fond()->slot(0).btn);
+  menu_sur(fond()->prend_bouton(0));
   action("mc_proprietes")->trigger();
   EXPECT_EQ(doc().bouton(0).enreg, inconnu);
-  menu_sur(fond()->slot(0).btn);
+  menu_sur(fond()->prend_bouton(0));
   action("Mc_Modifier")->trigger();
   EXPECT_TRUE(lien_.requetes.isEmpty());
   action("Mc_supprimer")->trigger();
@@ -381,7 +381,7 @@ TEST_F(ObjectActionsTest, CommandsWhoseDialogIsMissingDoNothing) {
   for (const char* menu : {"m_objet_texte", "m_objet_vignette", "m_objet_video", "m_objet_son", "m_lien_texte",
                            "m_lien_page", "m_lien_terminer", "m_lien_Web"})
     action(menu)->trigger();
-  for (QWidget* w : {static_cast<QWidget*>(fond()->etiq_titre()), static_cast<QWidget*>(fond()->slot(0).btn)}) {
+  for (QWidget* w : {static_cast<QWidget*>(fond()->etiq_titre()), static_cast<QWidget*>(fond()->prend_bouton(0))}) {
     menu_sur(w);
     action("Mc_Modifier")->trigger();
     action("mc_proprietes")->trigger();
