@@ -21,10 +21,26 @@ bool looksLikeMetafile(const QByteArray& head) {
   return (word(0) == 1 || word(0) == 2) && word(2) == 9 && (word(4) == 0x0100 || word(4) == 0x0300);
 }
 
-// A picture that Qt decodes itself, refusing absurd sizes before decoding.
-QImage readRasterPicture(const QString& path) {
-  QImageReader reader(path);
-  reader.setDecideFormatFromContent(true);
+// The format of a usual picture, known from its first bytes as Qt's own decoders know it; empty
+// for any other. A known format goes straight to its decoder, so that Qt does not load every
+// decoder it has to ask each whether it reads the file.
+QByteArray knownFormat(const QByteArray& head) {
+  if (head.startsWith("\xFF\xD8")) return "jpeg";
+  if (head.startsWith("\x89PNG\r\n\x1A\n")) return "png";
+  if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return "gif";
+  if (head.startsWith("BM")) return "bmp";
+  return {};
+}
+
+// A picture that Qt decodes itself, whatever its extension says, refusing absurd sizes before
+// decoding.
+QImage readRasterPicture(const QString& path, const QByteArray& head) {
+  const QByteArray format = knownFormat(head);
+  QImageReader reader(path, format);
+  if (format.isEmpty())
+    reader.setDecideFormatFromContent(true);
+  else
+    reader.setAutoDetectImageFormat(false);
   reader.setAutoTransform(false);
   const QSize size = reader.size();
   if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)) return {};
@@ -40,7 +56,7 @@ QImage loadPicture(const QString& path) {
   const QString resolved = FileSystem::resolveCase(path);
   QByteArray head;
   if (!FileSystem::readBytes(resolved, &head, 22)) return {};
-  if (!looksLikeMetafile(head)) return readRasterPicture(resolved);
+  if (!looksLikeMetafile(head)) return readRasterPicture(resolved, head);
   QByteArray bytes;
   if (!FileSystem::readBytes(resolved, &bytes, kMaxMetafileBytes + 1) || bytes.size() > kMaxMetafileBytes) return {};
   MetafileRenderer* renderer = metafileRenderer();
