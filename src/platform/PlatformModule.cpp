@@ -20,7 +20,9 @@ void* resolve(const QStringList& folders, const QString& fileName, const char* e
     const QString path = QDir(folder).filePath(fileName);
     if (!QFileInfo(path).isFile()) continue;
     QLibrary module(path);
-    return module.load() ? reinterpret_cast<void*>(module.resolve(entry)) : nullptr;
+    if (module.load()) return reinterpret_cast<void*>(module.resolve(entry));
+    qWarning("%s", qPrintable(module.errorString()));
+    return nullptr;
   }
   return nullptr;
 }
