@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
 
   FirstPaint firstPaint;
   if (QCoreApplication::arguments().value(2) != QStringLiteral("--reste")) page->installEventFilter(&firstPaint);
+  // Full screen without a window manager too (the measurement's X server runs none), as the
+  // player's window is: the page alone would leave the window its own size.
+  window.setGeometry(window.screen()->geometry());
   window.showFullScreen();
   return app.exec();
 }

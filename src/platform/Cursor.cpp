@@ -82,6 +82,7 @@ QImage decodeEntry(const QByteArray& data, const Entry& entry) {
   icon.append(image);
   QBuffer buffer(&icon);
   QImageReader reader(&buffer, "ico");
+  reader.setAutoDetectImageFormat(false);  // the icon decoder alone: no other decoder is loaded to be asked
   QImage result = reader.read();
   if (result.width() > kMaxSide || result.height() > kMaxSide) return {};
   return result;

@@ -6,107 +6,67 @@
 #include <QtGui/qwindowdefs.h>
 #include <optional>
 
-typedef struct _GstElement GstElement;
-
-// One opened medium: a GStreamer playbin driven the way the media commands expect. Positions and
-// lengths are in the channel's time format: video frames at the file's rate (milliseconds for a
-// file without video), or milliseconds.
+// One opened medium, driven the way the media commands expect. Positions and lengths are in the
+// channel's time format: video frames at the file's rate (milliseconds for a file without
+// video), or milliseconds. The media module makes channels (see MediaEngine.h).
 class MciChannel {
  public:
   enum class Mode { Stopped, Playing, Paused };
   enum class Side { Both, Left, Right };
 
-  MciChannel() = default;
-  ~MciChannel();
-  MciChannel(const MciChannel&) = delete;
-  MciChannel& operator=(const MciChannel&) = delete;
+  virtual ~MciChannel() = default;
 
-  // Opens the file and prepares it (waits a few seconds at most); 0 or an error code.
-  quint32 open(const QString& path, WId parent);
+  // Opens the file and prepares it (waits a few seconds at most); 0 or an error code. Its
+  // sound goes to a sink that discards it when silent is true.
+  virtual quint32 open(const QString& path, WId parent, bool silent) = 0;
 
   // Plays from `from` (else the current position) to `to` (else the end); 0 or an error code.
-  quint32 play(std::optional<qint64> from, std::optional<qint64> to);
+  virtual quint32 play(std::optional<qint64> from, std::optional<qint64> to) = 0;
 
   // Pauses a playing medium; 0 or an error code when it is not playing.
-  quint32 pause();
+  virtual quint32 pause() = 0;
 
   // Plays on a paused medium; 0 or an error code when it is not paused.
-  quint32 resume();
+  virtual quint32 resume() = 0;
 
   // Stops playing, keeping the position.
-  quint32 stop();
+  virtual quint32 stop() = 0;
 
   // Moves to a position (stopping play); 0 or an error code when out of range.
-  quint32 seek(qint64 position);
+  virtual quint32 seek(qint64 position) = 0;
 
   // Moves to the start or to the end (stopping play).
-  quint32 seekToEdge(bool end);
+  virtual quint32 seekToEdge(bool end) = 0;
 
   // "playing", "paused" or "stopped" (also once the end has been reached).
-  QString mode();
+  virtual QString mode() = 0;
 
   // The length, in the current time format.
-  qint64 length();
+  virtual qint64 length() = 0;
 
   // The position, in the current time format; the end point once it has been reached.
-  qint64 position();
+  virtual qint64 position() = 0;
 
   // True for milliseconds, false for frames.
-  void setTimeFormatMs(bool milliseconds);
-  bool timeFormatMs() const { return milliseconds_; }
+  virtual void setTimeFormatMs(bool milliseconds) = 0;
+  virtual bool timeFormatMs() const = 0;
 
   // Switches a side's sound (or both) on or off.
-  void setAudio(Side side, bool on);
+  virtual void setAudio(Side side, bool on) = 0;
 
   // Sets a side's volume (or both), 0 to 1000.
-  void setVolume(Side side, int volume);
+  virtual void setVolume(Side side, int volume) = 0;
 
   // A side's volume; for both sides, their mean.
-  int volume(Side side) const;
+  virtual int volume(Side side) const = 0;
 
   // Sets the playing speed (1000 is normal); 0 or an error code.
-  quint32 setSpeed(qint64 speed);
-  qint64 speed() const { return speed_; }
+  virtual quint32 setSpeed(qint64 speed) = 0;
+  virtual qint64 speed() const = 0;
 
   // Places the picture at that rectangle of the parent window.
-  void putWindow(const QRect& rect);
+  virtual void putWindow(const QRect& rect) = 0;
 
   // The video's own size ({0, 0} without video).
-  QSize videoSize() const { return videoSize_; }
-
- private:
-  quint32 prepare();
-  void readStreamInfo();
-  void poll();
-  qint64 toNs(qint64 units) const;
-  qint64 fromNs(qint64 ns, bool roundDown = false) const;
-  qint64 durationNs();
-  qint64 positionNs();
-  bool framesAreVideo() const;
-  quint32 playSegment(qint64 startNs, qint64 stopNs);
-  bool flushSeek(qint64 startNs, qint64 stopNs);
-  void applyVolume();
-  void applyRectangle();
-
-  GstElement* pipeline_ = nullptr;
-  GstElement* videoSink_ = nullptr;
-  GstElement* overlay_ = nullptr;
-  GstElement* panorama_ = nullptr;
-  Mode mode_ = Mode::Stopped;
-  bool ended_ = false;
-  qint64 endNs_ = -1;
-  // Where a seek left the stopped medium: the pipeline may not answer a position there (at the
-  // very end of the stream, for one), so it is remembered until the medium plays again.
-  std::optional<qint64> heldNs_;
-  qint64 durationNs_ = -1;
-  int fpsN_ = 0;
-  int fpsD_ = 1;
-  QSize videoSize_{0, 0};
-  QRect rect_;
-  bool milliseconds_ = true;
-  int left_ = 1000;
-  int right_ = 1000;
-  bool leftOn_ = true;
-  bool rightOn_ = true;
-  qint64 speed_ = 1000;
+  virtual QSize videoSize() const = 0;
 };

@@ -1,7 +1,5 @@
 #include "MciInterpreter.h"
 
-#include <gst/gst.h>
-
 #include <QRect>
 #include <algorithm>
 
@@ -9,6 +7,8 @@
 #include "MciChannel.h"
 #include "MciCommand.h"
 #include "MciError.h"
+#include "MediaEngine.h"
+#include "PlatformSettings.h"
 
 namespace {
 
@@ -18,11 +18,6 @@ constexpr qint64 kMaxCoordinate = 1 << 20;
 
 // Aliases compare without regard to case.
 QString key(const QString& alias) { return alias.toCaseFolded(); }
-
-bool gstreamerReady() {
-  static const bool ready = gst_init_check(nullptr, nullptr, nullptr);
-  return ready;
-}
 
 bool isOpenKeyword(const QString& word) {
   for (const char* keyword : {"type", "alias", "parent", "style", "shareable"})
@@ -115,9 +110,11 @@ quint32 MciInterpreter::open(MciCommand& command) {
     if (code) return code;
   }
   if (channels_.count(key(alias))) return MciError::DeviceOpen;
-  if (!gstreamerReady()) return MciError::CannotLoadDriver;
-  auto channel = std::make_unique<MciChannel>();
-  if (const quint32 code = channel->open(FileSystem::resolveCase(path), WId(parent))) return code;
+  MediaEngine* engine = mediaEngine();
+  if (!engine || !engine->start()) return MciError::CannotLoadDriver;
+  std::unique_ptr<MciChannel> channel = engine->createChannel();
+  if (const quint32 code = channel->open(FileSystem::resolveCase(path), WId(parent), platformSettings().mciSilent))
+    return code;
   channels_[key(alias)] = std::move(channel);
   return MciError::None;
 }

@@ -1,7 +1,7 @@
 #include "Registry.h"
 
+#include "DesktopAssociations.h"
 #include "FileSystem.h"
-#include "Gio.h"
 #include "Quotes.h"
 #include "PlatformSettings.h"
 #include "SystemFolders.h"
@@ -88,16 +88,9 @@ bool readStore(const QString& wantedKey, const QString& valueName, RegistryValue
   return false;
 }
 
-// The desktop's handlers of mailto: addresses, the default one first.
-GList* mailHandlers() {
-  GList* all = g_app_info_get_all_for_type("x-scheme-handler/mailto");
-  if (GAppInfo* def = g_app_info_get_default_for_uri_scheme("mailto")) all = g_list_prepend(all, def);
-  return all;
-}
-
 // The command of a handler: its program in double quotes, then the placeholder of the address.
-QString handlerCommand(GAppInfo* app) {
-  const QString program = Gio::executableOf(app);
+QString handlerCommand(const DesktopApplication& app) {
+  const QString program = programOf(app);
   return program.isEmpty() ? QString() : u'"' + program + QStringLiteral("\" %1");
 }
 
@@ -109,21 +102,20 @@ bool readMailKey(const QString& wantedKey, const QString& valueName, RegistryVal
   const bool wantsName = wantedKey == mailKey;
   if (!wantsName && !(wantedKey.startsWith(mailKey + u'\\') && wantedKey.endsWith(tail))) return false;
   const QString wantedName = wantsName ? QString() : wantedKey.mid(mailKey.size() + 1, wantedKey.size() - mailKey.size() - 1 - tail.size());
-  GList* handlers = mailHandlers();
+  DesktopAssociations* desktop = desktopAssociations();
+  if (!desktop) return false;
   bool found = false;
-  for (GList* l = handlers; l && !found; l = l->next) {
-    GAppInfo* app = G_APP_INFO(l->data);
-    const QString name = Gio::text(g_app_info_get_name(app));
+  for (const DesktopApplication& app : desktop->mailHandlers()) {
     if (wantsName) {
-      found = !name.isEmpty();
-      *value = {REG_SZ, name};
-    } else if (name.toUpper() == wantedName) {
+      found = !app.name.isEmpty();
+      *value = {REG_SZ, app.name};
+    } else if (app.name.toUpper() == wantedName) {
       const QString command = handlerCommand(app);
       found = !command.isEmpty();
       *value = {REG_SZ, command};
     }
+    if (found) break;
   }
-  g_list_free_full(handlers, g_object_unref);
   return found;
 }
 

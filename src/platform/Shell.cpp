@@ -1,12 +1,13 @@
 #include "Shell.h"
 
 #include "CommandLine.h"
+#include "DesktopAssociations.h"
 #include "FileSystem.h"
-#include "Gio.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -38,58 +39,23 @@ int locate(const QString& name, QString* path) {
   return QFileInfo(FileSystem::resolveCase(info.absolutePath())).isDir() ? kShellFileNotFound : kShellPathNotFound;
 }
 
-int codeOf(GError* error) {
-  if (!error) return kShellOk;
-  int code = kShellError;
-  if (error->domain == G_IO_ERROR) {
-    if (error->code == G_IO_ERROR_NOT_FOUND) code = kShellFileNotFound;
-    else if (error->code == G_IO_ERROR_PERMISSION_DENIED) code = kShellAccessDenied;
-    else if (error->code == G_IO_ERROR_NOT_SUPPORTED) code = kShellNoAssociation;
-  }
-  g_error_free(error);
-  return code;
-}
-
-// The desktop's default application for the type of an existing file; null when none.
-Gio::Ref<GAppInfo> defaultApplication(const QString& path) {
-  const Gio::Ref<GFile> file(g_file_new_for_path(QFile::encodeName(path).constData()));
-  const Gio::Ref<GFileInfo> info(
-      g_file_query_info(file.get(), G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
-  const char* type = info ? g_file_info_get_content_type(info.get()) : nullptr;
-  return Gio::Ref<GAppInfo>(type ? g_app_info_get_default_for_type(type, FALSE) : nullptr);
-}
-
-// The launcher's arguments other than its program and its field codes ("%f", "%U", ...).
-QStringList fixedArguments(GAppInfo* app) {
-  QStringList result;
-  const char* line = g_app_info_get_commandline(app);
-  int argc = 0;
-  char** argv = nullptr;
-  if (!line || !g_shell_parse_argv(line, &argc, &argv, nullptr)) return result;
-  for (int i = 1; i < argc; ++i) {
-    const QString arg = QString::fromUtf8(argv[i]);
-    if (arg.size() == 2 && arg.startsWith(u'%') && arg != u"%%") continue;
-    result << QString(arg).replace(QStringLiteral("%%"), QStringLiteral("%"));
-  }
-  g_strfreev(argv);
-  return result;
+// The desktop's default application for the type of an existing file; none when it has none.
+std::optional<DesktopApplication> defaultApplication(const QString& path) {
+  DesktopAssociations* desktop = desktopAssociations();
+  return desktop ? desktop->defaultForFile(path) : std::nullopt;
 }
 
 int openUri(const QString& uri) {
-  GError* error = nullptr;
-  g_app_info_launch_default_for_uri(uri.toUtf8().constData(), nullptr, &error);
-  return codeOf(error);
+  DesktopAssociations* desktop = desktopAssociations();
+  return desktop ? desktop->openUri(uri) : kShellNoAssociation;
 }
 
 int openPath(const QString& path) {
   const QFileInfo info(path);
   if (info.isFile() && info.isExecutable() && !defaultApplication(path))
     return startProgram(path, {}, 1) ? kShellOk : kShellAccessDenied;
-  const Gio::Ref<GFile> file(g_file_new_for_path(QFile::encodeName(path).constData()));
-  char* uri = g_file_get_uri(file.get());
-  const int code = openUri(QString::fromUtf8(uri));
-  g_free(uri);
-  return code;
+  DesktopAssociations* desktop = desktopAssociations();
+  return desktop ? desktop->openPath(path) : kShellNoAssociation;
 }
 
 }  // namespace
@@ -101,10 +67,10 @@ int FindExecutable(const QString& file, QString* program, QStringList* arguments
   const int located = locate(file, &path);
   if (located != kShellOk) return located;
   if (associationAnswer()) return associationAnswer()(path, program);
-  const Gio::Ref<GAppInfo> app = defaultApplication(path);
+  const std::optional<DesktopApplication> app = defaultApplication(path);
   if (!app) return kShellNoAssociation;
-  *program = Gio::executableOf(app.get());
-  if (arguments) *arguments = fixedArguments(app.get());
+  *program = programOf(*app);
+  if (arguments) *arguments = app->fixedArguments;
   return program->isEmpty() ? kShellNoAssociation : kShellOk;
 }
 

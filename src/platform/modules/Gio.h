@@ -26,10 +26,6 @@ template <class T>
 using Ref = std::unique_ptr<T, Unref>;
 
 // A UTF-8 text from GIO (a null string for nullptr).
-QString text(const char* utf8);
-
-// The program an application starts: its full path when it is found, else as the desktop
-// names it; empty when the application names none.
-QString executableOf(GAppInfo* app);
+inline QString text(const char* utf8) { return utf8 ? QString::fromUtf8(utf8) : QString(); }
 
 }  // namespace Gio

@@ -1,4 +1,4 @@
-#include "MciChannel.h"
+#include "GstChannel.h"
 
 #include <gst/gst.h>
 #include <gst/video/video.h>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "MciError.h"
+#include "platform/MciError.h"
 #include "MciSinks.h"
 
 namespace {
@@ -62,7 +62,7 @@ qint64 scaled(qint64 value, qint64 num, qint64 denom, bool roundDown = false) {
 
 }  // namespace
 
-MciChannel::~MciChannel() {
+GstChannel::~GstChannel() {
   if (pipeline_) gst_element_set_state(pipeline_, GST_STATE_NULL);
   if (overlay_) gst_object_unref(overlay_);
   if (videoSink_) gst_object_unref(videoSink_);
@@ -70,7 +70,7 @@ MciChannel::~MciChannel() {
   if (pipeline_) gst_object_unref(pipeline_);
 }
 
-quint32 MciChannel::open(const QString& path, WId parent) {
+quint32 GstChannel::open(const QString& path, WId parent, bool silent) {
   const QFileInfo info(path);
   if (!info.isFile() || !info.isReadable()) return MciError::FileNotFound;
   pipeline_ = gst_element_factory_make("playbin", nullptr);
@@ -85,7 +85,7 @@ quint32 MciChannel::open(const QString& path, WId parent) {
     gst_object_ref_sink(panorama_);
     g_object_set(panorama_, "method", 1, nullptr);  // simple: attenuates one side only
   }
-  g_object_set(pipeline_, "uri", uri, "flags", kPlayFlags, "audio-sink", MciSinks::audioSink(), "video-sink",
+  g_object_set(pipeline_, "uri", uri, "flags", kPlayFlags, "audio-sink", MciSinks::audioSink(silent), "video-sink",
                videoSink_, nullptr);
   if (panorama_) g_object_set(pipeline_, "audio-filter", panorama_, nullptr);
   g_free(uri);
@@ -102,7 +102,7 @@ quint32 MciChannel::open(const QString& path, WId parent) {
 }
 
 // Brings the pipeline to PAUSED and waits, bounded, until its first picture and sound are ready.
-quint32 MciChannel::prepare() {
+quint32 GstChannel::prepare() {
   const GstStateChangeReturn ret = gst_element_set_state(pipeline_, GST_STATE_PAUSED);
   if (ret == GST_STATE_CHANGE_SUCCESS || ret == GST_STATE_CHANGE_NO_PREROLL) return MciError::None;
   GstBus* bus = gst_element_get_bus(pipeline_);
@@ -118,7 +118,7 @@ quint32 MciChannel::prepare() {
   return code;
 }
 
-void MciChannel::readStreamInfo() {
+void GstChannel::readStreamInfo() {
   gint videos = 0;
   g_object_get(pipeline_, "n-video", &videos, nullptr);
   if (videos <= 0) return;
@@ -140,7 +140,7 @@ void MciChannel::readStreamInfo() {
 }
 
 // Reads the end and error messages that came in since the last look, without waiting.
-void MciChannel::poll() {
+void GstChannel::poll() {
   GstBus* bus = gst_element_get_bus(pipeline_);
   while (GstMessage* message = gst_bus_pop(bus)) {
     const GstMessageType type = GST_MESSAGE_TYPE(message);
@@ -154,18 +154,18 @@ void MciChannel::poll() {
   gst_object_unref(bus);
 }
 
-bool MciChannel::framesAreVideo() const { return !milliseconds_ && fpsN_ > 0; }
+bool GstChannel::framesAreVideo() const { return !milliseconds_ && fpsN_ > 0; }
 
-qint64 MciChannel::toNs(qint64 units) const {
+qint64 GstChannel::toNs(qint64 units) const {
   return framesAreVideo() ? scaled(units, qint64(GST_SECOND) * fpsD_, fpsN_) : scaled(units, GST_MSECOND, 1);
 }
 
-qint64 MciChannel::fromNs(qint64 ns, bool roundDown) const {
+qint64 GstChannel::fromNs(qint64 ns, bool roundDown) const {
   return framesAreVideo() ? scaled(ns, fpsN_, qint64(GST_SECOND) * fpsD_, roundDown)
                           : scaled(ns, 1, GST_MSECOND, roundDown);
 }
 
-qint64 MciChannel::durationNs() {
+qint64 GstChannel::durationNs() {
   if (durationNs_ <= 0) {
     gint64 duration = -1;
     if (gst_element_query_duration(pipeline_, GST_FORMAT_TIME, &duration) && duration > 0) durationNs_ = duration;
@@ -173,7 +173,7 @@ qint64 MciChannel::durationNs() {
   return std::max<qint64>(durationNs_, 0);
 }
 
-qint64 MciChannel::positionNs() {
+qint64 GstChannel::positionNs() {
   if (heldNs_) return *heldNs_;
   if (ended_) return endNs_;
   gint64 position = 0;
@@ -181,7 +181,7 @@ qint64 MciChannel::positionNs() {
   return position;
 }
 
-bool MciChannel::flushSeek(qint64 startNs, qint64 stopNs) {
+bool GstChannel::flushSeek(qint64 startNs, qint64 stopNs) {
   const auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
   const bool ok = gst_element_seek(pipeline_, speed_ / 1000.0, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET, startNs,
                                    stopNs < 0 ? GST_SEEK_TYPE_NONE : GST_SEEK_TYPE_SET, stopNs);
@@ -194,7 +194,7 @@ bool MciChannel::flushSeek(qint64 startNs, qint64 stopNs) {
   return ok;
 }
 
-quint32 MciChannel::playSegment(qint64 startNs, qint64 stopNs) {
+quint32 GstChannel::playSegment(qint64 startNs, qint64 stopNs) {
   heldNs_.reset();
   gst_element_set_state(pipeline_, GST_STATE_PAUSED);
   if (!flushSeek(startNs, stopNs)) return MciError::Internal;
@@ -204,7 +204,7 @@ quint32 MciChannel::playSegment(qint64 startNs, qint64 stopNs) {
   return MciError::None;
 }
 
-quint32 MciChannel::play(std::optional<qint64> from, std::optional<qint64> to) {
+quint32 GstChannel::play(std::optional<qint64> from, std::optional<qint64> to) {
   if ((from && *from < 0) || (to && *to < 0)) return MciError::OutOfRange;
   poll();
   const qint64 length = durationNs();
@@ -215,7 +215,7 @@ quint32 MciChannel::play(std::optional<qint64> from, std::optional<qint64> to) {
   return playSegment(startNs, stopNs);
 }
 
-quint32 MciChannel::pause() {
+quint32 GstChannel::pause() {
   poll();
   if (mode_ == Mode::Paused) return MciError::None;
   if (mode_ != Mode::Playing) return MciError::NonApplicableFunction;
@@ -224,7 +224,7 @@ quint32 MciChannel::pause() {
   return MciError::None;
 }
 
-quint32 MciChannel::resume() {
+quint32 GstChannel::resume() {
   poll();
   if (mode_ != Mode::Paused) return MciError::NonApplicableFunction;
   if (gst_element_set_state(pipeline_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) return MciError::Hardware;
@@ -232,14 +232,14 @@ quint32 MciChannel::resume() {
   return MciError::None;
 }
 
-quint32 MciChannel::stop() {
+quint32 GstChannel::stop() {
   poll();
   gst_element_set_state(pipeline_, GST_STATE_PAUSED);
   mode_ = Mode::Stopped;
   return MciError::None;
 }
 
-quint32 MciChannel::seek(qint64 position) {
+quint32 GstChannel::seek(qint64 position) {
   if (position < 0) return MciError::OutOfRange;
   poll();
   const qint64 ns = toNs(position);
@@ -252,9 +252,9 @@ quint32 MciChannel::seek(qint64 position) {
   return MciError::None;
 }
 
-quint32 MciChannel::seekToEdge(bool end) { return seek(end ? fromNs(durationNs()) : 0); }
+quint32 GstChannel::seekToEdge(bool end) { return seek(end ? fromNs(durationNs()) : 0); }
 
-QString MciChannel::mode() {
+QString GstChannel::mode() {
   poll();
   switch (mode_) {
     case Mode::Playing: return QStringLiteral("playing");
@@ -264,30 +264,30 @@ QString MciChannel::mode() {
   return QStringLiteral("stopped");
 }
 
-qint64 MciChannel::length() { return fromNs(durationNs()); }
+qint64 GstChannel::length() { return fromNs(durationNs()); }
 
 // While playing, a position counts whole units played; the end point counts as the length does.
-qint64 MciChannel::position() {
+qint64 GstChannel::position() {
   poll();
   return fromNs(positionNs(), !ended_);
 }
 
-void MciChannel::setTimeFormatMs(bool milliseconds) { milliseconds_ = milliseconds; }
+void GstChannel::setTimeFormatMs(bool milliseconds) { milliseconds_ = milliseconds; }
 
-void MciChannel::setAudio(Side side, bool on) {
+void GstChannel::setAudio(Side side, bool on) {
   if (side != Side::Right) leftOn_ = on;
   if (side != Side::Left) rightOn_ = on;
   applyVolume();
 }
 
-void MciChannel::setVolume(Side side, int volume) {
+void GstChannel::setVolume(Side side, int volume) {
   volume = std::clamp(volume, 0, 1000);
   if (side != Side::Right) left_ = volume;
   if (side != Side::Left) right_ = volume;
   applyVolume();
 }
 
-int MciChannel::volume(Side side) const {
+int GstChannel::volume(Side side) const {
   switch (side) {
     case Side::Left: return left_;
     case Side::Right: return right_;
@@ -297,7 +297,7 @@ int MciChannel::volume(Side side) const {
 }
 
 // The louder side sets the overall volume; the balance lowers the other side to its own level.
-void MciChannel::applyVolume() {
+void GstChannel::applyVolume() {
   const double left = leftOn_ ? left_ / 1000.0 : 0.0;
   const double right = rightOn_ ? right_ / 1000.0 : 0.0;
   const double loudest = std::max(left, right);
@@ -308,7 +308,7 @@ void MciChannel::applyVolume() {
   if (panorama_) g_object_set(panorama_, "panorama", float(balance), nullptr);
 }
 
-quint32 MciChannel::setSpeed(qint64 speed) {
+quint32 GstChannel::setSpeed(qint64 speed) {
   if (speed <= 0 || speed > 100000) return MciError::OutOfRange;
   poll();
   speed_ = speed;
@@ -317,12 +317,12 @@ quint32 MciChannel::setSpeed(qint64 speed) {
   return playSegment(positionNs(), stopNs);
 }
 
-void MciChannel::putWindow(const QRect& rect) {
+void GstChannel::putWindow(const QRect& rect) {
   rect_ = rect;
   applyRectangle();
 }
 
-void MciChannel::applyRectangle() {
+void GstChannel::applyRectangle() {
   if (!overlay_) return;
   if (rect_.isEmpty())
     gst_video_overlay_set_render_rectangle(GST_VIDEO_OVERLAY(overlay_), -1, -1, -1, -1);

@@ -9,8 +9,8 @@ namespace MciSinks {
 
 // The audio output: the sound server or device when one answers, else a sink that discards the
 // sound at its real pace (so the end of a medium comes when it would have been heard).
-// The settings' mciSilent always chooses the discarding sink.
-GstElement* audioSink();
+// silent always chooses the discarding sink.
+GstElement* audioSink(bool silent);
 
 // The video output drawing into the native window `parent`, or a sink that discards pictures at
 // their real pace when there is no window or no display. *overlay receives the element that

@@ -5,8 +5,6 @@
 
 #include <QGuiApplication>
 
-#include "PlatformSettings.h"
-
 namespace {
 
 // True when the element of that factory can be made and brought to READY.
@@ -52,8 +50,8 @@ GstElement* scaledBin(GstElement* sink) {
 
 namespace MciSinks {
 
-GstElement* audioSink() {
-  if (platformSettings().mciSilent) return discardingSink();
+GstElement* audioSink(bool silent) {
+  if (silent) return discardingSink();
   static const char* const factory = firstWorking({"pulsesink", "alsasink"});
   if (*factory == '\0') return discardingSink();
   GstElement* sink = gst_element_factory_make(factory, nullptr);
