@@ -75,6 +75,43 @@ void BM_page_of_500_buttons(benchmark::State& state) {
 }
 BENCHMARK(BM_page_of_500_buttons)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The first visit of a page of n symbol buttons with their shadows and tooltips, to the page
+// painted: the page is not one of the pages kept ready (its file's time changes every time). The
+// time per button should not grow with their number.
+void BM_page_of_n_buttons_first_visit(benchmark::State& state) {
+  Player p;
+  const int n = static_cast<int>(state.range(0));
+  QStringList records{enreg_defaut(QStringLiteral("page"))};
+  for (int i = 0; i < n; ++i) {
+    const int code = 33 + i % 199;
+    records.append(BenchPresentation::set(
+        enreg_defaut(QStringLiteral("lien page")),
+        {{"[BTN_X]", QByteArray::number(i % 24 * 42 + 4).constData()},
+         {"[BTN_Y]", QByteArray::number(i / 24 % 18 * 42 + 4).constData()},
+         {"[BTN_CODE_SYMBOLE]", QByteArray::number(code >= 92 ? code + 1 : code).constData()},
+         {"[BTN_TAILLE_SYMBOLE]", "24"},
+         {"[BTN_OMBRE]", "1"},
+         {"[INFO_BULLE]", "Suite"}}));
+  }
+  const QString path = p.presentation.folder() + "scenario/boutons.dat";
+  ecrit_lignes(path, records);
+  QDateTime date = QDateTime::currentDateTime();
+  for (auto _ : state) {
+    state.PauseTiming();
+    date = date.addSecs(1);
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    file.setFileTime(date, QFileDevice::FileModificationTime);
+    file.close();
+    state.ResumeTiming();
+    p.window.charge_Page(path);
+    p.window.fond()->repaint();
+  }
+  state.counters["us_per_button"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_page_of_n_buttons_first_visit)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Arg(500)->Arg(2000)->Arg(10000);
+
 void BM_follow_page_link(benchmark::State& state) {
   Player p;
   const QString link = BenchPresentation::set(enreg_defaut(QStringLiteral("lien page")), {{"[FICHIER_PAGE]", "depart.dat"}});
