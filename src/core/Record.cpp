@@ -37,12 +37,31 @@ bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 }  // namespace
 
-QString lit_champ(const QString& key, const QString& record) {
-  const qsizetype p = fieldStart(key, record);
+namespace {
+
+// The value of the field found at p.
+QString valeur(const QString& key, const QString& record, qsizetype p) {
   if (p < 0) return {};
   const qsizetype from = p + key.size();
   const qsizetype bar = record.indexOf(u'|', from);
   return bar < 0 ? record.mid(from) : record.mid(from, bar - from);
+}
+
+}  // namespace
+
+QString lit_champ(const QString& key, const QString& record) { return valeur(key, record, fieldStart(key, record)); }
+
+ChampsEnregistrement::ChampsEnregistrement(const QString& record) : record_(record) {
+  debuts_.append(0);
+  for (qsizetype bar = record.indexOf(u'|'); bar >= 0; bar = record.indexOf(u'|', bar + 1)) debuts_.append(bar + 1);
+}
+
+QString ChampsEnregistrement::champ(const QString& key) const {
+  if (key.isEmpty()) return {};
+  const QStringView record(record_);
+  for (const qsizetype debut : debuts_)
+    if (record.mid(debut).startsWith(key)) return valeur(key, record_, debut);
+  return {};
 }
 
 QString ecrit_champ(const QString& key, const QString& record, const QString& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVarLengthArray>
 
 // Tagged records: fields "[KEY]value|", one record per line of a record file.
 
@@ -24,6 +25,28 @@ int lit_entier_champ(const QString& key, const QString& record);
 
 // Rounds to the nearest integer, halves to even.
 int arrondi(double value);
+
+// The fields of one record, found in one pass: a reader that takes many fields of the same
+// record (the look of a link button) goes through it once, not once per field. The record must
+// outlive this object. Each reader answers as its free function does.
+class ChampsEnregistrement {
+ public:
+  explicit ChampsEnregistrement(const QString& record);
+
+  QString champ(const QString& key) const;
+  double nombre(const QString& key) const { return lit_nombre(champ(key)); }
+  int entier(const QString& key) const { return arrondi(nombre(key)); }
+
+ private:
+  const QString& record_;
+  // Where each field begins: at 0 and after each "|".
+  QVarLengthArray<qsizetype, 32> debuts_;
+};
+
+// The same readers, for either a record or its fields found once.
+inline QString lit_champ(const QString& key, const ChampsEnregistrement& champs) { return champs.champ(key); }
+inline double lit_nombre_champ(const QString& key, const ChampsEnregistrement& champs) { return champs.nombre(key); }
+inline int lit_entier_champ(const QString& key, const ChampsEnregistrement& champs) { return champs.entier(key); }
 
 // Strict number conversion: the whole text (outer blanks aside) must be a number.
 bool nombre_strict(const QString& text, double* value);

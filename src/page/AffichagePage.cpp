@@ -16,9 +16,13 @@
 
 namespace {
 
-bool actif(const QString& key, const QString& record) { return lit_nombre_champ(key, record) != 0; }
-int place(const QString& key, const QString& record) { return PageLimits::place(lit_nombre_champ(key, record)); }
-int longueur(const QString& key, const QString& record) { return PageLimits::length(lit_nombre_champ(key, record)); }
+// Each reader takes a record, or its fields found once (ChampsEnregistrement).
+template <typename R>
+bool actif(const QString& key, const R& record) { return lit_nombre_champ(key, record) != 0; }
+template <typename R>
+int place(const QString& key, const R& record) { return PageLimits::place(lit_nombre_champ(key, record)); }
+template <typename R>
+int longueur(const QString& key, const R& record) { return PageLimits::length(lit_nombre_champ(key, record)); }
 double points(const QString& record) { return PageLimits::points(lit_nombre_champ(cle::kTaille, record)); }
 
 // A colour number; values beyond any integer count as black.
@@ -27,7 +31,8 @@ QColor couleur_nombre(double v) {
   return couleur_windows(static_cast<qint64>(v));
 }
 
-QColor couleur(const QString& key, const QString& record) { return couleur_nombre(lit_nombre_champ(key, record)); }
+template <typename R>
+QColor couleur(const QString& key, const R& record) { return couleur_nombre(lit_nombre_champ(key, record)); }
 
 // The offset of a shadow in pixels for a font of that size in points. A negative size is drawn
 // at its absolute value, and its shadow falls the same way.
@@ -35,7 +40,8 @@ double decalage_ombre(double size) { return std::abs(size) / 15.0; }
 
 // A number field of a symbol button, read strictly where the look asks for it: false when the
 // field is not a number as a whole.
-bool nombre_symbole(const QString& key, const QString& record, const Apparence& apparence, double* value) {
+template <typename R>
+bool nombre_symbole(const QString& key, const R& record, const Apparence& apparence, double* value) {
   if (apparence.symbolesStricts) return nombre_strict(lit_champ(key, record), value);
   *value = lit_nombre_champ(key, record);
   return true;
@@ -100,7 +106,8 @@ FrameShape* cadre_de(LinkSlot& slot, bool ombre) {
 }
 
 // The tooltip of a link button; none when the record's is blank.
-QString bulle(const QString& record, const Apparence& apparence) {
+template <typename R>
+QString bulle(const R& record, const Apparence& apparence) {
   const QString texte = lit_champ(cle::kInfoBulle, record);
   const QString nette = texte.trimmed();
   if (nette.isEmpty()) return QString();
@@ -198,7 +205,8 @@ void montre_image(ImagePage* image, const QString& record, const Apparence& appa
   image->show();
 }
 
-LinkLook aspect_lien(const QString& r, const Apparence& apparence) {
+LinkLook aspect_lien(const QString& record, const Apparence& apparence) {
+  const ChampsEnregistrement r(record);
   LinkLook l;
   l.zone = QRect(place(cle::kBtnX, r), place(cle::kBtnY, r), longueur(cle::kBtnLargeur, r), longueur(cle::kBtnHauteur, r));
   l.bordure = apparence.bordures;

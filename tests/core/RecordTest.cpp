@@ -114,3 +114,25 @@ TEST(TexteNombre, WritesTheRecordForm) {
 }
 
 }  // namespace
+
+// The fields found once answer every key exactly as the readers of the whole record do.
+TEST(ChampsEnregistrement, AnswersAsTheRecordReaders) {
+  const QString records[] = {
+      QStringLiteral("[TYPE]lien page|[BTN_X] 12.5|[BTN_Y]-3|[INFO_BULLE]a [BTN_X]9 b|[BTN_X]7|"),
+      QStringLiteral("[BTN_X]1"),                       // no closing bar
+      QStringLiteral("|[BTN_X]2||[BTN_OMBRE]|[BTN_OMBRE_COULEUR]255"),
+      QStringLiteral("x[BTN_X]3|[BTN_Y]"),              // a key inside the first value is not a field
+      QString(),
+      QStringLiteral("|||"),
+  };
+  const QString keys[] = {QStringLiteral("[TYPE]"), QStringLiteral("[BTN_X]"), QStringLiteral("[BTN_Y]"),
+                          QStringLiteral("[BTN_OMBRE]"), QStringLiteral("[BTN_OMBRE_COULEUR]"),
+                          QStringLiteral("[INFO_BULLE]"), QStringLiteral("[ABSENT]"), QString()};
+  for (const QString& r : records) {
+    const ChampsEnregistrement champs(r);
+    for (const QString& k : keys) {
+      EXPECT_EQ(champs.champ(k), lit_champ(k, r)) << r.toStdString() << " " << k.toStdString();
+      EXPECT_EQ(champs.entier(k), lit_entier_champ(k, r)) << r.toStdString() << " " << k.toStdString();
+    }
+  }
+}
