@@ -269,7 +269,7 @@ void Editeur_Scenova::construit_menus() {
   connect(ajoute_action(fichier, "m_ecran_ouvrir", u("&Ouvrir une page écran existante"), false), &QAction::triggered,
           this, &Editeur_Scenova::ouvrir_page);
   QAction* enregistrer = ajoute_action(fichier, "m_ecran_enregistrer", u("&Enregistrer la page écran"), false);
-  enregistrer->setShortcut(QKeySequence(u("Ctrl+S")));
+  enregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(enregistrer, &QAction::triggered, this, [this] {
     enregistre_page();
     maj_menus();
@@ -315,23 +315,23 @@ void Editeur_Scenova::construit_menus() {
   QMenu* edition = nouveau_menu(bar, "M_Edition", u("&Edition"), false);
   QAction* annuler = document_.pile()->createUndoAction(edition, u("Annuler"));
   annuler->setObjectName(u("M_EditionAnnuler"));
-  annuler->setShortcut(QKeySequence(u("Ctrl+Z")));
+  annuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   QAction* retablir = document_.pile()->createRedoAction(edition, u("Rétablir"));
   retablir->setObjectName(u("M_EditionRetablir"));
-  retablir->setShortcut(QKeySequence(u("Ctrl+Y")));
+  retablir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
   edition->addAction(annuler);
   edition->addAction(retablir);
   actions_.insert(annuler->objectName(), annuler);
   actions_.insert(retablir->objectName(), retablir);
   edition->addSeparator();
   QAction* copierTout = ajoute_action(edition, "M_EditionCopierTout", u("Copier toute la p&age"));
-  copierTout->setShortcut(QKeySequence(u("Ctrl+C")));
+  copierTout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   connect(copierTout, &QAction::triggered, this, &Editeur_Scenova::copie_toute_page);
   connect(ajoute_action(edition, "M_EditionCopierLiens", u("Co&pier uniquement les liens")), &QAction::triggered, this,
           &Editeur_Scenova::copie_liens);
   edition->addSeparator();
   QAction* coller = ajoute_action(edition, "M_EditionColler", u("Co&ller"), false);
-  coller->setShortcut(QKeySequence(u("Ctrl+V")));
+  coller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
   connect(coller, &QAction::triggered, this, &Editeur_Scenova::colle);
 
   QMenu* aide = nouveau_menu(bar, "m_aide", u("?"), true);
