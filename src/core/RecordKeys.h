@@ -5,115 +5,115 @@
 
 // The keys of the page, object, project and settings records, of the file choosers' requests and
 // of the recent list, and the record kinds, as named constants: lit_champ(cle::kBtnX, record),
-// type == genre::kVideo. Nowhere else is a key spelt.
+// type == genre::kVideo. Each is spelt in RecordKeys.cpp, and nowhere else.
 
 namespace cle {
 
 // The page record.
-inline const QString kType = QStringLiteral("[TYPE]");
-inline const QString kFichierPage = QStringLiteral("[FICHIER_PAGE]");
-inline const QString kAspectPage = QStringLiteral("[ASPECT_PAGE]");
-inline const QString kFichierImageFond = QStringLiteral("[FICHIER_IMAGE_FOND]");
-inline const QString kLargeur = QStringLiteral("[LARGEUR]");
-inline const QString kHauteur = QStringLiteral("[HAUTEUR]");
-inline const QString kCouleurFond = QStringLiteral("[COULEUR_FOND]");
+extern const QString kType;
+extern const QString kFichierPage;
+extern const QString kAspectPage;
+extern const QString kFichierImageFond;
+extern const QString kLargeur;
+extern const QString kHauteur;
+extern const QString kCouleurFond;
 
 // Titles, text zones, pictures, videos and sounds.
-inline const QString kLigneTitre = QStringLiteral("[LIGNE_TITRE]");
-inline const QString kX = QStringLiteral("[X]");
-inline const QString kY = QStringLiteral("[Y]");
-inline const QString kPolice = QStringLiteral("[POLICE]");
-inline const QString kTaille = QStringLiteral("[TAILLE]");
-inline const QString kGras = QStringLiteral("[GRAS]");
-inline const QString kItalique = QStringLiteral("[ITALIQUE]");
-inline const QString kSouligne = QStringLiteral("[SOULIGNE]");
-inline const QString kCouleur = QStringLiteral("[COULEUR]");
-inline const QString kOmbre = QStringLiteral("[OMBRE]");
-inline const QString kOmbreCouleur = QStringLiteral("[OMBRE_COULEUR]");
-inline const QString kFichierTexte = QStringLiteral("[FICHIER_TEXTE]");
-inline const QString kAlignement = QStringLiteral("[ALIGNEMENT]");
-inline const QString kFichierVignette = QStringLiteral("[FICHIER_VIGNETTE]");
-inline const QString kRapport = QStringLiteral("[RAPPORT]");
-inline const QString kFichierVideo = QStringLiteral("[FICHIER_VIDEO]");
-inline const QString kFichierSon = QStringLiteral("[FICHIER_SON]");
-inline const QString kVolumeG = QStringLiteral("[VOLUME_G]");
-inline const QString kVolumeD = QStringLiteral("[VOLUME_D]");
+extern const QString kLigneTitre;
+extern const QString kX;
+extern const QString kY;
+extern const QString kPolice;
+extern const QString kTaille;
+extern const QString kGras;
+extern const QString kItalique;
+extern const QString kSouligne;
+extern const QString kCouleur;
+extern const QString kOmbre;
+extern const QString kOmbreCouleur;
+extern const QString kFichierTexte;
+extern const QString kAlignement;
+extern const QString kFichierVignette;
+extern const QString kRapport;
+extern const QString kFichierVideo;
+extern const QString kFichierSon;
+extern const QString kVolumeG;
+extern const QString kVolumeD;
 
 // The button part of every link record.
-inline const QString kBtnAspect = QStringLiteral("[BTN_ASPECT]");
-inline const QString kBtnCodeSymbole = QStringLiteral("[BTN_CODE_SYMBOLE]");
-inline const QString kBtnTailleSymbole = QStringLiteral("[BTN_TAILLE_SYMBOLE]");
-inline const QString kBtnX = QStringLiteral("[BTN_X]");
-inline const QString kBtnY = QStringLiteral("[BTN_Y]");
-inline const QString kBtnFormeCadre = QStringLiteral("[BTN_FORME_CADRE]");
-inline const QString kBtnEpaisseurCadre = QStringLiteral("[BTN_EPAISSEUR_CADRE]");
-inline const QString kBtnLargeur = QStringLiteral("[BTN_LARGEUR]");
-inline const QString kBtnHauteur = QStringLiteral("[BTN_HAUTEUR]");
-inline const QString kBtnCouleur = QStringLiteral("[BTN_COULEUR]");
-inline const QString kBtnOmbre = QStringLiteral("[BTN_OMBRE]");
-inline const QString kBtnOmbreCouleur = QStringLiteral("[BTN_OMBRE_COULEUR]");
-inline const QString kInfoBulle = QStringLiteral("[INFO_BULLE]");
+extern const QString kBtnAspect;
+extern const QString kBtnCodeSymbole;
+extern const QString kBtnTailleSymbole;
+extern const QString kBtnX;
+extern const QString kBtnY;
+extern const QString kBtnFormeCadre;
+extern const QString kBtnEpaisseurCadre;
+extern const QString kBtnLargeur;
+extern const QString kBtnHauteur;
+extern const QString kBtnCouleur;
+extern const QString kBtnOmbre;
+extern const QString kBtnOmbreCouleur;
+extern const QString kInfoBulle;
 
 // Fields of the launch links.
-inline const QString kFichierApplication = QStringLiteral("[FICHIER_APPLICATION]");
-inline const QString kPleinEcran = QStringLiteral("[PLEIN_ECRAN]");
-inline const QString kArretSon = QStringLiteral("[ARRET_SON]");
-inline const QString kMessageConfirmation = QStringLiteral("[MESSAGE_CONFIRMATION]");
-inline const QString kLigneAdresse = QStringLiteral("[LIGNE_ADRESSE]");
-inline const QString kFichierDocument = QStringLiteral("[FICHIER_DOCUMENT]");
+extern const QString kFichierApplication;
+extern const QString kPleinEcran;
+extern const QString kArretSon;
+extern const QString kMessageConfirmation;
+extern const QString kLigneAdresse;
+extern const QString kFichierDocument;
 
 // The requests and answers of the file choosers.
-inline const QString kDossierDestination = QStringLiteral("[DOSSIER_DESTINATION]");
-inline const QString kDossierSource = QStringLiteral("[DOSSIER_SOURCE]");
-inline const QString kFichier = QStringLiteral("[FICHIER]");
-inline const QString kFiltre = QStringLiteral("[FILTRE]");
-inline const QString kRenomme = QStringLiteral("[RENOMME]");
+extern const QString kDossierDestination;
+extern const QString kDossierSource;
+extern const QString kFichier;
+extern const QString kFiltre;
+extern const QString kRenomme;
 
 // The project record.
-inline const QString kVersion = QStringLiteral("[VERSION]");
-inline const QString kNom = QStringLiteral("[NOM]");
-inline const QString kRue = QStringLiteral("[RUE]");
-inline const QString kCodePostal = QStringLiteral("[CODE_POSTAL]");
-inline const QString kVille = QStringLiteral("[VILLE]");
-inline const QString kTitrePresentation = QStringLiteral("[TITRE_PRESENTATION]");
-inline const QString kDossierPresentation = QStringLiteral("[DOSSIER_PRESENTATION]");
-inline const QString kBarreTaches = QStringLiteral("[BARRE_TACHES]");
-inline const QString kBoutonsNavigation = QStringLiteral("[BOUTONS_NAVIGATION]");
-inline const QString kCouleurArrierePlan = QStringLiteral("[COULEUR_ARRIERE_PLAN]");
+extern const QString kVersion;
+extern const QString kNom;
+extern const QString kRue;
+extern const QString kCodePostal;
+extern const QString kVille;
+extern const QString kTitrePresentation;
+extern const QString kDossierPresentation;
+extern const QString kBarreTaches;
+extern const QString kBoutonsNavigation;
+extern const QString kCouleurArrierePlan;
 
 // The settings record.
-inline const QString kSourceTexte = QStringLiteral("[SOURCE_TEXTE]");
-inline const QString kSourceImage = QStringLiteral("[SOURCE_IMAGE]");
-inline const QString kSourceVideo = QStringLiteral("[SOURCE_VIDEO]");
-inline const QString kSourceApplication = QStringLiteral("[SOURCE_APPLICATION]");
-inline const QString kSourceDocument = QStringLiteral("[SOURCE_DOCUMENT]");
-inline const QString kSourceSon = QStringLiteral("[SOURCE_SON]");
-inline const QString kFenCoulX = QStringLiteral("[FEN_COUL_X]");
-inline const QString kFenCoulY = QStringLiteral("[FEN_COUL_Y]");
-inline const QString kFenTitreX = QStringLiteral("[FEN_TITRE_X]");
-inline const QString kFenTitreY = QStringLiteral("[FEN_TITRE_Y]");
-inline const QString kFenTexteX = QStringLiteral("[FEN_TEXTE_X]");
-inline const QString kFenTexteY = QStringLiteral("[FEN_TEXTE_Y]");
-inline const QString kCreerProjet = QStringLiteral("[CREER_PROJET]");
-inline const QString kModifierProjet = QStringLiteral("[MODIFIER_PROJET]");
-inline const QString kCreerPageEcran = QStringLiteral("[CREER_PAGE_ECRAN]");
-inline const QString kBoutonSymbole = QStringLiteral("[BOUTON_SYMBOLE]");
-inline const QString kBoutonCadre = QStringLiteral("[BOUTON_CADRE]");
-inline const QString kAjouterTitre = QStringLiteral("[AJOUTER_TITRE]");
-inline const QString kAjouterTexte = QStringLiteral("[AJOUTER_TEXTE]");
-inline const QString kAjouterImage = QStringLiteral("[AJOUTER_IMAGE]");
-inline const QString kAjouterVideo = QStringLiteral("[AJOUTER_VIDEO]");
-inline const QString kAjouterSon = QStringLiteral("[AJOUTER_SON]");
-inline const QString kAjouterLienTexte = QStringLiteral("[AJOUTER_LIEN_TEXTE]");
-inline const QString kAjouterLienImage = QStringLiteral("[AJOUTER_LIEN_IMAGE]");
-inline const QString kAjouterLienVideo = QStringLiteral("[AJOUTER_LIEN_VIDEO]");
-inline const QString kAjouterLienSon = QStringLiteral("[AJOUTER_LIEN_SON]");
-inline const QString kAjouterLienApplication = QStringLiteral("[AJOUTER_LIEN_APPLICATION]");
-inline const QString kAjouterLienWeb = QStringLiteral("[AJOUTER_LIEN_WEB]");
-inline const QString kAjouterLienDocument = QStringLiteral("[AJOUTER_LIEN_DOCUMENT]");
-inline const QString kAccederProprietesObjets = QStringLiteral("[ACCEDER_PROPRIETES_OBJETS]");
-inline const QString kModifierProprietesObjets = QStringLiteral("[MODIFIER_PROPRIETES_OBJETS]");
-inline const QString kMasquerParametrage = QStringLiteral("[MASQUER_PARAMETRAGE]");
+extern const QString kSourceTexte;
+extern const QString kSourceImage;
+extern const QString kSourceVideo;
+extern const QString kSourceApplication;
+extern const QString kSourceDocument;
+extern const QString kSourceSon;
+extern const QString kFenCoulX;
+extern const QString kFenCoulY;
+extern const QString kFenTitreX;
+extern const QString kFenTitreY;
+extern const QString kFenTexteX;
+extern const QString kFenTexteY;
+extern const QString kCreerProjet;
+extern const QString kModifierProjet;
+extern const QString kCreerPageEcran;
+extern const QString kBoutonSymbole;
+extern const QString kBoutonCadre;
+extern const QString kAjouterTitre;
+extern const QString kAjouterTexte;
+extern const QString kAjouterImage;
+extern const QString kAjouterVideo;
+extern const QString kAjouterSon;
+extern const QString kAjouterLienTexte;
+extern const QString kAjouterLienImage;
+extern const QString kAjouterLienVideo;
+extern const QString kAjouterLienSon;
+extern const QString kAjouterLienApplication;
+extern const QString kAjouterLienWeb;
+extern const QString kAjouterLienDocument;
+extern const QString kAccederProprietesObjets;
+extern const QString kModifierProprietesObjets;
+extern const QString kMasquerParametrage;
 
 // The music slots 0 to 3 of the project record: [FICHIER_MUSIQUE_n], [VOLUME_G_n], [VOLUME_D_n].
 inline QString fichierMusique(int n) { return QStringLiteral("[FICHIER_MUSIQUE_%1]").arg(n); }
@@ -128,27 +128,26 @@ inline QString recent(int n) { return QStringLiteral("[RECENT%1]").arg(n); }
 // The kinds of record, the values of [TYPE] (compared exactly, accents included).
 namespace genre {
 
-inline const QString kPage = QStringLiteral("page");
-inline const QString kTitre = QStringLiteral("titre");
-inline const QString kTexte = QStringLiteral("texte");
-inline const QString kVignette = QStringLiteral("vignette");
-inline const QString kVideo = QStringLiteral("vidéo");
-inline const QString kSon = QStringLiteral("son");
-inline const QString kLienPage = QStringLiteral("lien page");
-inline const QString kLienTexte = QStringLiteral("lien texte");
-inline const QString kLienVignette = QStringLiteral("lien vignette");
-inline const QString kLienVideo = QStringLiteral("lien vidéo");
-inline const QString kLienSon = QStringLiteral("lien son");
-inline const QString kLienApplication = QStringLiteral("lien application");
-inline const QString kLienWeb = QStringLiteral("lien web");
-inline const QString kLienDocument = QStringLiteral("lien document");
-inline const QString kLienSortie = QStringLiteral("lien sortie");
-inline const QString kDefaut = QStringLiteral("défaut");
-inline const QString kProjet = QStringLiteral("projet");
+extern const QString kPage;
+extern const QString kTitre;
+extern const QString kTexte;
+extern const QString kVignette;
+extern const QString kVideo;
+extern const QString kSon;
+extern const QString kLienPage;
+extern const QString kLienTexte;
+extern const QString kLienVignette;
+extern const QString kLienVideo;
+extern const QString kLienSon;
+extern const QString kLienApplication;
+extern const QString kLienWeb;
+extern const QString kLienDocument;
+extern const QString kLienSortie;
+extern const QString kDefaut;
+extern const QString kProjet;
 
 // The nine link kinds.
-inline const QString kLiens[9] = {kLienTexte,       kLienVignette, kLienVideo,    kLienSon,   kLienPage,
-                                  kLienApplication, kLienWeb,      kLienDocument, kLienSortie};
+extern const QString kLiens[9];
 
 // True when the [TYPE] is one of the nine link kinds.
 inline bool est_lien(QStringView type) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "DeferredTranslator.h"
 #include "platform/NativeWindow.h"
 
 #include <QApplication>
-#include <QTranslator>
 
 // The application object of both programs: the platform settings read once from the
 // environment, native widgets measured for the media windows, and the French locale with Qt's
-// own French texts ("Oui", "Non", "Annuler").
+// own French texts ("Oui", "Non", "Annuler"), read the first time one is needed.
 class ProgramApplication : public QApplication {
  public:
   ProgramApplication(int& argc, char** argv);
@@ -18,6 +18,6 @@ class ProgramApplication : public QApplication {
 
  private:
   NativeWindow::ScopedSizeLookup windowSizes_;
-  QTranslator translator_;
+  DeferredTranslator translator_;
   bool exitAfterFirstPaint_ = false;
 };

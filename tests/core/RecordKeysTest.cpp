@@ -80,8 +80,8 @@ TEST(RecordKeyLiterals, FoundOnlyInsideStringLiterals) {
   }
 }
 
-// Every record key is spelt once, in core/RecordKeys.h: a key written as a literal elsewhere
-// compiles even when it is mistyped.
+// Every record key is spelt once, in core/RecordKeys.cpp (the numbered ones in core/RecordKeys.h):
+// a key written as a literal elsewhere compiles even when it is mistyped.
 TEST(RecordKeyLiterals, NoneOutsideTheKeyHeader) {
   const QString root = QStringLiteral(SCENOVA_SOURCE_TREE);
   QStringList offenders;
@@ -89,7 +89,8 @@ TEST(RecordKeyLiterals, NoneOutsideTheKeyHeader) {
   QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString path = it.next();
-    if (path.endsWith(QStringLiteral("/core/RecordKeys.h"))) continue;
+    if (path.endsWith(QStringLiteral("/core/RecordKeys.h")) || path.endsWith(QStringLiteral("/core/RecordKeys.cpp")))
+      continue;
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
     ++files;
@@ -98,7 +99,7 @@ TEST(RecordKeyLiterals, NoneOutsideTheKeyHeader) {
       if (holdsKey(literal)) offenders << path.mid(root.size() + 1) + QStringLiteral(": \"") + literal + u'"';
   }
   EXPECT_GT(files, 50) << "the source tree was not found at " << qPrintable(root);
-  EXPECT_TRUE(offenders.isEmpty()) << offenders.size() << " key literals outside core/RecordKeys.h:\n"
+  EXPECT_TRUE(offenders.isEmpty()) << offenders.size() << " key literals outside core/RecordKeys:\n"
                                    << qPrintable(offenders.join(u'\n'));
 }
 

@@ -41,6 +41,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QTimer>
 
 const QString Editeur_Scenova::kCaptionDepart = QStringLiteral("Editeur Scenova V.3");
 const QString Editeur_Scenova::kCaption = QStringLiteral("SCENOVA - Editeur de liens V 3.3");
@@ -71,12 +72,12 @@ class Editeur_Scenova::Environnement final : public EditorEnvironment {
  public:
   explicit Environnement(Editeur_Scenova& fenetre) : fenetre_(fenetre) {}
 
-  PageDocument& document() override { return fenetre_.document_; }
+  PageDocument& document() override { return fenetre_.document(); }
   EditorContext& contexte() override { return fenetre_.contexte_; }
   EditorDialogs& dialogues() override { return fenetre_.dialogues; }
   Project& projet() override { return fenetre_.projet_; }
-  void apercu(PageDocument::Objet objet, const QString& enreg) override { fenetre_.fond_->apercu(objet, enreg); }
-  void remontre(PageDocument::Objet objet) override { fenetre_.fond_->remontre(objet); }
+  void apercu(PageDocument::Objet objet, const QString& enreg) override { fenetre_.fond()->apercu(objet, enreg); }
+  void remontre(PageDocument::Objet objet) override { fenetre_.fond()->remontre(objet); }
   bool demande_enregistrer() override { return fenetre_.demande_enregistrer(); }
   bool ecrit_parametres() override { return fenetre_.ecrit_parametres(); }
 
@@ -161,7 +162,9 @@ void Editeur_Scenova::dialogues_reels() {
     const FormatDialog formatTexte = [this](const QString& enreg, const Apercu& apercu) {
       return Texte_forme::demande(enreg, contexte_, apercu, dessus());
     };
-    return positionner::demande(e, contexte_, fond_->size(), fond_->couleur(), fond_->image(), formatTexte, dessus());
+    const PageCanvas* canvas = fond();
+    return positionner::demande(e, contexte_, canvas->size(), canvas->couleur(), canvas->image(), formatTexte,
+                                dessus());
   };
   dialogues.lien = [this, choix](const QString& e, LinkRequest r) {
     // The button aspect dialog a link dialog opens is on the link being edited, new or not.
@@ -203,13 +206,6 @@ void Editeur_Scenova::construit_zone() {
   couleur_fond(Qt::white);
   zone->installEventFilter(this);
 
-  // The page canvas; pages are drawn on it once one is open.
-  fond_ = new PageCanvas(document_, contexte_.dossiers, zone);
-  fond_->installEventFilter(this);
-  connect(fond_, &PageCanvas::menuDemande, this, &Editeur_Scenova::menu_contextuel);
-  // The add entries follow the objects on the page.
-  connect(&document_, &PageDocument::objetChanged, this, [this] { maj_menus(); });
-
   barreEtat_ = new QFrame(zone);
   barreEtat_->setObjectName(QStringLiteral("barre_etat"));
   barreEtat_->setAutoFillBackground(true);
@@ -230,7 +226,29 @@ void Editeur_Scenova::construit_zone() {
   }
   barreEtat_->installEventFilter(this);
   barreEtat_->hide();
+}
+
+// The page canvas; pages are drawn on it once one is open. It lies under the status bar.
+void Editeur_Scenova::construit_fond() {
+  fond_ = new PageCanvas(document_, contexte_.dossiers, centralWidget());
+  fond_->stackUnder(barreEtat_);
+  fond_->installEventFilter(this);
+  connect(fond_, &PageCanvas::menuDemande, this, &Editeur_Scenova::menu_contextuel);
+  // The add entries follow the objects on the page.
+  connect(&document_, &PageDocument::objetChanged, this, [this] { maj_menus(); });
   fond_->setBarreEtat(barreEtat_, etiqEtat_);
+  place_controles();
+}
+
+PageCanvas* Editeur_Scenova::fond() const {
+  // Made on first use, by whichever caller comes first; the window is never const itself.
+  if (!fond_) const_cast<Editeur_Scenova*>(this)->construit_fond();
+  return fond_;
+}
+
+PageDocument& Editeur_Scenova::document() {
+  fond();
+  return document_;
 }
 
 QAction* Editeur_Scenova::ajoute_action(QMenu* menu, const char* name, const QString& caption, bool enabled) {
@@ -269,7 +287,7 @@ void Editeur_Scenova::construit_menus() {
   connect(ajoute_action(fichier, "m_ecran_ouvrir", u("&Ouvrir une page écran existante"), false), &QAction::triggered,
           this, &Editeur_Scenova::ouvrir_page);
   QAction* enregistrer = ajoute_action(fichier, "m_ecran_enregistrer", u("&Enregistrer la page écran"), false);
-  enregistrer->setShortcut(QKeySequence(u("Ctrl+S")));
+  enregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(enregistrer, &QAction::triggered, this, [this] {
     enregistre_page();
     maj_menus();
@@ -315,23 +333,23 @@ void Editeur_Scenova::construit_menus() {
   QMenu* edition = nouveau_menu(bar, "M_Edition", u("&Edition"), false);
   QAction* annuler = document_.pile()->createUndoAction(edition, u("Annuler"));
   annuler->setObjectName(u("M_EditionAnnuler"));
-  annuler->setShortcut(QKeySequence(u("Ctrl+Z")));
+  annuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   QAction* retablir = document_.pile()->createRedoAction(edition, u("Rétablir"));
   retablir->setObjectName(u("M_EditionRetablir"));
-  retablir->setShortcut(QKeySequence(u("Ctrl+Y")));
+  retablir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
   edition->addAction(annuler);
   edition->addAction(retablir);
   actions_.insert(annuler->objectName(), annuler);
   actions_.insert(retablir->objectName(), retablir);
   edition->addSeparator();
   QAction* copierTout = ajoute_action(edition, "M_EditionCopierTout", u("Copier toute la p&age"));
-  copierTout->setShortcut(QKeySequence(u("Ctrl+C")));
+  copierTout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   connect(copierTout, &QAction::triggered, this, &Editeur_Scenova::copie_toute_page);
   connect(ajoute_action(edition, "M_EditionCopierLiens", u("Co&pier uniquement les liens")), &QAction::triggered, this,
           &Editeur_Scenova::copie_liens);
   edition->addSeparator();
   QAction* coller = ajoute_action(edition, "M_EditionColler", u("Co&ller"), false);
-  coller->setShortcut(QKeySequence(u("Ctrl+V")));
+  coller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
   connect(coller, &QAction::triggered, this, &Editeur_Scenova::colle);
 
   QMenu* aide = nouveau_menu(bar, "m_aide", u("?"), true);
@@ -484,16 +502,16 @@ void Editeur_Scenova::a_propos() {
 }
 
 void Editeur_Scenova::set_enreg_page(const QString& record) {
-  if (record.isEmpty()) document_.efface();
-  else document_.charge(Page({record}));
+  if (record.isEmpty()) document().efface();
+  else document().charge(Page({record}));
 }
 
 QString Editeur_Scenova::nb_boutons() const {
-  return QString::number(qMax(0, fond_->nb_slots() - 1));
+  return QString::number(qMax(0, fond()->nb_slots() - 1));
 }
 
 void Editeur_Scenova::efface_page() {
-  document_.efface();
+  document().efface();
   numBouton_ = 0;
 }
 
@@ -528,14 +546,14 @@ void Editeur_Scenova::ouvre_page_depart() {
               kDepartIllisible.arg(raison, QStringLiteral("Vous pouvez créer une page sous un autre nom.")));
       break;
   }
-  dialogue_page(enreg_defaut(genre::kPage), [this](const QString& reponse) { document_.nouvelle(reponse); });
+  dialogue_page(enreg_defaut(genre::kPage), [this](const QString& reponse) { document().nouvelle(reponse); });
 }
 
 void Editeur_Scenova::nouvelle_page() {
   if (!demande_enregistrer()) return;
   dialogue_page(enreg_defaut(genre::kPage), [this](const QString& reponse) {
     efface_page();
-    document_.nouvelle(reponse);
+    document().nouvelle(reponse);
   });
   maj_menus();
 }
@@ -551,7 +569,7 @@ bool Editeur_Scenova::dialogue_page(const QString& demande, const std::function<
   const bool autreNom = nom_page_valable(lit_champ(cle::kFichierPage, reponse), &apres) &&
                         avant.compare(apres, Qt::CaseInsensitive) != 0;
   if (autreNom && trouve_fichier(contexte_.dossiers, FileKind::Scenario, apres).found())
-    document_.accepte_fichier_actuel(contexte_.dossiers.scenario);
+    document().accepte_fichier_actuel(contexte_.dossiers.scenario);
   return true;
 }
 
@@ -586,7 +604,7 @@ bool Editeur_Scenova::ouvre_page(const QString& nom) {
 }
 
 void Editeur_Scenova::montre_page(const Page& page, const FileStamp& fichier) {
-  document_.charge(page, fichier);
+  document().charge(page, fichier);
   maj_menus();
   const QStringList manquants = fond_->manquants();
   if (!manquants.isEmpty())
@@ -610,7 +628,7 @@ bool Editeur_Scenova::enregistre_page() {
     break;
   }
   QString raison;
-  if (!document_.enregistre(contexte_.dossiers.scenario, &raison)) {
+  if (!document().enregistre(contexte_.dossiers.scenario, &raison)) {
     message(QMessageBox::Critical, QStringLiteral("La page n'a pas pu être enregistrée.\n") + raison);
     return false;
   }
@@ -643,7 +661,7 @@ bool Editeur_Scenova::renomme_page() {
   const QString demande =
       ecrit_champ(cle::kFichierPage, document_.page(), nom_page_defaut(contexte_.dossiers.scenario));
   const bool ok = dialogue_page(demande, [this](const QString& reponse) {
-    if (reponse != document_.page()) document_.change_page(reponse, QStringLiteral("Renommer la page"));
+    if (reponse != document_.page()) document().change_page(reponse, QStringLiteral("Renommer la page"));
   });
   maj_menus();
   return ok;
@@ -673,7 +691,7 @@ void Editeur_Scenova::supprime_objet() {
   if (surBouton_ || genre::est_lien(objetMenu_)) cible = {PageDocument::Objet::Bouton, numBouton_};
   else if (!PageDocument::cible_du_type(objetMenu_, &cible) || cible.objet == PageDocument::Objet::Page) return;
   if (!document_.etat(cible).present) return;
-  document_.retire(cible);
+  document().retire(cible);
   maj_menus();
 }
 
@@ -685,7 +703,7 @@ void Editeur_Scenova::modifie_objet() {
     return;
   } else if (objetMenu_ == u"fond") {
     dialogue_page(document_.page(), [this](const QString& reponse) {
-      if (reponse != document_.page()) document_.change_page(reponse);
+      if (reponse != document_.page()) document().change_page(reponse);
     });
   } else if (surBouton_ || genre::est_lien(objetMenu_)) {
     liens_.modifie(numBouton_);
@@ -716,7 +734,7 @@ void Editeur_Scenova::copie_liens() {
 }
 
 void Editeur_Scenova::colle() {
-  pressePapier_.colle(document_);
+  pressePapier_.colle(document());
   maj_menus();
 }
 
@@ -733,6 +751,7 @@ void Editeur_Scenova::message(QMessageBox::Icon icon, const QString& texte, cons
 void Editeur_Scenova::place_controles() {
   const QWidget* zone = centralWidget();
   barreEtat_->setGeometry(0, zone->height() - barreEtat_->height(), zone->width(), barreEtat_->height());
+  if (!fond_) return;
   fond_->move((zone->width() - fond_->width()) / 2, (zone->height() - fond_->height() - barreEtat_->height()) / 2);
 }
 
@@ -743,6 +762,11 @@ void Editeur_Scenova::closeEvent(QCloseEvent* event) {
 
 bool Editeur_Scenova::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == centralWidget() || watched == fond_) && event->type() == QEvent::Resize) place_controles();
+  // The canvas is made once the window has first been painted, unless something needed it sooner.
+  if (watched == centralWidget() && event->type() == QEvent::Paint && !fond_ && !fondPrevu_) {
+    fondPrevu_ = true;
+    QTimer::singleShot(0, this, [this] { fond(); });
+  }
   // A right press beside the page, with a project open, opens the context menu for the page.
   if (watched == centralWidget() && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && projet_.ouvert())

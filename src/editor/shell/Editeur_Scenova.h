@@ -64,7 +64,8 @@ class Editeur_Scenova : public QMainWindow {
   // Puts a page with only that page record on the canvas, as saved ("" clears it).
   void set_enreg_page(const QString& record);
   QString nb_boutons() const;
-  PageDocument& document() { return document_; }
+  // The page document; the canvas that shows it is made first, so that it sees every change.
+  PageDocument& document();
   const QString& objet_menu() const { return objetMenu_; }
   int num_bouton() const { return numBouton_; }
 
@@ -72,7 +73,9 @@ class Editeur_Scenova : public QMainWindow {
   QAction* action(const QString& name) const;
   // The menus of the bar and the context menu.
   QMenu* menu(const QString& name) const;
-  PageCanvas* fond() const { return fond_; }
+  // The page canvas, made on first use: the window's start shows no page, and makes it only once
+  // it has been painted.
+  PageCanvas* fond() const;
   QFrame* barre_etat() const { return barreEtat_; }
   QLabel* etiq_etat(int i) const { return etiqEtat_[i]; }
   QWidget* zone() const { return centralWidget(); }
@@ -87,6 +90,7 @@ class Editeur_Scenova : public QMainWindow {
 
   void construit_menus();
   void construit_zone();
+  void construit_fond();
   void dialogues_reels();
   // The window follows the open project: caption, colour, menus, recent list and start page.
   void suit_projet();
@@ -163,6 +167,7 @@ class Editeur_Scenova : public QMainWindow {
   QHash<QString, QAction*> actions_;
   QHash<QString, QMenu*> menus_;
   PageCanvas* fond_ = nullptr;
+  bool fondPrevu_ = false;
   QFrame* barreEtat_ = nullptr;
   QLabel* etiqEtat_[3] = {};
 };

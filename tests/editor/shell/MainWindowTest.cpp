@@ -194,6 +194,42 @@ TEST_F(MainWindow, StatusBarSitsAtTheBottomAndThePageIsCentredAboveIt) {
   EXPECT_FALSE(fenetre_->barre_etat()->isVisible());
 }
 
+// The start shows no page: the canvas is made once the window has been painted, under the
+// status bar; whatever needs it sooner has it made at once, and it shows what the document holds.
+TEST_F(MainWindow, TheCanvasIsMadeAfterTheFirstPaintUnderTheStatusBar) {
+  start();
+  QWidget* zone = fenetre_->zone();
+  EXPECT_EQ(zone->findChild<PageCanvas*>(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre_.get()));
+  zone->repaint();
+  QApplication::processEvents();
+  PageCanvas* canvas = zone->findChild<PageCanvas*>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(fenetre_->fond(), canvas);
+  EXPECT_FALSE(canvas->isVisible());
+  const QObjectList children = zone->children();
+  EXPECT_LT(children.indexOf(canvas), children.indexOf(fenetre_->barre_etat()));
+  QApplication::processEvents();
+  EXPECT_EQ(zone->findChildren<PageCanvas*>().size(), 1);
+}
+
+TEST_F(MainWindow, APageGivenBeforeTheFirstPaintIsOnTheCanvas) {
+  start();
+  fenetre_->set_titre_projet(QStringLiteral("Ma classe"));
+  fenetre_->set_enreg_page(record(QStringLiteral("page"), {{"[FICHIER_PAGE]", "depart.dat"},
+                                                           {"[ASPECT_PAGE]", "vide"},
+                                                           {"[LARGEUR]", " 640"},
+                                                           {"[HAUTEUR]", " 480"},
+                                                           {"[COULEUR_FOND]", " 255"}}));
+  PageCanvas* canvas = fenetre_->fond();
+  EXPECT_TRUE(canvas->isVisible());
+  EXPECT_EQ(canvas->size(), QSize(640, 480));
+  EXPECT_EQ(canvas->couleur(), QColor(255, 0, 0));
+  const QObjectList children = fenetre_->zone()->children();
+  EXPECT_LT(children.indexOf(canvas), children.indexOf(fenetre_->barre_etat()));
+  fenetre_->document().marque_enregistre();
+}
+
 TEST_F(MainWindow, DocumentationAboutAndClosing) {
   start();
   action("m_documentation")->trigger();
