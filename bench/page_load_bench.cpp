@@ -148,12 +148,19 @@ void BM_back_to_a_page_seen_before(benchmark::State& state) {
   };
   page("a.dat", "b.dat");
   page("b.dat", "a.dat");
+  // Six more such pages shown once: eight pages kept ready, whose memory is reported.
+  for (const char* autre : {"c.dat", "d.dat", "e.dat", "f.dat", "g.dat", "h.dat"}) {
+    page(autre, "a.dat");
+    p.window.charge_Page(p.presentation.folder() + "scenario/" + autre);
+  }
   p.window.charge_Page(p.presentation.folder() + "scenario/a.dat");
   p.window.clic_bouton(0);
   for (auto _ : state) {
     p.window.clic_bouton(0);
     p.window.fond()->repaint();
   }
+  state.counters["pages_kept"] = p.window.pages_pretes().nombre();
+  state.counters["kept_MB"] = static_cast<double>(p.window.pages_pretes().octets()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_back_to_a_page_seen_before)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -208,8 +208,12 @@ bool LinkLayer::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     const int i = buttonAt(help->pos());
+    QWidget* below = i < 0 ? controlBelow(mapToParent(help->pos())) : nullptr;
     if (i >= 0 && !boutons_[i].look.bulle.isEmpty()) {
       QToolTip::showText(help->globalPos(), boutons_[i].look.bulle, this, boutons_[i].look.zone);
+    } else if (below && !below->toolTip().isEmpty()) {
+      // The control beneath shows its own.
+      QToolTip::showText(help->globalPos(), below->toolTip(), below);
     } else {
       QToolTip::hideText();
       event->ignore();
