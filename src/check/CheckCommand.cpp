@@ -1,0 +1,81 @@
+#include "CheckCommand.h"
+
+#include "PresentationChecker.h"
+#include "ReportWriter.h"
+
+CheckCommand lit_commande(const QStringList& arguments) {
+  CheckCommand command;
+  auto erreur = [&command](const QString& text) {
+    command.action = CheckCommand::Action::Erreur;
+    command.erreur = text;
+    return command;
+  };
+  bool verifier = false;
+  bool format = false;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments.at(i);
+    if (argument == QLatin1String("--help") || argument == QLatin1String("-h") || argument == QLatin1String("--aide")) {
+      command.action = CheckCommand::Action::Aide;
+      return command;
+    }
+    if (argument == QLatin1String("--verifier")) {
+      if (verifier) return erreur(QStringLiteral("L’option --verifier est donnée deux fois."));
+      if (i + 1 >= arguments.size() || arguments.at(i + 1).startsWith(QLatin1String("--")))
+        return erreur(QStringLiteral("L’option --verifier attend le dossier d’une présentation."));
+      verifier = true;
+      command.dossier = arguments.at(++i);
+    } else if (argument == QLatin1String("--format")) {
+      if (i + 1 >= arguments.size()) return erreur(QStringLiteral("L’option --format attend « texte » ou « json »."));
+      const QString valeur = arguments.at(++i);
+      if (valeur != QLatin1String("json") && valeur != QLatin1String("texte"))
+        return erreur(QStringLiteral("Format inconnu « %1 » : choisissez « texte » ou « json ».").arg(valeur));
+      format = true;
+      command.json = valeur == QLatin1String("json");
+    }
+    // Other arguments are the editor's own (Qt's options among them): left to it.
+  }
+  if (verifier) {
+    command.action = CheckCommand::Action::Verifier;
+  } else if (format) {
+    return erreur(QStringLiteral("L’option --format ne sert qu’avec --verifier."));
+  }
+  return command;
+}
+
+QString aide_commande() {
+  return QStringLiteral(
+      "Utilisation : atelivo3 [OPTION]\n"
+      "Sans option, ouvre l’éditeur de présentations.\n"
+      "\n"
+      "  --verifier DOSSIER     vérifie la présentation du DOSSIER (ou son fichier descr.txt)\n"
+      "                         et affiche ce qui ne va pas, page par page, sans ouvrir de fenêtre\n"
+      "  --format json          avec --verifier : le rapport au format JSON, pour les scripts\n"
+      "  --help                 affiche cette aide\n"
+      "\n"
+      "Code de sortie de --verifier : 0 aucun problème, 1 des erreurs ou des avertissements,\n"
+      "2 le dossier n’est pas une présentation ou ne peut pas être lu.\n");
+}
+
+CommandOutput execute_commande(const CheckCommand& command) {
+  CommandOutput output;
+  switch (command.action) {
+    case CheckCommand::Action::Aucune: break;
+    case CheckCommand::Action::Aide: output.sortie = aide_commande().toUtf8(); break;
+    case CheckCommand::Action::Erreur:
+      output.status = kSortieIllisible;
+      output.erreurs = (command.erreur + QStringLiteral("\nVoyez « atelivo3 --help ».\n")).toUtf8();
+      break;
+    case CheckCommand::Action::Verifier: {
+      const CheckResult result = verifie_presentation(command.dossier);
+      if (!result.lu) {
+        output.status = kSortieIllisible;
+        output.erreurs = (result.erreur + u'\n').toUtf8();
+        break;
+      }
+      output.sortie = command.json ? json_rapport(result.rapport) : texte_rapport(result.rapport).toUtf8();
+      output.status = result.rapport.sansProbleme() ? kSortieSansProbleme : kSortieProblemes;
+      break;
+    }
+  }
+  return output;
+}

@@ -1,0 +1,575 @@
+#include "PresentationChecker.h"
+
+#include "core/Dossiers.h"
+#include "core/Page.h"
+#include "core/Paths.h"
+#include "core/Presentations.h"
+#include "core/Record.h"
+#include "core/RecordFile.h"
+#include "core/RecordKeys.h"
+#include "core/TextFiles.h"
+#include "page/PageLimits.h"
+#include "platform/CommandLine.h"
+#include "platform/Shell.h"
+#include "platform/TextEncoding.h"
+#include "system/ResoutChemin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QLocale>
+#include <QQueue>
+#include <QSet>
+
+namespace {
+
+constexpr auto kDescr = "descr.txt";
+
+// A picture counts as far larger than its box beyond this many times the box's pixels, and only
+// when it is itself a large picture.
+constexpr qint64 kFacteurImageTropGrande = 10;
+constexpr qint64 kPixelsImageGrande = 2'000'000;
+// Rough cost of decoding and scaling one million pixels when a page is shown, in milliseconds.
+constexpr double kMsParMegapixel = 15.0;
+
+// The fields that hold numbers, for the records that have them.
+const QList<const QString*>& clesNumeriques() {
+  static const QList<const QString*> keys{
+      &cle::kLargeur,   &cle::kHauteur,       &cle::kCouleurFond,     &cle::kX,
+      &cle::kY,         &cle::kTaille,        &cle::kGras,            &cle::kItalique,
+      &cle::kSouligne,  &cle::kCouleur,       &cle::kOmbre,           &cle::kOmbreCouleur,
+      &cle::kAlignement, &cle::kRapport,      &cle::kVolumeG,         &cle::kVolumeD,
+      &cle::kBtnCodeSymbole, &cle::kBtnTailleSymbole, &cle::kBtnX,
+      &cle::kBtnY,      &cle::kBtnFormeCadre, &cle::kBtnEpaisseurCadre, &cle::kBtnLargeur,
+      &cle::kBtnHauteur, &cle::kBtnCouleur,   &cle::kBtnOmbre,        &cle::kBtnOmbreCouleur,
+      &cle::kPleinEcran, &cle::kArretSon};
+  return keys;
+}
+
+bool genreConnu(const QString& type) {
+  return type == genre::kPage || type == genre::kTitre || type == genre::kTexte || type == genre::kVignette ||
+         type == genre::kVideo || type == genre::kSon || genre::est_lien(type);
+}
+
+// The French name of a kind of file, for messages.
+QString nomGenreFichier(FileKind kind) {
+  switch (kind) {
+    case FileKind::Image: return QStringLiteral("L’image de fond");
+    case FileKind::Scenario: return QStringLiteral("La page");
+    case FileKind::Son: return QStringLiteral("Le son");
+    case FileKind::Texte: return QStringLiteral("Le texte");
+    case FileKind::Vignette: return QStringLiteral("L’image");
+    case FileKind::Video: return QStringLiteral("La vidéo");
+    case FileKind::Exe: return QStringLiteral("Le programme");
+    case FileKind::Document: return QStringLiteral("Le document");
+  }
+  return {};
+}
+
+QString codeManquant(FileKind kind) {
+  switch (kind) {
+    case FileKind::Image: return QStringLiteral("image-fond-manquante");
+    case FileKind::Scenario: return QStringLiteral("page-manquante");
+    case FileKind::Son: return QStringLiteral("son-manquant");
+    case FileKind::Texte: return QStringLiteral("texte-manquant");
+    case FileKind::Vignette: return QStringLiteral("image-manquante");
+    case FileKind::Video: return QStringLiteral("video-manquante");
+    case FileKind::Exe: return QStringLiteral("programme-introuvable");
+    case FileKind::Document: return QStringLiteral("document-manquant");
+  }
+  return {};
+}
+
+QString sousDossier(FileKind kind) {
+  switch (kind) {
+    case FileKind::Image: return QStringLiteral("image");
+    case FileKind::Scenario: return QStringLiteral("scenario");
+    case FileKind::Son: return QStringLiteral("son");
+    case FileKind::Texte: return QStringLiteral("texte");
+    case FileKind::Vignette: return QStringLiteral("vignette");
+    case FileKind::Video: return QStringLiteral("video");
+    case FileKind::Exe: return QStringLiteral("exe");
+    case FileKind::Document: return QStringLiteral("document");
+  }
+  return {};
+}
+
+// Characters that Windows refuses in a file name.
+bool nomRefuseParWindows(const QString& name) {
+  for (const QChar c : name)
+    if (c.unicode() < 32 || QStringLiteral("<>:\"/\\|?*").contains(c)) return true;
+  return name.endsWith(u'.') || name.endsWith(u' ');
+}
+
+QString cite(const QString& name) { return QStringLiteral("« %1 »").arg(name); }
+
+// What one text file holds, looked at once however many records name it.
+struct EtatTexte {
+  qsizetype longueur = 0;
+  QStringList horsWindows;
+};
+
+class Checker {
+ public:
+  Checker(const QString& dossier, Report& rapport) : rapport_(rapport) {
+    d_ = dossiers_programme(dossier_parent(avec_separateur(dossier)));
+    d_.presentation = avec_separateur(dossier);
+    fixe_dossiers(d_);
+    racine_ = QFileInfo(dossier).canonicalFilePath();
+  }
+
+  void run() {
+    verifieProjet();
+    QStringList ordre = parcourtPages();
+    verifieFichiersDisque();
+    rapport_.ordonne(QStringList{QString::fromLatin1(kDescr)} + ordre);
+  }
+
+ private:
+  // --- the project record ---
+
+  void verifieProjet() {
+    const QString projet = lit_enreg_projet(d_.presentation);
+    page_ = QString::fromLatin1(kDescr);
+    for (int i = 0; i < 4; ++i) {
+      const QString name = lit_champ(cle::fichierMusique(i), projet);
+      if (name.trimmed().isEmpty()) continue;
+      FindingObject objet;
+      objet.kind = QStringLiteral("musique de fond");
+      verifieFichier(FileKind::Son, name, objet, QStringLiteral("musique-manquante"),
+                     QStringLiteral("La musique de fond %1 est introuvable dans le dossier « son ».").arg(cite(name)));
+    }
+  }
+
+  // --- pages ---
+
+  // Goes through the pages breadth first from depart.dat, then through the page files that no
+  // link reaches. Returns the page names in the order they were checked.
+  QStringList parcourtPages() {
+    QStringList ordre;
+    QSet<QString> vues;  // resolved paths of the pages already queued
+    QQueue<QString> file;
+    const RecordFile depart = trouve_fichier(d_, FileKind::Scenario, QStringLiteral("depart.dat"));
+    if (!depart.found()) {
+      page_.clear();
+      Finding f = nouveau(Severity::Erreur, QStringLiteral("depart-manquant"),
+                          QStringLiteral("La page de départ « depart.dat » est introuvable : la présentation ne peut pas commencer."),
+                          QStringLiteral("Créez la page de départ, ou renommez la première page en « depart.dat »."));
+      rapport_.ajoute(f);
+    } else {
+      vues.insert(depart.path);
+      file.enqueue(depart.path);
+    }
+    while (!file.isEmpty()) {
+      const QString chemin = file.dequeue();
+      ordre << QFileInfo(chemin).fileName();
+      verifiePage(chemin, &vues, &file);
+    }
+    // The page files of the scenario folder that no link reaches.
+    const QFileInfoList fichiers = QDir(d_.scenario).entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& info : fichiers) {
+      if (!info.fileName().endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive)) continue;
+      if (vues.contains(info.filePath())) continue;
+      if (info.isSymLink() && !dansPresentation(info)) continue;  // reported with the disk's files
+      vues.insert(info.filePath());
+      ordre << info.fileName();
+      page_ = info.fileName();
+      rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("page-non-atteinte"),
+                              QStringLiteral("Aucun lien ne mène à la page %1 depuis la page de départ.").arg(cite(page_)),
+                              QStringLiteral("Ajoutez un lien vers cette page, ou supprimez-la si elle ne sert plus."),
+                              info.filePath()));
+      verifiePage(info.filePath(), nullptr, nullptr);
+    }
+    return ordre;
+  }
+
+  // Checks one page file; the pages its links name are queued when a queue is given.
+  void verifiePage(const QString& chemin, QSet<QString>* vues, QQueue<QString>* file) {
+    page_ = QFileInfo(chemin).fileName();
+    utilises_.insert(chemin);
+    Page page;
+    QString erreur;
+    if (!lit_page(chemin, &page, kPlayerPageLimit, &erreur) || estBinaire(page)) {
+      if (erreur.isEmpty()) erreur = QStringLiteral("Le fichier ne contient pas du texte.");
+      rapport_.ajoute(nouveau(Severity::Erreur, QStringLiteral("page-illisible"),
+                              QStringLiteral("La page %1 ne peut pas être lue. %2").arg(cite(page_), erreur),
+                              QStringLiteral("Remplacez ce fichier par une copie intacte de la page, ou recréez la page."),
+                              chemin));
+      return;
+    }
+    taillePage_ = QSize();
+    boutons_.clear();
+    int inconnus = 0;
+    for (qsizetype i = 0; i < page.nombre(); ++i) {
+      const QString& type = page.type(i);
+      const QString& record = page.enregistrements().at(i);
+      if (!genreConnu(type)) {
+        ++inconnus;
+        continue;
+      }
+      verifieEnregistrement(type, record, static_cast<int>(i), vues, file);
+    }
+    verifieBoutonsCaches();
+    if (inconnus > 0)
+      rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("genre-inconnu"),
+                              QStringLiteral("La page contient %1 enregistrement(s) de genre inconnu, que les programmes ignorent.").arg(inconnus),
+                              QStringLiteral("Ouvrez la page dans l’éditeur et enregistrez-la : seuls les objets connus sont gardés."),
+                              chemin));
+  }
+
+  // A page read from a binary file holds NUL characters, which no record holds.
+  static bool estBinaire(const Page& page) {
+    for (const QString& record : page.enregistrements())
+      if (record.contains(QChar(0))) return true;
+    return false;
+  }
+
+  // The place of a record on the page, from its numbers. A link button's zone is its record's
+  // place and size; a symbol button's own size depends on its font, which this library does not
+  // measure (it draws nothing), so its zone is taken as the record's place and size too.
+  static QRect placeDe(const QString& type, const QString& record) {
+    const bool lien = genre::est_lien(type);
+    const ChampsEnregistrement champs(record);
+    const int x = PageLimits::place(champs.nombre(lien ? cle::kBtnX : cle::kX));
+    const int y = PageLimits::place(champs.nombre(lien ? cle::kBtnY : cle::kY));
+    const int w = PageLimits::length(champs.nombre(lien ? cle::kBtnLargeur : cle::kLargeur));
+    const int h = PageLimits::length(champs.nombre(lien ? cle::kBtnHauteur : cle::kHauteur));
+    return QRect(x, y, w, h);
+  }
+
+  void verifieEnregistrement(const QString& type, const QString& record, int ligne, QSet<QString>* vues,
+                             QQueue<QString>* file) {
+    FindingObject objet;
+    objet.kind = type;
+    objet.record = ligne;
+    objet.place = type == genre::kPage ? QRect() : placeDe(type, record);
+    if (genre::est_lien(type)) objet.tooltip = lit_champ(cle::kInfoBulle, record);
+    objet_ = objet;
+
+    verifieNombres(record);
+    if (type == genre::kPage) {
+      taillePage_ = QSize(PageLimits::length(lit_nombre_champ(cle::kLargeur, record)),
+                          PageLimits::length(lit_nombre_champ(cle::kHauteur, record)));
+      fichierDuChamp(FileKind::Image, cle::kFichierImageFond, record);
+      return;
+    }
+    verifiePlace(type, objet.place);
+    if (type == genre::kTexte || type == genre::kLienTexte) {
+      const RecordFile texte = fichierDuChamp(FileKind::Texte, cle::kFichierTexte, record);
+      if (texte.found()) verifieTexte(texte.path);
+    }
+    if (type == genre::kVignette || type == genre::kLienVignette) {
+      const RecordFile image = fichierDuChamp(FileKind::Vignette, cle::kFichierVignette, record);
+      if (image.found()) verifieTailleImage(image.path, record);
+    }
+    if (type == genre::kVideo || type == genre::kLienVideo) fichierDuChamp(FileKind::Video, cle::kFichierVideo, record);
+    // Every link may play a sound when clicked; the sound object and the sound link play theirs.
+    if (type == genre::kSon || genre::est_lien(type)) fichierDuChamp(FileKind::Son, cle::kFichierSon, record);
+    if (type == genre::kLienPage) {
+      const RecordFile cible = fichierDuChamp(FileKind::Scenario, cle::kFichierPage, record);
+      if (cible.found() && vues && !vues->contains(cible.path)) {
+        vues->insert(cible.path);
+        file->enqueue(cible.path);
+      }
+    }
+    if (type == genre::kLienApplication) verifieApplication(record);
+    if (type == genre::kLienDocument) verifieDocument(record);
+    if (genre::est_lien(type) && !objet.place.isEmpty()) boutons_.append(objet);
+  }
+
+  void verifieNombres(const QString& record) {
+    QStringList fautifs;
+    const ChampsEnregistrement champs(record);
+    for (const QString* key : clesNumeriques()) {
+      const QString valeur = champs.champ(*key);
+      double nombre = 0;
+      if (!valeur.trimmed().isEmpty() && !nombre_strict(valeur, &nombre)) fautifs << *key;
+    }
+    if (fautifs.isEmpty()) return;
+    rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("nombre-invalide"),
+                            QStringLiteral("Des champs qui devraient être des nombres n’en sont pas : %1.").arg(fautifs.join(u", ")),
+                            QStringLiteral("Ouvrez la fenêtre de l’objet et validez-la pour récrire ses valeurs.")));
+  }
+
+  // An object wholly off the page is never seen.
+  void verifiePlace(const QString& type, const QRect& place) {
+    if (taillePage_.isEmpty()) return;
+    const QRect pageRect(QPoint(0, 0), taillePage_);
+    const bool dehors = place.isEmpty() ? !pageRect.contains(place.topLeft()) : !pageRect.intersects(place);
+    if (!dehors) return;
+    const bool lien = genre::est_lien(type);
+    rapport_.ajoute(nouveau(Severity::Avertissement, lien ? QStringLiteral("bouton-hors-page") : QStringLiteral("objet-hors-page"),
+                            lien ? QStringLiteral("Le bouton est entièrement en dehors de la page : personne ne peut le cliquer.")
+                                 : QStringLiteral("L’objet « %1 » est entièrement en dehors de la page.").arg(type),
+                            QStringLiteral("Ramenez-le sur la page (menu « Position et taille »), ou supprimez-le.")));
+  }
+
+  // A button wholly under a later one (the later is drawn, and clicked, above it) can never be
+  // clicked.
+  void verifieBoutonsCaches() {
+    for (qsizetype i = 0; i < boutons_.size(); ++i) {
+      for (qsizetype j = i + 1; j < boutons_.size(); ++j) {
+        if (!boutons_.at(j).place.contains(boutons_.at(i).place)) continue;
+        objet_ = boutons_.at(i);
+        rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("bouton-cache"),
+                                QStringLiteral("Le bouton est entièrement sous un autre bouton (ligne %1) : personne ne peut le cliquer.")
+                                    .arg(boutons_.at(j).record + 1),
+                                QStringLiteral("Déplacez l’un des deux boutons.")));
+        break;
+      }
+    }
+  }
+
+  // Finds the file a record's field names and reports what is wrong with it.
+  RecordFile fichierDuChamp(FileKind kind, const QString& key, const QString& record) {
+    const QString name = lit_champ(key, record);
+    if (name.trimmed().isEmpty()) return {};
+    return verifieFichier(kind, name, objet_, codeManquant(kind),
+                          QStringLiteral("%1 %2 est introuvable dans le dossier « %3 ».")
+                              .arg(nomGenreFichier(kind), cite(name), sousDossier(kind)));
+  }
+
+  RecordFile verifieFichier(FileKind kind, const QString& name, const FindingObject& objet, const QString& code,
+                            const QString& messageManquant) {
+    objet_ = objet;
+    const RecordFile trouve = trouve_fichier(d_, kind, name);
+    using Status = RecordFile::Status;
+    switch (trouve.status) {
+      case Status::Found: break;
+      case Status::OtherCase: {
+        Finding f = nouveau(Severity::Avertissement, QStringLiteral("casse-differente"),
+                            QStringLiteral("Le fichier %1 s’appelle %2 sur le disque : cela marche ici, pas sur un serveur web ni sur la plupart des systèmes Linux.")
+                                .arg(cite(name), cite(QFileInfo(trouve.path).fileName())),
+                            QStringLiteral("Renommez le fichier %1 (correction proposée).").arg(cite(name)), trouve.path);
+        f.nomEnregistre = name;
+        rapport_.ajoute(f);
+        break;
+      }
+      case Status::Missing: {
+        QString message = messageManquant;
+        if (!QFileInfo(dossier_du_genre(d_, kind)).isDir())
+          message += QStringLiteral(" Le dossier « %1 » n’existe pas.").arg(sousDossier(kind));
+        rapport_.ajoute(nouveau(Severity::Erreur, code, message,
+                                QStringLiteral("Copiez le fichier dans le dossier « %1 », ou choisissez un autre fichier dans la fenêtre de l’objet.").arg(sousDossier(kind)),
+                                trouve.path));
+        break;
+      }
+      case Status::NotRegularFile:
+        rapport_.ajoute(nouveau(Severity::Erreur, code,
+                                QStringLiteral("%1 %2 est un dossier, pas un fichier.").arg(nomGenreFichier(kind), cite(name)),
+                                QStringLiteral("Choisissez un fichier dans la fenêtre de l’objet."), trouve.path));
+        break;
+      case Status::NotBareName:
+        rapport_.ajoute(nouveau(Severity::Erreur, code,
+                                QStringLiteral("%1 %2 est nommé avec un chemin : les programmes ne le cherchent que dans le dossier « %3 ».")
+                                    .arg(nomGenreFichier(kind), cite(name), sousDossier(kind)),
+                                QStringLiteral("Choisissez de nouveau le fichier dans la fenêtre de l’objet : il sera copié dans la présentation.")));
+        break;
+      case Status::NoName: break;
+    }
+    if (trouve.found()) {
+      utilises_.insert(trouve.path);
+    }
+    return trouve;
+  }
+
+  void verifieTexte(const QString& chemin) {
+    auto it = textes_.constFind(chemin);
+    if (it == textes_.constEnd()) {
+      QFile file(chemin);
+      EtatTexte etat;
+      // Read a little beyond what the player shows: enough to know the text is longer.
+      if (file.open(QIODevice::ReadOnly)) {
+        const QString texte = TextEncoding::decode(file.read(4 * kTexteMax));
+        etat.longueur = texte.size();
+        etat.horsWindows = caracteres_hors_1252(texte);
+      }
+      it = textes_.insert(chemin, etat);
+      // Each text file's own findings are given once, on the first record that names it.
+      const QString nom = QFileInfo(chemin).fileName();
+      if (etat.longueur > kTexteMax)
+        rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("texte-trop-long"),
+                                QStringLiteral("Le texte %1 dépasse les %2 caractères que le lecteur affiche : la fin ne sera pas montrée.")
+                                    .arg(cite(nom))
+                                    .arg(kTexteMax),
+                                QStringLiteral("Partagez ce texte entre plusieurs pages."), chemin));
+      if (!etat.horsWindows.isEmpty())
+        rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("texte-utf8"),
+                                QStringLiteral("Le texte %1 contient des caractères que l’ancienne version n’affiche pas : %2.")
+                                    .arg(cite(nom), cite_caracteres(etat.horsWindows)),
+                                QStringLiteral("Remplacez ces caractères si la présentation doit être montrée avec l’ancienne version."),
+                                chemin));
+    }
+  }
+
+  void verifieTailleImage(const QString& chemin, const QString& record) {
+    const QSize image = QImageReader(chemin).size();
+    const QSize boite(PageLimits::length(lit_nombre_champ(cle::kLargeur, record)),
+                      PageLimits::length(lit_nombre_champ(cle::kHauteur, record)));
+    if (!image.isValid() || boite.isEmpty()) return;
+    const qint64 pixels = qint64(image.width()) * image.height();
+    const qint64 pixelsBoite = qint64(boite.width()) * boite.height();
+    if (pixels < kPixelsImageGrande || pixels < kFacteurImageTropGrande * pixelsBoite) return;
+    const int ms = qRound(pixels / 1e6 * kMsParMegapixel);
+    rapport_.ajoute(nouveau(Severity::Information, QStringLiteral("image-trop-grande"),
+                            QStringLiteral("L’image %1 mesure %2 × %3 pixels pour un cadre de %4 × %5 : l’afficher prend environ %6 ms.")
+                                .arg(cite(QFileInfo(chemin).fileName()))
+                                .arg(image.width())
+                                .arg(image.height())
+                                .arg(boite.width())
+                                .arg(boite.height())
+                                .arg(ms),
+                            QStringLiteral("Réduisez l’image à la taille de son cadre avec un logiciel de retouche."), chemin));
+  }
+
+  // An application link: the program that the player's resolution of the path finds.
+  void verifieApplication(const QString& record) {
+    const QString champ = lit_champ(cle::kFichierApplication, record);
+    if (champ.trimmed().isEmpty()) return;
+    const CommandProgram programme = findCommandProgram(resout_chemin(champ, PathKind::Application, d_));
+    if (programme.found) {
+      utilises_.insert(programme.program);
+      return;
+    }
+    rapport_.ajoute(nouveau(Severity::Erreur, QStringLiteral("programme-introuvable"),
+                            QStringLiteral("Le programme de %1 est introuvable sur cet ordinateur : le lien ne fera rien.").arg(cite(champ)),
+                            QStringLiteral("Copiez le programme dans le dossier « exe » de la présentation, ou corrigez le lien.")));
+  }
+
+  // A document link: the document, and a program for its kind.
+  void verifieDocument(const QString& record) {
+    const QString champ = lit_champ(cle::kFichierDocument, record);
+    if (champ.trimmed().isEmpty()) return;
+    const QString document = resout_chemin(champ, PathKind::Document, d_);
+    if (!QFileInfo(document).isFile()) {
+      rapport_.ajoute(nouveau(Severity::Erreur, QStringLiteral("document-manquant"),
+                              QStringLiteral("Le document %1 est introuvable.").arg(cite(champ)),
+                              QStringLiteral("Copiez le document dans le dossier « document », ou choisissez-en un autre dans la fenêtre du lien."),
+                              document));
+      return;
+    }
+    utilises_.insert(document);
+    QString programme;
+    if (FindExecutable(document, &programme) > 32) return;
+    rapport_.ajoute(nouveau(Severity::Information, QStringLiteral("document-sans-programme"),
+                            QStringLiteral("Aucun programme de cet ordinateur n’ouvre les documents comme %1.").arg(cite(champ)),
+                            QStringLiteral("Installez un programme qui ouvre ce genre de document sur les ordinateurs de la classe."),
+                            document));
+  }
+
+  // --- the files of the subfolders ---
+
+  void verifieFichiersDisque() {
+    page_.clear();
+    objet_ = FindingObject();
+    for (const char* nom : kSousDossiers) {
+      const QString dossier = d_.presentation + QLatin1String(nom);
+      const QFileInfoList fichiers = QDir(dossier).entryInfoList(
+          QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+      QHash<QString, QString> parCasse;
+      for (const QFileInfo& info : fichiers) {
+        const QString chemin = avec_separateur(dossier) + info.fileName();
+        if (info.isSymLink() && !dansPresentation(info)) {
+          rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("lien-symbolique-externe"),
+                                  QStringLiteral("%1 dans le dossier « %2 » est un lien symbolique qui mène hors de la présentation : il ne suivra pas la présentation sur une clé.")
+                                      .arg(cite(info.fileName()), QLatin1String(nom)),
+                                  QStringLiteral("Remplacez le lien par une copie du fichier."), chemin));
+          continue;
+        }
+        verifieNom(info, QLatin1String(nom), chemin, &parCasse);
+        if (!info.isFile() || qstrcmp(nom, "scenario") == 0) continue;
+        if (utilises_.contains(chemin)) continue;
+        Finding f = nouveau(Severity::Information, QStringLiteral("fichier-inutilise"),
+                            QStringLiteral("Aucune page n’utilise %1 du dossier « %2 » (%3).")
+                                .arg(cite(info.fileName()), QLatin1String(nom), QLocale(QLocale::French).formattedDataSize(info.size())),
+                            QStringLiteral("Rangez-le dans « _inutilises » (correction proposée) s’il ne sert plus."), chemin);
+        f.taille = info.size();
+        rapport_.ajoute(f);
+      }
+    }
+  }
+
+  // Names other systems refuse: characters Windows forbids, a trailing point or blank, two names
+  // that differ only in letter case, characters beyond Windows-1252.
+  void verifieNom(const QFileInfo& info, const QString& dossier, const QString& chemin, QHash<QString, QString>* parCasse) {
+    const QString nom = info.fileName();
+    if (nomRefuseParWindows(nom))
+      rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("nom-refuse"),
+                              QStringLiteral("Le nom %1 du dossier « %2 » est refusé par Windows (caractère interdit, point ou espace final).").arg(cite(nom), dossier),
+                              QStringLiteral("Renommez le fichier et choisissez-le de nouveau dans la fenêtre de l’objet."), chemin));
+    if (!caracteres_hors_1252(nom).isEmpty())
+      rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("nom-utf8"),
+                              QStringLiteral("Le nom %1 du dossier « %2 » contient des caractères que l’ancienne version ne sait pas écrire.").arg(cite(nom), dossier),
+                              QStringLiteral("Renommez le fichier avec des lettres simples."), chemin));
+    const QString cle = nom.toLower();
+    const auto autre = parCasse->constFind(cle);
+    if (autre != parCasse->constEnd())
+      rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("noms-meme-casse"),
+                              QStringLiteral("Les noms %1 et %2 du dossier « %3 » ne diffèrent que par les majuscules : Windows n’en garde qu’un.")
+                                  .arg(cite(*autre), cite(nom), dossier),
+                              QStringLiteral("Renommez ou supprimez l’un des deux fichiers."), chemin));
+    else
+      parCasse->insert(cle, nom);
+  }
+
+  bool dansPresentation(const QFileInfo& info) const {
+    const QString cible = info.canonicalFilePath();
+    if (cible.isEmpty()) return false;  // a dangling link leads nowhere in the presentation
+    return cible.startsWith(avec_separateur(racine_));
+  }
+
+  Finding nouveau(Severity severity, const QString& code, const QString& message, const QString& remede,
+                  const QString& fichier = {}) const {
+    Finding f;
+    f.page = page_;
+    f.object = objet_;
+    f.severity = severity;
+    f.code = code;
+    f.message = message;
+    f.remede = remede;
+    f.fichier = fichier;
+    return f;
+  }
+
+  Report& rapport_;
+  Dossiers d_;
+  QString racine_;
+  // Where the findings being made belong.
+  QString page_;
+  FindingObject objet_;
+  // The page being checked: its size and its link buttons with a zone.
+  QSize taillePage_;
+  QList<FindingObject> boutons_;
+  // Paths of the files that records name, and what the text files hold.
+  QSet<QString> utilises_;
+  QHash<QString, EtatTexte> textes_;
+};
+
+}  // namespace
+
+CheckResult verifie_presentation(const QString& dossier) {
+  CheckResult result;
+  QFileInfo info(dossier);
+  if (info.isFile() && info.fileName().compare(QLatin1String(kDescr), Qt::CaseInsensitive) == 0)
+    info = QFileInfo(info.absolutePath());
+  const QString chemin = info.absoluteFilePath();
+  if (!info.isDir()) {
+    result.erreur = QStringLiteral("Le dossier « %1 » n’existe pas.").arg(dossier);
+    return result;
+  }
+  if (!info.isReadable() || !info.isExecutable()) {
+    result.erreur = QStringLiteral("Le dossier « %1 » ne peut pas être lu.").arg(chemin);
+    return result;
+  }
+  if (!trouve_fichier(chemin, QString::fromLatin1(kDescr)).found()) {
+    result.erreur = QStringLiteral("Le dossier « %1 » n’est pas une présentation : il ne contient pas de fichier « descr.txt ».").arg(chemin);
+    return result;
+  }
+  result.lu = true;
+  result.rapport.dossier = chemin;
+  Checker(chemin, result.rapport).run();
+  return result;
+}
