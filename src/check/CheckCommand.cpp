@@ -44,7 +44,7 @@ CheckCommand lit_commande(const QStringList& arguments) {
 
 QString aide_commande() {
   return QStringLiteral(
-      "Utilisation : atelivo3 [OPTION]\n"
+      "Utilisation : atelivo3 [options]\n"
       "Sans option, ouvre l’éditeur de présentations.\n"
       "\n"
       "  --verifier DOSSIER     vérifie la présentation du DOSSIER (ou son fichier descr.txt)\n"

@@ -33,6 +33,8 @@ constexpr qint64 kFacteurImageTropGrande = 10;
 constexpr qint64 kPixelsImageGrande = 2'000'000;
 // Rough cost of decoding and scaling one million pixels when a page is shown, in milliseconds.
 constexpr double kMsParMegapixel = 15.0;
+// Most buttons of one page compared pair by pair.
+constexpr qsizetype kMaxBoutonsCompares = 2000;
 
 // The fields that hold numbers, for the records that have them.
 const QList<const QString*>& clesNumeriques() {
@@ -124,7 +126,8 @@ class Checker {
     verifieProjet();
     QStringList ordre = parcourtPages();
     verifieFichiersDisque();
-    rapport_.ordonne(QStringList{QString::fromLatin1(kDescr)} + ordre);
+    // The project first, the pages as checked, the files of the folders last.
+    rapport_.ordonne(QStringList{QString::fromLatin1(kDescr)} + ordre + QStringList{QString()});
   }
 
  private:
@@ -153,7 +156,7 @@ class Checker {
     QQueue<QString> file;
     const RecordFile depart = trouve_fichier(d_, FileKind::Scenario, QStringLiteral("depart.dat"));
     if (!depart.found()) {
-      page_.clear();
+      page_ = QStringLiteral("depart.dat");
       Finding f = nouveau(Severity::Erreur, QStringLiteral("depart-manquant"),
                           QStringLiteral("La page de départ « depart.dat » est introuvable : la présentation ne peut pas commencer."),
                           QStringLiteral("Créez la page de départ, ou renommez la première page en « depart.dat »."));
@@ -308,8 +311,17 @@ class Checker {
   }
 
   // A button wholly under a later one (the later is drawn, and clicked, above it) can never be
-  // clicked.
+  // clicked. Each button is compared with every later one, so a page of very many buttons is
+  // left uncompared rather than making the check take minutes.
   void verifieBoutonsCaches() {
+    if (boutons_.size() > kMaxBoutonsCompares) {
+      objet_ = FindingObject();
+      rapport_.ajoute(nouveau(Severity::Information, QStringLiteral("boutons-non-compares"),
+                              QStringLiteral("La page a %1 boutons : ils n’ont pas été comparés pour trouver ceux qu’un autre cache.")
+                                  .arg(boutons_.size()),
+                              QStringLiteral("Partagez les boutons entre plusieurs pages.")));
+      return;
+    }
     for (qsizetype i = 0; i < boutons_.size(); ++i) {
       for (qsizetype j = i + 1; j < boutons_.size(); ++j) {
         if (!boutons_.at(j).place.contains(boutons_.at(i).place)) continue;

@@ -13,8 +13,8 @@ class Report {
 
   // Adds a finding.
   void ajoute(const Finding& finding);
-  // Puts the findings in the order of these pages (findings of other pages first, then the
-  // pages in this order), keeping the order of each page's findings.
+  // Puts the findings in the order of these pages (findings of pages not listed first),
+  // keeping the order of each page's findings.
   void ordonne(const QStringList& pages);
 
   const QList<Finding>& constats() const { return findings_; }
