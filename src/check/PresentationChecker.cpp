@@ -155,12 +155,13 @@ class Checker {
     QSet<QString> vues;  // resolved paths of the pages already queued
     QQueue<QString> file;
     const RecordFile depart = trouve_fichier(d_, FileKind::Scenario, QStringLiteral("depart.dat"));
-    if (!depart.found()) {
+    if (!depart.found() || !dansPresentation(QFileInfo(depart.path))) {
       page_ = QStringLiteral("depart.dat");
-      Finding f = nouveau(Severity::Erreur, QStringLiteral("depart-manquant"),
-                          QStringLiteral("La page de départ « depart.dat » est introuvable : la présentation ne peut pas commencer."),
-                          QStringLiteral("Créez la page de départ, ou renommez la première page en « depart.dat »."));
-      rapport_.ajoute(f);
+      QString message = QStringLiteral("La page de départ « depart.dat » est introuvable : la présentation ne peut pas commencer.");
+      if (!QFileInfo(d_.scenario).isDir()) message += QStringLiteral(" Le dossier « scenario » n’existe pas.");
+      rapport_.ajoute(nouveau(Severity::Erreur, QStringLiteral("depart-manquant"), message,
+                              QStringLiteral("Créez la page de départ, ou renommez la première page en « depart.dat »."),
+                              depart.path));
     } else {
       vues.insert(depart.path);
       file.enqueue(depart.path);
@@ -176,7 +177,7 @@ class Checker {
     for (const QFileInfo& info : fichiers) {
       if (!info.fileName().endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive)) continue;
       if (vues.contains(info.filePath())) continue;
-      if (info.isSymLink() && !dansPresentation(info)) continue;  // reported with the disk's files
+      if (!dansPresentation(info)) continue;  // a link out: reported with the files of the folder
       vues.insert(info.filePath());
       ordre << info.fileName();
       page_ = info.fileName();
@@ -382,9 +383,11 @@ class Checker {
         break;
       case Status::NoName: break;
     }
-    if (trouve.found()) {
-      utilises_.insert(trouve.path);
-    }
+    if (!trouve.found()) return trouve;
+    utilises_.insert(trouve.path);
+    // A file reached through a symbolic link that leads out of the presentation is never read
+    // (the link itself is reported with the files of its folder).
+    if (!dansPresentation(QFileInfo(trouve.path))) return {RecordFile::Status::NotRegularFile, trouve.path};
     return trouve;
   }
 
@@ -479,6 +482,14 @@ class Checker {
     objet_ = FindingObject();
     for (const char* nom : kSousDossiers) {
       const QString dossier = d_.presentation + QLatin1String(nom);
+      const QFileInfo infoDossier(dossier);
+      if (infoDossier.isSymLink() && !dansPresentation(infoDossier)) {
+        rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("lien-symbolique-externe"),
+                                QStringLiteral("Le dossier « %1 » est un lien symbolique qui mène hors de la présentation : il ne suivra pas la présentation sur une clé.")
+                                    .arg(QLatin1String(nom)),
+                                QStringLiteral("Remplacez le lien par une copie du dossier."), dossier));
+        continue;
+      }
       const QFileInfoList fichiers = QDir(dossier).entryInfoList(
           QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
       QHash<QString, QString> parCasse;

@@ -193,6 +193,24 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    QStringLiteral("lien-symbolique-externe"), Severity::Avertissement, QString(),
                    {QStringLiteral("lien-symbolique-externe")}},
+        // Neither the page nor the folder behind the links is read.
+        BrokenCase{"PageLinkLeadingOut",
+                   [](PresentationFixture& p) {
+                     p.suite.clear();
+                     p.tmp.write(QStringLiteral("ailleurs.dat"), "[TYPE]bidule|\r\n");
+                     QFile::link(p.tmp.path() + QStringLiteral("ailleurs.dat"), p.chemin(QStringLiteral("scenario/suite.dat")));
+                   },
+                   QStringLiteral("lien-symbolique-externe"), Severity::Avertissement, QString(),
+                   {QStringLiteral("lien-symbolique-externe")}},
+        BrokenCase{"FolderLinkLeadingOut",
+                   [](PresentationFixture& p) {
+                     p.tmp.write(QStringLiteral("ailleurs/chat.png"), "pas une image");
+                     p.tmp.write(QStringLiteral("ailleurs/autre.png"), "x");
+                     QDir(p.chemin(QStringLiteral("vignette"))).removeRecursively();
+                     QFile::link(p.tmp.path() + QStringLiteral("ailleurs"), p.chemin(QStringLiteral("vignette")));
+                   },
+                   QStringLiteral("lien-symbolique-externe"), Severity::Avertissement, QString(),
+                   {QStringLiteral("lien-symbolique-externe")}},
         BrokenCase{"UnusedFile", [](PresentationFixture& p) { p.fichier(QStringLiteral("son/vieux.wav"), QByteArray(1234, 'x')); },
                    QStringLiteral("fichier-inutilise"), Severity::Information, QString(), {QStringLiteral("fichier-inutilise")}},
         BrokenCase{"PictureFarLargerThanItsBox",
