@@ -592,7 +592,7 @@ CheckResult verifie_presentation(const QString& dossier) {
     return result;
   }
   result.lu = true;
-  result.rapport.dossier = chemin;
+  result.rapport = Report(chemin);
   Checker(chemin, result.rapport).run();
   return result;
 }

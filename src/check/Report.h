@@ -5,11 +5,15 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 // The findings of one check of a presentation, in page order, with their counts.
 class Report {
  public:
+  explicit Report(QString dossier = {}) : dossier_(std::move(dossier)) {}
+
   // The presentation folder that was checked.
-  QString dossier;
+  const QString& dossier() const { return dossier_; }
 
   // Adds a finding.
   void ajoute(const Finding& finding);
@@ -24,5 +28,6 @@ class Report {
   bool sansProbleme() const { return nombre(Severity::Erreur) == 0 && nombre(Severity::Avertissement) == 0; }
 
  private:
+  QString dossier_;
   QList<Finding> findings_;
 };

@@ -35,7 +35,7 @@ QString objet(const FindingObject& o) {
 }  // namespace
 
 QString texte_rapport(const Report& report) {
-  QString text = QStringLiteral("Vérification de la présentation %1\n").arg(report.dossier);
+  QString text = QStringLiteral("Vérification de la présentation %1\n").arg(report.dossier());
   QString page;
   bool premier = true;
   for (const Finding& f : report.constats()) {
@@ -82,7 +82,7 @@ QByteArray json_rapport(const Report& report) {
     constats.append(c);
   }
   QJsonObject root;
-  root.insert(QStringLiteral("dossier"), report.dossier);
+  root.insert(QStringLiteral("dossier"), report.dossier());
   root.insert(QStringLiteral("nombres"), nombres);
   root.insert(QStringLiteral("constats"), constats);
   return QJsonDocument(root).toJson(QJsonDocument::Indented);

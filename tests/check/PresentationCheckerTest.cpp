@@ -1,4 +1,5 @@
 #include "PresentationFixture.h"
+#include "WithoutRootPowers.h"
 #include "check/PresentationChecker.h"
 #include "platform/Shell.h"
 
@@ -290,6 +291,21 @@ TEST(PresentationChecker, PageOfAHundredThousandRecordsIsCheckedWhole) {
   // Three missing pages, each named by a third of the links: one finding per record.
   EXPECT_EQ(combien(report, QStringLiteral("page-manquante")), 100'000);
   EXPECT_EQ(combien(report, QStringLiteral("boutons-non-compares")), 1);
+}
+
+TEST(PresentationChecker, UnreadablePageIsAnErrorAndTheRestIsStillChecked) {
+  ScopedAssociationAnswer associations(toujoursUnProgramme);
+  PresentationFixture p;
+  p.ecrit();
+  const QString suite = p.chemin(QStringLiteral("scenario/suite.dat"));
+  QFile::setPermissions(suite, QFileDevice::Permissions());
+  const int held = withoutRootPowers([&] {
+    const Report report = verifie_presentation(p.dossier).rapport;
+    return codes(report) == Codes{QStringLiteral("page-illisible")} && premier(report, QStringLiteral("page-illisible"))->page == kSuite;
+  });
+  QFile::setPermissions(suite, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  if (held < 0) GTEST_SKIP() << "no user namespace to drop root's powers";
+  EXPECT_EQ(held, 1);
 }
 
 TEST(PresentationChecker, FolderThatIsNoPresentationIsRefusedInFrench) {
