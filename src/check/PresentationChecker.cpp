@@ -115,17 +115,28 @@ struct EtatTexte {
 
 class Checker {
  public:
-  Checker(const QString& dossier, Report& rapport) : rapport_(rapport) {
+  Checker(const QString& dossier, Report& rapport, const CheckOptions& options)
+      : rapport_(rapport), options_(options) {
     d_ = dossiers_programme(dossier_parent(avec_separateur(dossier)));
     d_.presentation = avec_separateur(dossier);
     fixe_dossiers(d_);
     racine_ = QFileInfo(dossier).canonicalFilePath();
+    if (!options_.page.isEmpty()) {
+      // The page given by its records is where its file is, or where it will be saved.
+      const RecordFile fichier = trouve_fichier(d_, FileKind::Scenario, options_.page);
+      if (fichier.found()) pageDonnee_ = fichier.path;
+      else if (nom_nu(options_.page)) pageDonnee_ = d_.scenario + options_.page;
+    }
   }
+
+  // True when the check was stopped before its end.
+  bool interrompu() const { return interrompu_; }
 
   void run() {
     verifieProjet();
     QStringList ordre = parcourtPages();
-    verifieFichiersDisque();
+    // The files no page uses are known only once every page has been read.
+    if (!interrompu_) verifieFichiersDisque();
     // The project first, the pages as checked, the files of the folders last.
     rapport_.ordonne(QStringList{QString::fromLatin1(kDescr)} + ordre + QStringList{QString()});
   }
@@ -154,7 +165,7 @@ class Checker {
     QStringList ordre;
     QSet<QString> vues;  // resolved paths of the pages already queued
     QQueue<QString> file;
-    const RecordFile depart = trouve_fichier(d_, FileKind::Scenario, QStringLiteral("depart.dat"));
+    const RecordFile depart = trouve(FileKind::Scenario, QStringLiteral("depart.dat"));
     if (!depart.found() || !dansPresentation(QFileInfo(depart.path))) {
       page_ = QStringLiteral("depart.dat");
       QString message = QStringLiteral("La page de départ « depart.dat » est introuvable : la présentation ne peut pas commencer.");
@@ -167,17 +178,21 @@ class Checker {
       file.enqueue(depart.path);
     }
     while (!file.isEmpty()) {
+      if (!continuer(static_cast<int>(ordre.size()))) return ordre;
       const QString chemin = file.dequeue();
       ordre << QFileInfo(chemin).fileName();
       verifiePage(chemin, &vues, &file);
     }
     // The page files of the scenario folder that no link reaches.
-    const QFileInfoList fichiers = QDir(d_.scenario).entryInfoList(
+    QFileInfoList fichiers = QDir(d_.scenario).entryInfoList(
         QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    // A page given by its records that has no file yet is a page of the folder all the same.
+    if (!pageDonnee_.isEmpty() && !QFileInfo::exists(pageDonnee_)) fichiers << QFileInfo(pageDonnee_);
     for (const QFileInfo& info : fichiers) {
       if (!info.fileName().endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive)) continue;
       if (vues.contains(info.filePath())) continue;
       if (!dansPresentation(info)) continue;  // a link out: reported with the files of the folder
+      if (!continuer(static_cast<int>(ordre.size()))) return ordre;
       vues.insert(info.filePath());
       ordre << info.fileName();
       page_ = info.fileName();
@@ -196,7 +211,10 @@ class Checker {
     utilises_.insert(chemin);
     Page page;
     QString erreur;
-    if (!lit_page(chemin, &page, kPlayerPageLimit, &erreur) || estBinaire(page)) {
+    bool lue = true;
+    if (chemin == pageDonnee_) page = Page(options_.enregistrements);
+    else lue = lit_page(chemin, &page, kPlayerPageLimit, &erreur);
+    if (!lue || estBinaire(page)) {
       if (erreur.isEmpty()) erreur = QStringLiteral("Le fichier ne contient pas du texte.");
       rapport_.ajoute(nouveau(Severity::Erreur, QStringLiteral("page-illisible"),
                               QStringLiteral("La page %1 ne peut pas être lue. %2").arg(cite(page_), erreur),
@@ -348,7 +366,7 @@ class Checker {
   RecordFile verifieFichier(FileKind kind, const QString& name, const FindingObject& objet, const QString& code,
                             const QString& messageManquant) {
     objet_ = objet;
-    const RecordFile trouve = trouve_fichier(d_, kind, name);
+    const RecordFile trouve = this->trouve(kind, name);
     using Status = RecordFile::Status;
     switch (trouve.status) {
       case Status::Found: break;
@@ -538,7 +556,29 @@ class Checker {
       parCasse->insert(cle, nom);
   }
 
+  // The file a record names, the page given by its records counting as found.
+  RecordFile trouve(FileKind kind, const QString& name) const {
+    RecordFile fichier = trouve_fichier(d_, kind, name);
+    if (kind == FileKind::Scenario && !pageDonnee_.isEmpty() && !fichier.found() && fichier.path == pageDonnee_)
+      fichier.status = RecordFile::Status::Found;
+    return fichier;
+  }
+
+  // Tells the progression before a page is checked; false once the check is to stop.
+  bool continuer(int faites) {
+    if (!options_.progression || interrompu_) return !interrompu_;
+    if (total_ < 0) {
+      total_ = 0;
+      const QStringList pages = QDir(d_.scenario).entryList({QStringLiteral("*.dat")}, QDir::Files | QDir::Hidden | QDir::System);
+      total_ = static_cast<int>(pages.size());
+      if (!pageDonnee_.isEmpty() && !QFileInfo::exists(pageDonnee_)) ++total_;
+    }
+    interrompu_ = !options_.progression(faites, qMax(total_, faites + 1));
+    return !interrompu_;
+  }
+
   bool dansPresentation(const QFileInfo& info) const {
+    if (!pageDonnee_.isEmpty() && info.filePath() == pageDonnee_) return true;
     const QString cible = info.canonicalFilePath();
     if (cible.isEmpty()) return false;  // a dangling link leads nowhere in the presentation
     return cible.startsWith(avec_separateur(racine_));
@@ -558,6 +598,11 @@ class Checker {
   }
 
   Report& rapport_;
+  const CheckOptions& options_;
+  // The path of the page checked from its records, or empty.
+  QString pageDonnee_;
+  int total_ = -1;
+  bool interrompu_ = false;
   Dossiers d_;
   QString racine_;
   // Where the findings being made belong.
@@ -573,26 +618,31 @@ class Checker {
 
 }  // namespace
 
-CheckResult verifie_presentation(const QString& dossier) {
-  CheckResult result;
+CheckResult verifie_presentation(const QString& dossier) { return verifie_presentation(dossier, CheckOptions()).resultat; }
+
+EditorCheckResult verifie_presentation(const QString& dossier, const CheckOptions& options) {
+  EditorCheckResult editeur;
+  CheckResult& result = editeur.resultat;
   QFileInfo info(dossier);
   if (info.isFile() && info.fileName().compare(QLatin1String(kDescr), Qt::CaseInsensitive) == 0)
     info = QFileInfo(info.absolutePath());
   const QString chemin = info.absoluteFilePath();
   if (!info.isDir()) {
     result.erreur = QStringLiteral("Le dossier « %1 » n’existe pas.").arg(dossier);
-    return result;
+    return editeur;
   }
   if (!info.isReadable() || !info.isExecutable()) {
     result.erreur = QStringLiteral("Le dossier « %1 » ne peut pas être lu.").arg(chemin);
-    return result;
+    return editeur;
   }
   if (!trouve_fichier(chemin, QString::fromLatin1(kDescr)).found()) {
     result.erreur = QStringLiteral("Le dossier « %1 » n’est pas une présentation : il ne contient pas de fichier « descr.txt ».").arg(chemin);
-    return result;
+    return editeur;
   }
   result.lu = true;
   result.rapport = Report(chemin);
-  Checker(chemin, result.rapport).run();
-  return result;
+  Checker checker(chemin, result.rapport, options);
+  checker.run();
+  editeur.interrompu = checker.interrompu();
+  return editeur;
 }

@@ -14,6 +14,8 @@
 #include "core/RecordFile.h"
 #include "core/RecordKeys.h"
 #include "core/TextFiles.h"
+#include "editor/check/CheckReportWindow.h"
+#include "editor/check/ObjectOutline.h"
 #include "editor/dialogs/Aspect_Bouton.h"
 #include "editor/dialogs/Aspect_Page.h"
 #include "editor/dialogs/LinkDialogs.h"
@@ -188,6 +190,7 @@ void Editeur_Scenova::suit_projet() {
     maj_menus();
   });
   connect(&projet_, &Project::closed, this, [this] {
+    if (verification_) verification_->close();
     efface_page();
     maj_menus();
   });
@@ -281,6 +284,9 @@ void Editeur_Scenova::construit_menus() {
           [this] { projets_.ouvrir(); });
   connect(ajoute_action(fichier, "m_projet_modifier", u("Modifier le projet"), false), &QAction::triggered, this,
           [this] { projets_.modifier(); });
+  QAction* verifier = ajoute_action(fichier, "m_projet_verifier", u("&Vérifier la présentation…"), false);
+  verifier->setShortcut(QKeySequence(Qt::Key_F7));
+  connect(verifier, &QAction::triggered, this, &Editeur_Scenova::ouvre_verification);
   fichier->addSeparator();
   connect(ajoute_action(fichier, "m_ecran_nouveau", u("&Créer une nouvelle page écran"), false), &QAction::triggered,
           this, &Editeur_Scenova::nouvelle_page);
@@ -447,7 +453,8 @@ void Editeur_Scenova::maj_menus() {
   else
     setWindowTitle(kCaption + QStringLiteral(" - [") + projet_.titre() + QStringLiteral(" (") +
                    lit_champ(cle::kFichierPage, document_.page()) + QStringLiteral(")]"));
-  for (const char* name : {"m_projet_modifier", "m_ecran_nouveau", "m_ecran_ouvrir"}) enable(name, projet);
+  for (const char* name : {"m_projet_modifier", "m_projet_verifier", "m_ecran_nouveau", "m_ecran_ouvrir"})
+    enable(name, projet);
   for (const char* name : {"m_ecran_enregistrer", "m_objet", "m_liens", "M_Edition"}) enable(name, page);
   enable("M_EditionColler", page && pressePapier_.peut_coller());
   if (!page) return;
@@ -736,6 +743,101 @@ void Editeur_Scenova::copie_liens() {
 void Editeur_Scenova::colle() {
   pressePapier_.colle(document());
   maj_menus();
+}
+
+void Editeur_Scenova::ouvre_verification() {
+  if (!projet_.ouvert()) return;
+  if (!verification_) {
+    verification_ = new CheckReportWindow(this);
+    verification_->demande = [this] { return requete_verification(); };
+    connect(verification_, &CheckReportWindow::constatOuvert, this, [this](const Finding& f) { montre_constat(f); });
+    connect(verification_, &CheckReportWindow::modificationDemandee, this,
+            [this](const Finding& f) { modifie_constat(f); });
+  }
+  verification_->show();
+  verification_->raise();
+  verification_->activateWindow();
+  verification_->verifie();
+}
+
+CheckRequest Editeur_Scenova::requete_verification() {
+  CheckRequest requete;
+  requete.dossier = contexte_.dossiers.presentation;
+  if (document_.a_une_page() && document_.modifie()) {
+    requete.options.page = QFileInfo(document_.chemin(contexte_.dossiers.scenario)).fileName();
+    requete.options.enregistrements = document_.exporte().enregistrements();
+  }
+  return requete;
+}
+
+bool Editeur_Scenova::montre_constat(const Finding& constat) {
+  if (!projet_.ouvert() || !constat.page.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive)) return false;
+  const bool surLeFond =
+      document_.a_une_page() &&
+      QFileInfo(document_.chemin(contexte_.dossiers.scenario)).fileName().compare(constat.page, Qt::CaseInsensitive) == 0;
+  if (!surLeFond) {
+    if (!demande_enregistrer()) return false;
+    efface_page();
+    if (!ouvre_page(constat.page)) return false;
+  }
+  maj_menus();
+  PageDocument::Cible cible;
+  if (!cible_du_constat(constat, &cible)) return true;
+  QRect zone;
+  if (cible.objet == PageDocument::Objet::Bouton) zone = fond()->aspect_bouton(cible.slot).zone;
+  else if (cible.objet == PageDocument::Objet::Page) zone = fond()->rect();
+  else if (const QWidget* controle = fond()->controle(cible)) zone = controle->geometry();
+  if (!zone.isEmpty()) ObjectOutline::montre(fond(), zone);
+  return true;
+}
+
+bool Editeur_Scenova::cible_du_constat(const Finding& constat, PageDocument::Cible* cible) {
+  const int ligne = constat.object.record;
+  if (ligne < 0 || !document_.a_une_page()) return false;
+  // The line is one of the records that were checked: the canvas's own while it is modified,
+  // else the page's file.
+  Page page;
+  if (document_.modifie()) {
+    page = document_.exporte();
+  } else {
+    const RecordFile fichier = trouve_fichier(contexte_.dossiers, FileKind::Scenario, constat.page);
+    if (!fichier.found() || !lit_page(fichier.path, &page)) return false;
+  }
+  if (ligne >= page.nombre() || page.type(ligne) != constat.object.kind) return false;
+  if (!genre::est_lien(constat.object.kind)) {
+    if (!PageDocument::cible_du_type(constat.object.kind, cible)) return false;
+    if (cible->objet == PageDocument::Objet::Page) return true;
+    // A single object shows the last record of its kind: an earlier one is on no control.
+    const PageDocument::Etat etat = document_.etat(*cible);
+    return etat.present && etat.enreg == page.enregistrements().at(ligne);
+  }
+  // Links fill the slots in their order: the n-th link is the n-th button on the page.
+  int rang = 0;
+  for (int i = 0; i < ligne; ++i)
+    if (genre::est_lien(page.type(i))) ++rang;
+  for (int slot = 0; slot < document_.nb_slots(); ++slot) {
+    if (!document_.bouton(slot).present) continue;
+    if (rang-- == 0) {
+      *cible = {PageDocument::Objet::Bouton, slot};
+      return true;
+    }
+  }
+  return false;
+}
+
+void Editeur_Scenova::modifie_constat(const Finding& constat) {
+  if (constat.page == QLatin1String("descr.txt")) {
+    projets_.modifier();
+    maj_menus();
+    return;
+  }
+  if (!montre_constat(constat)) return;
+  PageDocument::Cible cible;
+  if (!cible_du_constat(constat, &cible)) return;
+  surBouton_ = cible.objet == PageDocument::Objet::Bouton;
+  if (surBouton_) numBouton_ = cible.slot;
+  objetMenu_ = cible.objet == PageDocument::Objet::Page ? QStringLiteral("fond") : constat.object.kind;
+  modifie_objet();
 }
 
 void Editeur_Scenova::couleur_fond(const QColor& color) {

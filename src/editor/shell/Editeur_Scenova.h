@@ -18,6 +18,9 @@
 #include <QMainWindow>
 #include <QMessageBox>
 
+class CheckReportWindow;
+struct CheckRequest;
+struct Finding;
 class QAction;
 class QFrame;
 class QLabel;
@@ -79,6 +82,8 @@ class Editeur_Scenova : public QMainWindow {
   QFrame* barre_etat() const { return barreEtat_; }
   QLabel* etiq_etat(int i) const { return etiqEtat_[i]; }
   QWidget* zone() const { return centralWidget(); }
+  // The report window of the checker, once it has been opened (else null).
+  CheckReportWindow* verification() const { return verification_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -137,6 +142,18 @@ class Editeur_Scenova : public QMainWindow {
   void copie_toute_page();
   void copie_liens();
   void colle();
+  // "Vérifier la présentation…": the report window shown and a check started; nothing is saved.
+  void ouvre_verification();
+  // What the checker reads: the presentation folder, and the page on the canvas when it is
+  // modified (its records then stand for its file).
+  CheckRequest requete_verification();
+  // Opens the page of a finding (asking to save the page on the canvas as usual) and outlines its
+  // object for a moment; false when the page is not on the canvas afterwards.
+  bool montre_constat(const Finding& constat);
+  // Opens the page of a finding and the dialog of its object, as "&Modifier" does.
+  void modifie_constat(const Finding& constat);
+  // The object of the page on the canvas that a finding's record is, when it can be told.
+  bool cible_du_constat(const Finding& constat, PageDocument::Cible* cible);
   // Sets the colour shown around the page.
   void couleur_fond(const QColor& color);
 
@@ -167,6 +184,7 @@ class Editeur_Scenova : public QMainWindow {
   QHash<QString, QAction*> actions_;
   QHash<QString, QMenu*> menus_;
   PageCanvas* fond_ = nullptr;
+  CheckReportWindow* verification_ = nullptr;
   bool fondPrevu_ = false;
   QFrame* barreEtat_ = nullptr;
   QLabel* etiqEtat_[3] = {};

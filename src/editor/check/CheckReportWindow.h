@@ -1,0 +1,139 @@
+#pragma once
+
+#include "check/Finding.h"
+#include "check/PresentationChecker.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QThread;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// What the editor hands the window for one check: the presentation folder, and the page on the
+// canvas when it differs from its file (options.page and options.enregistrements).
+struct CheckRequest {
+  QString dossier;
+  CheckOptions options;
+};
+
+// Who answers the window's questions; the real message boxes unless a test says otherwise.
+struct CheckWindowPrompts {
+  // A question answered by "Oui" or "Non"; true for "Oui".
+  std::function<bool(const QString& texte)> confirme;
+  // A message with an icon.
+  std::function<void(QMessageBox::Icon icon, const QString& texte)> informe;
+  // The file the report is saved to, proposed name in; "" when the author cancels.
+  std::function<QString(const QString& propose)> fichier_rapport;
+};
+
+// The report of a check in the editor, beside the editor's window (not modal): the findings
+// grouped by page with their severity icons, a count per severity, and the fixes. A check runs
+// off the window's thread: beyond a moment it shows its progress, and the author may stop it. A
+// double-click on a finding asks the editor to open its page; "Corriger…" renames a file to the
+// letter case of its records, moves unused files into "_inutilises", or asks the editor to open
+// the object's dialog; each fix is asked first and followed by a new check.
+class CheckReportWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // A check lasting longer than this shows its progress.
+  static constexpr int kDelaiProgressionMs = 300;
+
+  explicit CheckReportWindow(QWidget* parent = nullptr);
+  ~CheckReportWindow() override;
+
+  // Who answers the questions and messages.
+  CheckWindowPrompts invites;
+  // What to check; asked at each check, so that the page on the canvas is taken as it is then.
+  std::function<CheckRequest()> demande;
+
+  // Starts a check of what demande gives (a check running is stopped first).
+  void verifie();
+  // Stops the check running, if any; its findings so far are shown.
+  void arrete();
+  // True while a check runs.
+  bool enCours() const { return thread_ != nullptr; }
+  // The result of the last check finished.
+  const EditorCheckResult& resultat() const { return resultat_; }
+  // The finding of a tree item, or null for a page's item.
+  const Finding* constat(const QTreeWidgetItem* item) const;
+
+  // Offers the fix of these findings (the selected ones when none are given).
+  void corrige(const QList<Finding>& constats);
+  // Saves the report as text in a file the author chooses.
+  void enregistre_rapport();
+
+  // The parts of the window, for the editor and tests.
+  QTreeWidget* arbre() const { return arbre_; }
+  QLabel* nombres() const { return nombres_; }
+  QLabel* note() const { return note_; }
+  QProgressBar* progression() const { return progression_; }
+  QTabWidget* onglets() const { return onglets_; }
+  // The empty page of the tabs where the map of the presentation goes.
+  QWidget* plan() const { return plan_; }
+
+  // The French question a fix asks before it changes anything; empty when the findings have no
+  // fix of their own (the object's dialog then).
+  static QString question_correction(const QList<Finding>& constats, const QString& dossier);
+
+ signals:
+  // The author asks to see the page and object of a finding.
+  void constatOuvert(const Finding& constat);
+  // The author asks to change the object of a finding in its dialog.
+  void modificationDemandee(const Finding& constat);
+  // A check ended (finished or stopped) and its report is shown.
+  void rapportPret();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void construit();
+  void termine();
+  void suit_progression();
+  void montre_rapport();
+  QList<Finding> selection() const;
+  // True, after saying so, when the presentation cannot be written.
+  bool refuse_en_lecture_seule();
+
+  QTabWidget* onglets_ = nullptr;
+  QWidget* plan_ = nullptr;
+  QLabel* note_ = nullptr;
+  QLabel* nombres_ = nullptr;
+  QTreeWidget* arbre_ = nullptr;
+  QWidget* barreProgression_ = nullptr;
+  QProgressBar* progression_ = nullptr;
+  QPushButton* actualiser_ = nullptr;
+  QPushButton* corriger_ = nullptr;
+  QPushButton* enregistrer_ = nullptr;
+
+  // The check running: its thread, its request, how far it is, and the stop asked of it.
+  struct Etat {
+    std::atomic<bool> arret{false};
+    std::atomic<int> faites{0};
+    std::atomic<int> total{0};
+    EditorCheckResult resultat;
+  };
+  QThread* thread_ = nullptr;
+  std::shared_ptr<Etat> etat_;
+  CheckRequest requete_;
+  QTimer* minuterie_ = nullptr;
+  QElapsedTimer depuis_;
+  // A check asked while another was stopping.
+  bool relance_ = false;
+  EditorCheckResult resultat_;
+  QList<Finding> constats_;
+};
