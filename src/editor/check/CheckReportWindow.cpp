@@ -384,7 +384,7 @@ void CheckReportWindow::corrige(const QList<Finding>& donnes) {
 
 void CheckReportWindow::enregistre_rapport() {
   if (!resultat_.resultat.lu) return;
-  const QString nom = QStringLiteral("Vérification de %1.txt").arg(QFileInfo(resultat_.resultat.rapport.dossier()).fileName());
+  const QString nom = QStringLiteral("Vérification de %1.txt").arg(QDir(resultat_.resultat.rapport.dossier()).dirName());
   const QString chemin = invites.fichier_rapport(QDir::home().filePath(nom));
   if (chemin.isEmpty()) return;
   QString texte = texte_rapport(resultat_.resultat.rapport);

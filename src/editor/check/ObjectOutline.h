@@ -6,6 +6,8 @@
 // A dashed rectangle drawn for a moment over a widget (the page canvas), to show the author where
 // an object of a finding is. It lets every mouse event through, and goes by itself.
 class ObjectOutline : public QWidget {
+  Q_OBJECT
+
  public:
   // How long an outline stays.
   static constexpr int kDureeMs = 1500;

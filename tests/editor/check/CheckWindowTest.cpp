@@ -1,0 +1,187 @@
+#include "CheckWindowFixture.h"
+
+#include "editor/check/ObjectOutline.h"
+#include "WithoutRootPowers.h"
+#include "check/ReportWriter.h"
+#include "core/RecordKeys.h"
+#include "page/LinkLook.h"
+#include "page/ImagePage.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using Objet = PageDocument::Objet;
+
+TEST_F(CheckWindowTest, F7OpensTheReportGroupedByPageWithACountPerSeverity) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre_.get()));
+  QTest::keyClick(fenetre_.get(), Qt::Key_F7);
+  CheckReportWindow* w = fenetre_->verification();
+  ASSERT_NE(w, nullptr);
+  attend(*w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->isModal());
+  EXPECT_EQ(groupes(*w), QStringList({"Page depart.dat (1)", "Page suite.dat (1)",
+                                      "Fichiers des dossiers de la présentation (1)"}));
+  EXPECT_EQ(w->nombres()->text(), QStringLiteral("1 erreur, 1 avertissement, 1 information"));
+  EXPECT_EQ(w->constat(w->arbre()->topLevelItem(1)->child(0))->code, QStringLiteral("page-manquante"));
+  EXPECT_EQ(w->arbre()->topLevelItem(1)->child(0)->text(0),
+            QStringLiteral("lien page à (100, 500), « Retour » : La page « absente.dat » est introuvable dans le dossier "
+                           "« scenario »."));
+  EXPECT_FALSE(w->arbre()->topLevelItem(0)->child(0)->icon(0).isNull());
+  // Nothing was saved, and the page on the canvas was read from its file: no line about it.
+  EXPECT_FALSE(fenetre_->document().modifie());
+  EXPECT_FALSE(w->note()->isVisible());
+  // The map of the pages has its place in the window.
+  EXPECT_EQ(w->onglets()->tabText(w->onglets()->indexOf(w->plan())), QStringLiteral("&Plan de la présentation"));
+}
+
+TEST_F(CheckWindowTest, WithoutAProjectF7DoesNothing) {
+  fenetre_.reset();
+  start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre_.get()));
+  QTest::keyClick(fenetre_.get(), Qt::Key_F7);
+  EXPECT_EQ(fenetre_->verification(), nullptr);
+  EXPECT_FALSE(action("m_projet_verifier")->isEnabled());
+}
+
+TEST_F(CheckWindowTest, AModifiedPageIsCheckedAsItIsOnTheCanvasAndTheWindowSaysSo) {
+  const QByteArray avant = dir_.read(QStringLiteral("essai/scenario/depart.dat"));
+  // The picture named in another letter case is taken off the page, not saved.
+  fenetre_->document().retire({Objet::Vignette, -1});
+  CheckReportWindow& w = verifie();
+  EXPECT_EQ(item(w, QStringLiteral("casse-differente")), nullptr);
+  EXPECT_EQ(w.nombres()->text(), QStringLiteral("1 erreur, 0 avertissement, 2 informations"));
+  EXPECT_TRUE(w.note()->isVisibleTo(&w));
+  EXPECT_EQ(w.note()->text(),
+            QStringLiteral("La page « depart.dat » n’est pas enregistrée : elle est vérifiée telle qu’elle est à l’écran."));
+  EXPECT_EQ(dir_.read(QStringLiteral("essai/scenario/depart.dat")), avant);
+  EXPECT_TRUE(fenetre_->document().modifie());
+}
+
+TEST_F(CheckWindowTest, DoubleClickOpensThePageAskingToSaveAndOutlinesTheButton) {
+  const struct {
+    const char* name;
+    QMessageBox::StandardButton answer;
+    bool opens;
+  } cases[] = {{"cancel", QMessageBox::Cancel, false}, {"no save", QMessageBox::No, true}};
+  for (const auto& c : cases) {
+    fenetre_->document().pose({Objet::Titre, -1}, record(genre::kTitre, {{"[LIGNE_TITRE]", "Changé"}}));
+    CheckReportWindow& w = verifie();
+    questions_.clear();
+    questionAnswers_.push_back(c.answer);
+    QTreeWidgetItem* it = item(w, QStringLiteral("page-manquante"));
+    ASSERT_NE(it, nullptr) << c.name;
+    emit w.arbre()->itemDoubleClicked(it, 0);
+    EXPECT_EQ(questions_.size(), 1) << c.name;
+    const QString page = lit_champ(cle::kFichierPage, fenetre_->document().page());
+    EXPECT_EQ(page, c.opens ? QStringLiteral("suite.dat") : QStringLiteral("depart.dat")) << c.name;
+    const auto outlines = fenetre_->fond()->findChildren<ObjectOutline*>();
+    if (!c.opens) {
+      EXPECT_TRUE(outlines.isEmpty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(outlines.size(), 1) << c.name;
+    EXPECT_EQ(outlines.first()->zone(), fenetre_->fond()->aspect_bouton(0).zone) << c.name;
+    EXPECT_EQ(outlines.first()->zone(), QRect(100, 500, 60, 40)) << c.name;
+    // It goes by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(fenetre_->fond()->findChildren<ObjectOutline*>().isEmpty(), 5000);
+  }
+}
+
+TEST_F(CheckWindowTest, DoubleClickOnAFindingOfThePageOnTheCanvasAsksNothingAndOutlinesThePicture) {
+  CheckReportWindow& w = verifie();
+  emit w.arbre()->itemDoubleClicked(item(w, QStringLiteral("casse-differente")), 0);
+  EXPECT_TRUE(questions_.isEmpty());
+  const auto outlines = fenetre_->fond()->findChildren<ObjectOutline*>();
+  ASSERT_EQ(outlines.size(), 1);
+  EXPECT_EQ(outlines.first()->zone(), fenetre_->fond()->vignette_image()->geometry());
+}
+
+TEST_F(CheckWindowTest, EachFixAsksWhatItWillChangeAndDoesItOnlyOnYes) {
+  const struct {
+    const char* code;
+    const char* question;  // a line the question holds
+    const char* before;    // the file before and after the fix
+    const char* after;
+  } fixes[] = {
+      {"casse-differente", "« CHAT.png » du dossier « vignette » en « chat.png »", "vignette/CHAT.png", "vignette/chat.png"},
+      {"fichier-inutilise", "« son/vieux.wav » vers « _inutilises/son/vieux.wav »", "son/vieux.wav",
+       "_inutilises/son/vieux.wav"},
+  };
+  for (const auto& fix : fixes) {
+    for (const bool yes : {false, true}) {
+      CheckReportWindow& w = verifie();
+      questionsFenetre_.clear();
+      messagesFenetre_.clear();
+      reponsesFenetre_.push_back(yes);
+      const Finding f = constat(w, QString::fromLatin1(fix.code));
+      ASSERT_FALSE(f.code.isEmpty()) << fix.code;
+      w.corrige({f});
+      ASSERT_EQ(questionsFenetre_.size(), 1) << fix.code;
+      EXPECT_TRUE(questionsFenetre_[0].contains(QString::fromUtf8(fix.question))) << questionsFenetre_[0].toStdString();
+      EXPECT_EQ(QFile::exists(essai(QString::fromLatin1(fix.before))), !yes) << fix.code << yes;
+      EXPECT_EQ(QFile::exists(essai(QString::fromLatin1(fix.after))), yes) << fix.code << yes;
+      EXPECT_EQ(messagesFenetre_.size(), yes ? 1 : 0) << fix.code;
+      // After a fix the report is checked again: the finding is gone.
+      attend(w);
+      EXPECT_EQ(item(w, QString::fromLatin1(fix.code)) == nullptr, yes) << fix.code << yes;
+    }
+  }
+  // The pages were not touched.
+  EXPECT_FALSE(fenetre_->document().modifie());
+}
+
+TEST_F(CheckWindowTest, AnyOtherFixOpensThePageAndTheObjectsDialog) {
+  QStringList liens;
+  fenetre_->dialogues.lien = [&liens](const QString& e, LinkRequest) {
+    liens << e;
+    return QString();
+  };
+  CheckReportWindow& w = verifie();
+  const Finding f = constat(w, QStringLiteral("page-manquante"));
+  EXPECT_TRUE(CheckReportWindow::question_correction({f}, essai()).isEmpty());
+  w.corrige({f});
+  EXPECT_EQ(lit_champ(cle::kFichierPage, fenetre_->document().page()), QStringLiteral("suite.dat"));
+  ASSERT_EQ(liens.size(), 1);
+  EXPECT_EQ(lit_champ(cle::kFichierPage, liens[0]), QStringLiteral("absente.dat"));
+  attend(w);
+}
+
+TEST_F(CheckWindowTest, FixesInAReadOnlyPresentationSayTheyCannotBeMade) {
+  CheckReportWindow& w = verifie();
+  const Finding f = constat(w, QStringLiteral("fichier-inutilise"));
+  chmod(QFile::encodeName(essai()).constData(), 0555);
+  const int held = withoutRootPowers([&] {
+    w.corrige({f});
+    return questionsFenetre_.isEmpty() && messagesFenetre_.size() == 1 &&
+           messagesFenetre_[0].startsWith(QStringLiteral("La présentation est en lecture seule")) &&
+           QFile::exists(essai(QStringLiteral("son/vieux.wav")));
+  });
+  chmod(QFile::encodeName(essai()).constData(), 0755);
+  if (held < 0) GTEST_SKIP() << "no user namespace to drop root's powers";
+  EXPECT_EQ(held, 1);
+}
+
+TEST_F(CheckWindowTest, TheReportIsSavedAsText) {
+  CheckReportWindow& w = verifie();
+  const QString chemin = dir_.path() + QStringLiteral("rapport.txt");
+  QString propose;
+  w.invites.fichier_rapport = [&](const QString& p) {
+    propose = p;
+    return chemin;
+  };
+  w.enregistre_rapport();
+  EXPECT_TRUE(propose.endsWith(QStringLiteral("Vérification de essai.txt")));
+  QFile f(chemin);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+  const QString texte = QString::fromUtf8(bytes.mid(3));
+  EXPECT_EQ(texte, texte_rapport(w.resultat().resultat.rapport).replace(u'\n', QStringLiteral("\r\n")));
+  EXPECT_TRUE(texte.contains(QStringLiteral("Résultat : 1 erreur, 1 avertissement, 1 information.")));
+}
+
+}  // namespace
