@@ -131,7 +131,14 @@ void CheckReportWindow::construit() {
   arbre_->setUniformRowHeights(false);
   arbre_->header()->setStretchLastSection(true);
   arbre_->header()->resizeSection(0, 460);
-  couche->addWidget(arbre_);
+  couche->addWidget(arbre_, 1);
+  detail_ = new QLabel(constats);
+  detail_->setObjectName(QStringLiteral("detail"));
+  detail_->setWordWrap(true);
+  detail_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  detail_->setMinimumHeight(detail_->fontMetrics().lineSpacing() * 4);
+  detail_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  couche->addWidget(detail_);
   onglets_->addTab(constats, QStringLiteral("&Constats"));
   // The map of the presentation's pages takes this page.
   plan_ = new QWidget(onglets_);
@@ -176,7 +183,11 @@ void CheckReportWindow::construit() {
   connect(arbre_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
     if (const Finding* f = constat(item)) emit constatOuvert(*f);
   });
-  connect(arbre_, &QTreeWidget::itemSelectionChanged, this, [this] { corriger_->setEnabled(!selection().isEmpty()); });
+  connect(arbre_, &QTreeWidget::itemSelectionChanged, this, [this] {
+    corriger_->setEnabled(!selection().isEmpty() && !thread_);
+    const Finding* f = constat(arbre_->currentItem());
+    detail_->setText(f ? QStringLiteral("%1%2\nQue faire : %3").arg(objet(f->object), f->message, f->remede) : QString());
+  });
   corriger_->setEnabled(false);
   enregistrer_->setEnabled(false);
 
@@ -244,6 +255,7 @@ void CheckReportWindow::montre_rapport() {
   arbre_->clear();
   const CheckResult& r = resultat_.resultat;
   constats_ = r.rapport.constats();
+  detail_->clear();
   QStringList notes;
   if (!r.lu) notes << QStringLiteral("La présentation n’a pas pu être vérifiée. %1").arg(r.erreur);
   if (!requete_.options.page.isEmpty())
@@ -285,7 +297,11 @@ void CheckReportWindow::montre_rapport() {
   }
   arbre_->expandAll();
   enregistrer_->setEnabled(r.lu);
-  corriger_->setEnabled(false);
+  // The first finding is chosen, so that the keyboard starts on it.
+  if (arbre_->topLevelItemCount() > 0) {
+    arbre_->setCurrentItem(arbre_->topLevelItem(0)->child(0));
+    arbre_->setFocus();
+  }
 }
 
 const Finding* CheckReportWindow::constat(const QTreeWidgetItem* item) const {

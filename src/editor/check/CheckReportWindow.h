@@ -80,6 +80,8 @@ class CheckReportWindow : public QDialog {
   QTreeWidget* arbre() const { return arbre_; }
   QLabel* nombres() const { return nombres_; }
   QLabel* note() const { return note_; }
+  // The whole text of the finding chosen, and what to do.
+  QLabel* detail() const { return detail_; }
   QProgressBar* progression() const { return progression_; }
   QTabWidget* onglets() const { return onglets_; }
   // The empty page of the tabs where the map of the presentation goes.
@@ -114,6 +116,7 @@ class CheckReportWindow : public QDialog {
   QLabel* note_ = nullptr;
   QLabel* nombres_ = nullptr;
   QTreeWidget* arbre_ = nullptr;
+  QLabel* detail_ = nullptr;
   QWidget* barreProgression_ = nullptr;
   QProgressBar* progression_ = nullptr;
   QPushButton* actualiser_ = nullptr;
