@@ -196,6 +196,7 @@ class Checker {
       vues.insert(info.filePath());
       ordre << info.fileName();
       page_ = info.fileName();
+      objet_ = FindingObject();  // about the page, not the last object of the page before
       rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("page-non-atteinte"),
                               QStringLiteral("Aucun lien ne mène à la page %1 depuis la page de départ.").arg(cite(page_)),
                               QStringLiteral("Ajoutez un lien vers cette page, ou supprimez-la si elle ne sert plus."),
@@ -208,6 +209,7 @@ class Checker {
   // Checks one page file; the pages its links name are queued when a queue is given.
   void verifiePage(const QString& chemin, QSet<QString>* vues, QQueue<QString>* file) {
     page_ = QFileInfo(chemin).fileName();
+    objet_ = FindingObject();
     utilises_.insert(chemin);
     Page page;
     QString erreur;
@@ -235,6 +237,7 @@ class Checker {
       verifieEnregistrement(type, record, static_cast<int>(i), vues, file);
     }
     verifieBoutonsCaches();
+    objet_ = FindingObject();
     if (inconnus > 0)
       rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("genre-inconnu"),
                               QStringLiteral("La page contient %1 enregistrement(s) de genre inconnu, que les programmes ignorent.").arg(inconnus),
