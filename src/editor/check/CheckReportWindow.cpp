@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -183,6 +184,7 @@ void CheckReportWindow::construit() {
   connect(arbre_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
     if (const Finding* f = constat(item)) emit constatOuvert(*f);
   });
+  arbre_->installEventFilter(this);
   connect(arbre_, &QTreeWidget::itemSelectionChanged, this, [this] {
     corriger_->setEnabled(!selection().isEmpty() && !thread_);
     const Finding* f = constat(arbre_->currentItem());
@@ -414,6 +416,20 @@ void CheckReportWindow::enregistre_rapport() {
     return;
   invites.informe(QMessageBox::Critical,
                   QStringLiteral("Le rapport n’a pas pu être enregistré dans %1.\n%2").arg(cite(chemin), fichier.errorString()));
+}
+
+bool CheckReportWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Entrée on a finding opens it, as a double-click does.
+  if (watched == arbre_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (const Finding* f = constat(arbre_->currentItem())) {
+        emit constatOuvert(*f);
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void CheckReportWindow::closeEvent(QCloseEvent* event) {

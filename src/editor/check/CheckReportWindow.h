@@ -42,7 +42,7 @@ struct CheckWindowPrompts {
 // The report of a check in the editor, beside the editor's window (not modal): the findings
 // grouped by page with their severity icons, a count per severity, and the fixes. A check runs
 // off the window's thread: beyond a moment it shows its progress, and the author may stop it. A
-// double-click on a finding asks the editor to open its page; "Corriger…" renames a file to the
+// double-click on a finding (or Entrée) asks the editor to open its page; "Corriger…" renames a file to the
 // letter case of its records, moves unused files into "_inutilises", or asks the editor to open
 // the object's dialog; each fix is asked first and followed by a new check.
 class CheckReportWindow : public QDialog {
@@ -101,6 +101,7 @@ class CheckReportWindow : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void construit();

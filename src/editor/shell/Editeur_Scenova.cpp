@@ -748,10 +748,15 @@ void Editeur_Scenova::colle() {
 void Editeur_Scenova::ouvre_verification() {
   if (!projet_.ouvert()) return;
   if (!verification_) {
-    verification_ = new CheckReportWindow(this);
+    verification_ = std::make_unique<CheckReportWindow>();
     verification_->demande = [this] { return requete_verification(); };
-    connect(verification_, &CheckReportWindow::constatOuvert, this, [this](const Finding& f) { montre_constat(f); });
-    connect(verification_, &CheckReportWindow::modificationDemandee, this,
+    connect(verification_.get(), &CheckReportWindow::constatOuvert, this, [this](const Finding& f) {
+      if (montre_constat(f)) {
+        raise();
+        activateWindow();
+      }
+    });
+    connect(verification_.get(), &CheckReportWindow::modificationDemandee, this,
             [this](const Finding& f) { modifie_constat(f); });
   }
   verification_->show();
@@ -832,6 +837,8 @@ void Editeur_Scenova::modifie_constat(const Finding& constat) {
     return;
   }
   if (!montre_constat(constat)) return;
+  raise();
+  activateWindow();
   PageDocument::Cible cible;
   if (!cible_du_constat(constat, &cible)) return;
   surBouton_ = cible.objet == PageDocument::Objet::Bouton;
@@ -858,8 +865,12 @@ void Editeur_Scenova::place_controles() {
 }
 
 void Editeur_Scenova::closeEvent(QCloseEvent* event) {
-  if (demande_enregistrer()) event->accept();
-  else event->ignore();
+  if (!demande_enregistrer()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (verification_) verification_->close();
 }
 
 bool Editeur_Scenova::eventFilter(QObject* watched, QEvent* event) {

@@ -83,7 +83,7 @@ class Editeur_Scenova : public QMainWindow {
   QLabel* etiq_etat(int i) const { return etiqEtat_[i]; }
   QWidget* zone() const { return centralWidget(); }
   // The report window of the checker, once it has been opened (else null).
-  CheckReportWindow* verification() const { return verification_; }
+  CheckReportWindow* verification() const { return verification_.get(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -184,7 +184,8 @@ class Editeur_Scenova : public QMainWindow {
   QHash<QString, QAction*> actions_;
   QHash<QString, QMenu*> menus_;
   PageCanvas* fond_ = nullptr;
-  CheckReportWindow* verification_ = nullptr;
+  // A window of its own, not kept above this one: a finding opened brings the page to the front.
+  std::unique_ptr<CheckReportWindow> verification_;
   bool fondPrevu_ = false;
   QFrame* barreEtat_ = nullptr;
   QLabel* etiqEtat_[3] = {};

@@ -71,6 +71,23 @@ TEST(CheckOptions, APageGivenByItsRecordsIsCheckedInPlaceOfItsFile) {
   }
 }
 
+// A finding about a whole page names no object, even after a page whose last record was an
+// object (the report window outlines the object of a finding).
+TEST(CheckOptions, AFindingAboutAWholePageNamesNoObject) {
+  PresentationFixture p;
+  p.apres.insert(QStringLiteral("scenario/oubliee.dat"),
+                 "[TYPE]page|[FICHIER_PAGE]oubliee.dat|[LARGEUR]800|[HAUTEUR]600|\r\n[TYPE]inconnu|\r\n");
+  p.ecrit();
+  const CheckResult r = verifie_presentation(p.dossier);
+  QStringList vus;
+  for (const Finding& f : r.rapport.constats()) {
+    vus << f.code;
+    EXPECT_TRUE(f.object.kind.isEmpty()) << f.code.toStdString();
+    EXPECT_EQ(f.object.record, -1) << f.code.toStdString();
+  }
+  EXPECT_EQ(vus, QStringList({"page-non-atteinte", "genre-inconnu"}));
+}
+
 // The progression hears of each page before it is read, and may stop the check: the pages read
 // until then are reported, the unused files (known only at the end) are not.
 TEST(CheckOptions, TheProgressionFollowsThePagesAndMayStopTheCheck) {

@@ -100,6 +100,17 @@ TEST_F(CheckWindowTest, DoubleClickOnAFindingOfThePageOnTheCanvasAsksNothingAndO
   EXPECT_EQ(outlines.first()->zone(), fenetre_->fond()->vignette_image()->geometry());
 }
 
+TEST_F(CheckWindowTest, EnterOnAFindingOpensItAsADoubleClickDoes) {
+  CheckReportWindow& w = verifie();
+  // The report starts on its first finding, whose whole text shows below the list.
+  EXPECT_EQ(w.constat(w.arbre()->currentItem())->code, QStringLiteral("casse-differente"));
+  EXPECT_TRUE(w.detail()->text().contains(QStringLiteral("Que faire : Renommez le fichier « chat.png »")));
+  w.arbre()->setCurrentItem(item(w, QStringLiteral("page-manquante")));
+  QTest::keyClick(w.arbre(), Qt::Key_Return);
+  EXPECT_EQ(lit_champ(cle::kFichierPage, fenetre_->document().page()), QStringLiteral("suite.dat"));
+  EXPECT_EQ(fenetre_->fond()->findChildren<ObjectOutline*>().size(), 1);
+}
+
 TEST_F(CheckWindowTest, EachFixAsksWhatItWillChangeAndDoesItOnlyOnYes) {
   const struct {
     const char* code;
