@@ -209,9 +209,11 @@ void CheckReportWindow::verifie() {
   requete_ = demande ? demande() : CheckRequest();
   etat_ = std::make_shared<Etat>();
   CheckOptions options = requete_.options;
-  options.progression = [etat = etat_](int faites, int total) {
+  // The request's own progression, if any, hears of the pages too.
+  options.progression = [etat = etat_, suite = requete_.options.progression](int faites, int total) {
     etat->faites = faites;
     etat->total = total;
+    if (suite && !suite(faites, total)) return false;
     return !etat->arret;
   };
   // The thread reads the pages itself, from its own copies of the request.

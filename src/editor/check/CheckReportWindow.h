@@ -23,7 +23,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // What the editor hands the window for one check: the presentation folder, and the page on the
-// canvas when it differs from its file (options.page and options.enregistrements).
+// canvas when it differs from its file (options.page and options.enregistrements). A progression
+// given there is called from the check's thread before the window's own.
 struct CheckRequest {
   QString dossier;
   CheckOptions options;

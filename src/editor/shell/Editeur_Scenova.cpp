@@ -184,6 +184,8 @@ void Editeur_Scenova::suit_projet() {
     montre_recents();
     ouvre_page_depart();
     maj_menus();
+    // A report still shown is of the presentation open before.
+    if (verification_ && verification_->isVisible()) verification_->verifie();
   });
   connect(&projet_, &Project::changed, this, [this] {
     couleur_fond(projet_.couleur());

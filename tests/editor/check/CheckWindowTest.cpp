@@ -8,7 +8,10 @@
 #include "page/ImagePage.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTest>
 
 namespace {
@@ -109,6 +112,45 @@ TEST_F(CheckWindowTest, EnterOnAFindingOpensItAsADoubleClickDoes) {
   QTest::keyClick(w.arbre(), Qt::Key_Return);
   EXPECT_EQ(lit_champ(cle::kFichierPage, fenetre_->document().page()), QStringLiteral("suite.dat"));
   EXPECT_EQ(fenetre_->fond()->findChildren<ObjectOutline*>().size(), 1);
+}
+
+// A long check shows its progress and can be stopped: here the check is held at its second page
+// until the author has stopped it.
+TEST_F(CheckWindowTest, ALongCheckShowsItsProgressAndCanBeStopped) {
+  CheckReportWindow& w = verifie();
+  QSemaphore arrivee, depart;
+  const auto demande = w.demande;
+  w.demande = [&, demande] {
+    CheckRequest r = demande();
+    r.options.progression = [&](int faites, int) {
+      if (faites == 1) {
+        arrivee.release();
+        depart.acquire();
+      }
+      return true;
+    };
+    return r;
+  };
+  // However the test ends, the check is let go, so that the window can end.
+  const auto libere = qScopeGuard([&] { depart.release(); });
+  w.verifie();
+  ASSERT_TRUE(w.enCours());
+  ASSERT_TRUE(arrivee.tryAcquire(1, 20000));
+  QTRY_VERIFY_WITH_TIMEOUT(w.progression()->isVisible(), 10000);
+  EXPECT_EQ(w.progression()->value(), 1);
+  EXPECT_EQ(w.progression()->maximum(), 2);
+  QPushButton* arreter = w.findChild<QPushButton*>(QStringLiteral("arreter"));
+  ASSERT_NE(arreter, nullptr);
+  EXPECT_EQ(arreter->text(), QStringLiteral("A&rrêter"));
+  arreter->click();
+  depart.release();
+  attend(w);
+  EXPECT_FALSE(w.progression()->isVisible());
+  EXPECT_TRUE(w.resultat().interrompu);
+  EXPECT_EQ(w.note()->text(),
+            QStringLiteral("Vérification arrêtée avant la fin : seules les pages déjà lues figurent dans le rapport."));
+  // Only depart.dat was read; the unused files are known only at the end.
+  EXPECT_EQ(groupes(w), QStringList({"Page depart.dat (1)"}));
 }
 
 TEST_F(CheckWindowTest, EachFixAsksWhatItWillChangeAndDoesItOnlyOnYes) {
