@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSet>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QThread>
@@ -192,6 +193,10 @@ void CheckReportWindow::construit() {
   });
   corriger_->setEnabled(false);
   enregistrer_->setEnabled(false);
+
+  // F7 checks again here too, as it checks from the editor's window.
+  auto* f7 = new QShortcut(QKeySequence(Qt::Key_F7), this);
+  connect(f7, &QShortcut::activated, this, &CheckReportWindow::verifie);
 
   minuterie_ = new QTimer(this);
   minuterie_->setInterval(50);

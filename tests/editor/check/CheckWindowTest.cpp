@@ -39,6 +39,12 @@ TEST_F(CheckWindowTest, F7OpensTheReportGroupedByPageWithACountPerSeverity) {
   EXPECT_FALSE(w->note()->isVisible());
   // The map of the pages has its place in the window.
   EXPECT_EQ(w->onglets()->tabText(w->onglets()->indexOf(w->plan())), QStringLiteral("&Plan de la présentation"));
+  // F7 in the report checks again.
+  QFile::remove(essai(QStringLiteral("son/vieux.wav")));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  QTest::keyClick(w, Qt::Key_F7);
+  attend(*w);
+  EXPECT_EQ(w->nombres()->text(), QStringLiteral("1 erreur, 1 avertissement, 0 information"));
 }
 
 TEST_F(CheckWindowTest, WithoutAProjectF7DoesNothing) {
