@@ -346,7 +346,11 @@ QString CheckReportWindow::question_correction(const QList<Finding>& constats, c
     QStringList lignes;
     for (const Finding& f : fichiers) {
       const QString chemin = relatif(dossier, f.fichier);
-      lignes << QStringLiteral("%1 vers %2").arg(cite(chemin), cite(QStringLiteral("_inutilises/") + chemin));
+      const QString cible = QStringLiteral("_inutilises/") + chemin;
+      lignes << (QFileInfo::exists(QDir(dossier).filePath(cible))
+                     ? QStringLiteral("%1 vers « %2 », sous un nom suivi d’un numéro : %3 y est déjà et reste tel quel")
+                           .arg(cite(chemin), QFileInfo(cible).path(), cite(QFileInfo(cible).fileName()))
+                     : QStringLiteral("%1 vers %2").arg(cite(chemin), cite(cible)));
     }
     return QStringLiteral("Déplacer %1 dans le dossier « _inutilises » de la présentation ?\n\n%2\n\nAucun fichier "
                           "n’est supprimé : vous pourrez le remettre à sa place.")

@@ -209,6 +209,31 @@ TEST_F(CheckWindowTest, AnyOtherFixOpensThePageAndTheObjectsDialog) {
   attend(w);
 }
 
+TEST_F(CheckWindowTest, MovingAFileWhoseNameIsTakenInInutilisesSaysItKeepsBoth) {
+  dir_.write(QStringLiteral("essai/_inutilises/son/vieux.wav"), "ancien");
+  CheckReportWindow& w = verifie();
+  EXPECT_TRUE(CheckReportWindow::question_correction({constat(w, QStringLiteral("fichier-inutilise"))}, essai())
+                  .contains(QStringLiteral("« son/vieux.wav » vers « _inutilises/son », sous un nom suivi d’un numéro : "
+                                           "« vieux.wav » y est déjà et reste tel quel")));
+  reponsesFenetre_.push_back(true);
+  w.corrige({constat(w, QStringLiteral("fichier-inutilise"))});
+  EXPECT_EQ(dir_.read(QStringLiteral("essai/_inutilises/son/vieux.wav")), QByteArray("ancien"));
+  EXPECT_TRUE(QFile::exists(essai(QStringLiteral("_inutilises/son/vieux (2).wav"))));
+  attend(w);
+}
+
+TEST_F(CheckWindowTest, AFixOnTheProjectRecordOpensTheProjectDialog) {
+  QFile::remove(essai(QStringLiteral("son/musique.wav")));
+  CheckReportWindow& w = verifie();
+  const Finding f = constat(w, QStringLiteral("musique-manquante"));
+  ASSERT_EQ(f.page, QStringLiteral("descr.txt"));
+  projetRequests_.clear();
+  w.corrige({f});
+  ASSERT_EQ(projetRequests_.size(), 1);
+  EXPECT_EQ(lit_champ(QStringLiteral("[DOSSIER_PRESENTATION]"), projetRequests_[0]), QStringLiteral("essai"));
+  attend(w);
+}
+
 TEST_F(CheckWindowTest, FixesInAReadOnlyPresentationSayTheyCannotBeMade) {
   CheckReportWindow& w = verifie();
   const Finding f = constat(w, QStringLiteral("fichier-inutilise"));
