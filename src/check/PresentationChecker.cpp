@@ -1,5 +1,7 @@
 #include "PresentationChecker.h"
 
+#include "PresentationPages.h"
+
 #include "core/Dossiers.h"
 #include "core/Page.h"
 #include "core/Paths.h"
@@ -115,12 +117,7 @@ struct EtatTexte {
 
 class Checker {
  public:
-  Checker(const QString& dossier, Report& rapport) : rapport_(rapport) {
-    d_ = dossiers_programme(dossier_parent(avec_separateur(dossier)));
-    d_.presentation = avec_separateur(dossier);
-    fixe_dossiers(d_);
-    racine_ = QFileInfo(dossier).canonicalFilePath();
-  }
+  Checker(const QString& dossier, Report& rapport) : rapport_(rapport), pages_(dossier), d_(pages_.dossiers()) {}
 
   void run() {
     verifieProjet();
@@ -154,7 +151,7 @@ class Checker {
     QStringList ordre;
     QSet<QString> vues;  // resolved paths of the pages already queued
     QQueue<QString> file;
-    const RecordFile depart = trouve_fichier(d_, FileKind::Scenario, QStringLiteral("depart.dat"));
+    const RecordFile depart = pages_.depart();
     if (!depart.found() || !dansPresentation(QFileInfo(depart.path))) {
       page_ = QStringLiteral("depart.dat");
       QString message = QStringLiteral("La page de départ « depart.dat » est introuvable : la présentation ne peut pas commencer.");
@@ -172,10 +169,7 @@ class Checker {
       verifiePage(chemin, &vues, &file);
     }
     // The page files of the scenario folder that no link reaches.
-    const QFileInfoList fichiers = QDir(d_.scenario).entryInfoList(
-        QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& info : fichiers) {
-      if (!info.fileName().endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive)) continue;
+    for (const QFileInfo& info : pages_.fichiersPages()) {
       if (vues.contains(info.filePath())) continue;
       if (!dansPresentation(info)) continue;  // a link out: reported with the files of the folder
       vues.insert(info.filePath());
@@ -196,8 +190,7 @@ class Checker {
     utilises_.insert(chemin);
     Page page;
     QString erreur;
-    if (!lit_page(chemin, &page, kPlayerPageLimit, &erreur) || estBinaire(page)) {
-      if (erreur.isEmpty()) erreur = QStringLiteral("Le fichier ne contient pas du texte.");
+    if (!PresentationPages::litPage(chemin, &page, &erreur)) {
       rapport_.ajoute(nouveau(Severity::Erreur, QStringLiteral("page-illisible"),
                               QStringLiteral("La page %1 ne peut pas être lue. %2").arg(cite(page_), erreur),
                               QStringLiteral("Remplacez ce fichier par une copie intacte de la page, ou recréez la page."),
@@ -222,13 +215,6 @@ class Checker {
                               QStringLiteral("La page contient %1 enregistrement(s) de genre inconnu, que les programmes ignorent.").arg(inconnus),
                               QStringLiteral("Ouvrez la page dans l’éditeur et enregistrez-la : seuls les objets connus sont gardés."),
                               chemin));
-  }
-
-  // A page read from a binary file holds NUL characters, which no record holds.
-  static bool estBinaire(const Page& page) {
-    for (const QString& record : page.enregistrements())
-      if (record.contains(QChar(0))) return true;
-    return false;
   }
 
   // The place of a record on the page, from its numbers. A link button's zone is its record's
@@ -538,11 +524,7 @@ class Checker {
       parCasse->insert(cle, nom);
   }
 
-  bool dansPresentation(const QFileInfo& info) const {
-    const QString cible = info.canonicalFilePath();
-    if (cible.isEmpty()) return false;  // a dangling link leads nowhere in the presentation
-    return cible.startsWith(avec_separateur(racine_));
-  }
+  bool dansPresentation(const QFileInfo& info) const { return pages_.contient(info); }
 
   Finding nouveau(Severity severity, const QString& code, const QString& message, const QString& remede,
                   const QString& fichier = {}) const {
@@ -558,8 +540,8 @@ class Checker {
   }
 
   Report& rapport_;
-  Dossiers d_;
-  QString racine_;
+  const PresentationPages pages_;
+  const Dossiers& d_;
   // Where the findings being made belong.
   QString page_;
   FindingObject objet_;
@@ -575,22 +557,8 @@ class Checker {
 
 CheckResult verifie_presentation(const QString& dossier) {
   CheckResult result;
-  QFileInfo info(dossier);
-  if (info.isFile() && info.fileName().compare(QLatin1String(kDescr), Qt::CaseInsensitive) == 0)
-    info = QFileInfo(info.absolutePath());
-  const QString chemin = info.absoluteFilePath();
-  if (!info.isDir()) {
-    result.erreur = QStringLiteral("Le dossier « %1 » n’existe pas.").arg(dossier);
-    return result;
-  }
-  if (!info.isReadable() || !info.isExecutable()) {
-    result.erreur = QStringLiteral("Le dossier « %1 » ne peut pas être lu.").arg(chemin);
-    return result;
-  }
-  if (!trouve_fichier(chemin, QString::fromLatin1(kDescr)).found()) {
-    result.erreur = QStringLiteral("Le dossier « %1 » n’est pas une présentation : il ne contient pas de fichier « descr.txt ».").arg(chemin);
-    return result;
-  }
+  QString chemin;
+  if (!ouvre_presentation(dossier, &chemin, &result.erreur)) return result;
   result.lu = true;
   result.rapport = Report(chemin);
   Checker(chemin, result.rapport).run();
