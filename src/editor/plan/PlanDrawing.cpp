@@ -165,6 +165,8 @@ QString PlanDrawing::pageAt(const QPointF& point) const {
   return graph_.nodes().at(i).fichier;
 }
 
+QRectF PlanDrawing::pageBox(int i) const { return layout_->boxes().at(i).translated(kMargin, kMargin); }
+
 bool PlanDrawing::enregistre(const QString& fichier, QString* erreur) const {
   if (!formatConnu(fichier, erreur)) return false;
   const QString suffixe = QFileInfo(fichier).suffix().toLower();

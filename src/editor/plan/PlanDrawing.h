@@ -28,8 +28,11 @@ class PlanDrawing {
   QSizeF size() const;
   // Draws the part of the map within `zone` (in map coordinates).
   void draw(QPainter& painter, const QRectF& zone) const;
-  // The file name of the page drawn at that point, or the empty string.
+  // The file name of the page drawn at that point (not of a page that cannot be found), or the
+  // empty string.
   QString pageAt(const QPointF& point) const;
+  // Where page i of the graph is drawn, picture and name.
+  QRectF pageBox(int i) const;
 
   const PlanLayout& layout() const { return *layout_; }
   const PageGraph& graph() const { return graph_; }

@@ -62,7 +62,9 @@ PlanLayout::PlanLayout(const PageGraph& graph, const Metrics& metrics) : graph_(
 }
 
 // Each page moves towards the mean place of its neighbours in the row above (going down) or
-// below (going up); a page without such neighbours keeps its place.
+// below (going up); a page without such neighbours keeps its place. Places are taken across the
+// width of their row, so that rows of different lengths compare. The unreached pages are no
+// level: they follow their neighbours in every row.
 void PlanLayout::order() {
   const QList<PageGraph::Node>& nodes = graph_.nodes();
   QList<QList<int>> neighbours(nodes.size());
@@ -73,24 +75,22 @@ void PlanLayout::order() {
   }
   QList<double> position(nodes.size());
   auto number = [&](int r) {
-    for (int k = 0; k < rows_.at(r).size(); ++k) position[rows_.at(r).at(k)] = k;
+    const QList<int>& row = rows_.at(r);
+    for (int k = 0; k < row.size(); ++k) position[row.at(k)] = (k + 0.5) / row.size();
   };
   for (int r = 0; r < rows_.size(); ++r) number(r);
+  const int unreached = unreachedRow_ ? static_cast<int>(rows_.size()) - 1 : -1;
   auto sweep = [&](int r, int beside) {
     QList<QPair<double, int>> keys;
     for (int i : rows_.at(r)) {
       double sum = 0;
       int count = 0;
       for (int j : neighbours.at(i))
-        if (rowOf_.at(j) == beside) {
+        if (r == unreached ? rowOf_.at(j) != r : rowOf_.at(j) == beside && beside != unreached) {
           sum += position.at(j);
           ++count;
         }
-      // Scaled to the other row's width, so that pages with and without neighbours mix fairly.
-      const double own = rows_.at(r).size() > 1
-                             ? position.at(i) * (rows_.at(beside).size() - 1) / (rows_.at(r).size() - 1)
-                             : 0;
-      keys.append({count ? sum / count : own, i});
+      keys.append({count ? sum / count : position.at(i), i});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (int k = 0; k < keys.size(); ++k) rows_[r][k] = keys.at(k).second;
