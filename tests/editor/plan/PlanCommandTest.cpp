@@ -5,36 +5,6 @@
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <QProcess>
-
-namespace {
-
-QString programFolder() { return QDir::fromNativeSeparators(qEnvironmentVariable("SCENOVA_PROGRAM_DIR")) + u'/'; }
-
-struct Execution {
-  int status = -1;
-  QString sortie;
-  QString erreurs;
-};
-
-// Runs the built editor without a display.
-Execution atelivo3(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  process.setProcessEnvironment(env);
-  process.start(programFolder() + QStringLiteral("atelivo3"), arguments);
-  Execution run;
-  if (!process.waitForFinished(120'000)) return run;
-  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.sortie = QString::fromUtf8(process.readAllStandardOutput());
-  run.erreurs = QString::fromUtf8(process.readAllStandardError());
-  return run;
-}
-
-}  // namespace
 
 TEST(LitCommandePlan, ReadsTheFolderAndThePictureFile) {
   using A = CheckCommand::Action;

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "check/Atelivo3Process.h"
 #include "check/PresentationFixture.h"
 
-#include <QDir>
 #include <QString>
 
 // The demo presentation of the program folder the build made.
-inline QString demoFolder() {
-  return QDir::fromNativeSeparators(qEnvironmentVariable("SCENOVA_PROGRAM_DIR")) + QStringLiteral("/demo");
-}
+inline QString demoFolder() { return programFolder() + QStringLiteral("demo"); }
 
 // A page record of that name and size, and a page link to another page.
 inline QString pageRecord(const QString& nom, int largeur = 800, int hauteur = 600, const QString& reste = {}) {
