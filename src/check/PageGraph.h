@@ -43,6 +43,8 @@ class PageGraph {
   const QList<Edge>& edges() const { return edges_; }
   // The index of a page by file name (letter case ignored), or -1.
   int indexOf(const QString& fichier) const;
+  // The index in edges() of the link from one page to another, or -1.
+  int edgeIndex(int from, int to) const { return byPair_.value({from, to}, -1); }
   // The deepest level reached (-1 when no page is reached).
   int maxLevel() const;
 

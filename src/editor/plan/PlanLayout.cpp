@@ -163,8 +163,7 @@ PlanLayout::Arrow PlanLayout::arrow(int e) const {
   // Straight down to the next row, unless the way back is drawn too; every other link bends to
   // its right, so that it passes beside the pages between its ends (a link along a row bends
   // enough to pass below or above them).
-  bool bothWays = false;
-  for (const PageGraph::Edge& other : graph_.edges()) bothWays |= other.from == edge.to && other.to == edge.from;
+  const bool bothWays = graph_.edgeIndex(edge.to, edge.from) >= 0;
   const int rowFrom = rowOf_.at(edge.from);
   const int rowTo = rowOf_.at(edge.to);
   const double pair = bothWays ? kPairBend : 0.0;
