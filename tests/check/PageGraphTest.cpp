@@ -95,3 +95,16 @@ TEST(PageGraph, AFolderThatIsNoPresentationIsRefused) {
   EXPECT_TRUE(erreur.contains(QStringLiteral("n’est pas une présentation"))) << erreur.toStdString();
   EXPECT_TRUE(graph.nodes().isEmpty());
 }
+
+// A page file that is a symbolic link leading out of the presentation is never read: a link to
+// it leads to a page that cannot be found.
+TEST(PageGraph, NeverReadsThroughALinkOutOfThePresentation) {
+  PresentationFixture fx;
+  const QString dehors = fx.tmp.write(QStringLiteral("ailleurs.dat"), (page("ailleurs.dat") + "\r\n" + lien("suite.dat")).toLatin1());
+  fx.depart = QStringList{page("depart.dat"), lien("dehors.dat")};
+  fx.ecrit();
+  ASSERT_TRUE(QFile::link(dehors, fx.chemin(QStringLiteral("scenario/dehors.dat"))));
+  PageGraph graph;
+  ASSERT_TRUE(graph.lit(fx.dossier));
+  EXPECT_EQ(resume(graph), "depart.dat:0 dehors.dat:1! suite.dat:-1 depart.dat>dehors.dat×1 suite.dat>depart.dat×1");
+}
