@@ -3,6 +3,8 @@
 #include "PresentationChecker.h"
 #include "ReportWriter.h"
 
+#include <QFileInfo>
+
 CheckCommand lit_commande(const QStringList& arguments) {
   CheckCommand command;
   auto erreur = [&command](const QString& text) {
@@ -11,6 +13,7 @@ CheckCommand lit_commande(const QStringList& arguments) {
     return command;
   };
   bool verifier = false;
+  bool plan = false;
   bool format = false;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& argument = arguments.at(i);
@@ -24,6 +27,18 @@ CheckCommand lit_commande(const QStringList& arguments) {
         return erreur(QStringLiteral("L’option --verifier attend le dossier d’une présentation."));
       verifier = true;
       command.dossier = arguments.at(++i);
+    } else if (argument == QLatin1String("--plan")) {
+      if (plan) return erreur(QStringLiteral("L’option --plan est donnée deux fois."));
+      if (i + 2 >= arguments.size() || arguments.at(i + 1).startsWith(QLatin1String("--")) ||
+          arguments.at(i + 2).startsWith(QLatin1String("--")))
+        return erreur(QStringLiteral("L’option --plan attend le dossier d’une présentation, puis le fichier du plan (.svg ou .png)."));
+      plan = true;
+      command.dossier = arguments.at(++i);
+      command.fichier = arguments.at(++i);
+      const QString suffixe = QFileInfo(command.fichier).suffix().toLower();
+      if (suffixe != QLatin1String("svg") && suffixe != QLatin1String("png"))
+        return erreur(QStringLiteral("Le plan s’enregistre en SVG ou en PNG : « %1 » ne finit ni par « .svg » ni par « .png ».")
+                          .arg(command.fichier));
     } else if (argument == QLatin1String("--format")) {
       if (i + 1 >= arguments.size()) return erreur(QStringLiteral("L’option --format attend « texte » ou « json »."));
       const QString valeur = arguments.at(++i);
@@ -34,7 +49,11 @@ CheckCommand lit_commande(const QStringList& arguments) {
     }
     // Other arguments are the editor's own (Qt's options among them): left to it.
   }
-  if (verifier) {
+  if (verifier && plan) return erreur(QStringLiteral("Les options --verifier et --plan ne vont pas ensemble."));
+  if (plan) {
+    if (format) return erreur(QStringLiteral("L’option --format ne sert qu’avec --verifier."));
+    command.action = CheckCommand::Action::Plan;
+  } else if (verifier) {
     command.action = CheckCommand::Action::Verifier;
   } else if (format) {
     return erreur(QStringLiteral("L’option --format ne sert qu’avec --verifier."));
@@ -50,13 +69,17 @@ QString aide_commande() {
       "  --verifier DOSSIER     vérifie la présentation du DOSSIER (ou son fichier descr.txt)\n"
       "                         et affiche ce qui ne va pas, page par page, sans ouvrir de fenêtre\n"
       "  --format json          avec --verifier : le rapport au format JSON, pour les scripts\n"
+      "  --plan DOSSIER FICHIER enregistre le plan des pages de la présentation du DOSSIER\n"
+      "                         dans FICHIER, une image SVG ou PNG à imprimer (FICHIER.svg,\n"
+      "                         FICHIER.png), sans ouvrir de fenêtre\n"
       "  --help                 affiche cette aide\n"
       "\n"
       "Code de sortie de --verifier : 0 aucun problème, 1 des erreurs ou des avertissements,\n"
-      "2 le dossier n’est pas une présentation ou ne peut pas être lu.\n");
+      "2 le dossier n’est pas une présentation ou ne peut pas être lu.\n"
+      "Code de sortie de --plan : 0 le plan est enregistré, 2 il n’a pas pu l’être.\n");
 }
 
-CommandOutput execute_commande(const CheckCommand& command) {
+CommandOutput execute_commande(const CheckCommand& command, const DessinePlan& dessinePlan) {
   CommandOutput output;
   switch (command.action) {
     case CheckCommand::Action::Aucune: break;
@@ -74,6 +97,16 @@ CommandOutput execute_commande(const CheckCommand& command) {
       }
       output.sortie = command.json ? json_rapport(result.rapport) : texte_rapport(result.rapport).toUtf8();
       output.status = result.rapport.sansProbleme() ? kSortieSansProbleme : kSortieProblemes;
+      break;
+    }
+    case CheckCommand::Action::Plan: {
+      QString erreur = QStringLiteral("Le plan ne peut pas être dessiné ici.");
+      if (!dessinePlan || !dessinePlan(command.dossier, command.fichier, &erreur)) {
+        output.status = kSortieIllisible;
+        output.erreurs = (erreur + u'\n').toUtf8();
+        break;
+      }
+      output.sortie = QStringLiteral("Plan enregistré dans « %1 ».\n").arg(command.fichier).toUtf8();
       break;
     }
   }

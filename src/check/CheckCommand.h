@@ -4,17 +4,23 @@
 #include <QString>
 #include <QStringList>
 
-// The editor's command-line actions that open no window: checking a presentation and the help.
+#include <functional>
+
+// The editor's command-line actions that open no window: checking a presentation, saving the
+// map of its pages, and the help.
 struct CheckCommand {
   enum class Action {
     Aucune,    // no such option: the editor starts as usual
     Aide,      // --help
     Verifier,  // --verifier DOSSIER [--format texte|json]
+    Plan,      // --plan DOSSIER FICHIER.svg|FICHIER.png
     Erreur,    // an option misused: erreur says how, in French
   };
   Action action = Action::Aucune;
   QString dossier;
   bool json = false;
+  // The picture the map is saved in (--plan).
+  QString fichier;
   QString erreur;
 };
 
@@ -36,5 +42,9 @@ struct CommandOutput {
   QByteArray erreurs; // standard error
 };
 
-// Runs a command read by lit_commande (not Aucune).
-CommandOutput execute_commande(const CheckCommand& command);
+// Draws the map of the presentation in a folder into a picture file; false, with a French
+// explanation, when it cannot (this library draws nothing: the program hands it the drawing).
+using DessinePlan = std::function<bool(const QString& dossier, const QString& fichier, QString* erreur)>;
+
+// Runs a command read by lit_commande (not Aucune); Plan draws with dessinePlan.
+CommandOutput execute_commande(const CheckCommand& command, const DessinePlan& dessinePlan = {});

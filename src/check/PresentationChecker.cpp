@@ -1,5 +1,7 @@
 #include "PresentationChecker.h"
 
+#include "PresentationPages.h"
+
 #include "core/Dossiers.h"
 #include "core/Page.h"
 #include "core/Paths.h"
@@ -116,11 +118,7 @@ struct EtatTexte {
 class Checker {
  public:
   Checker(const QString& dossier, Report& rapport, const CheckOptions& options)
-      : rapport_(rapport), options_(options) {
-    d_ = dossiers_programme(dossier_parent(avec_separateur(dossier)));
-    d_.presentation = avec_separateur(dossier);
-    fixe_dossiers(d_);
-    racine_ = QFileInfo(dossier).canonicalFilePath();
+      : rapport_(rapport), options_(options), pages_(dossier), d_(pages_.dossiers()) {
     if (!options_.page.isEmpty()) {
       // The page given by its records is where its file is, or where it will be saved.
       const RecordFile fichier = trouve_fichier(d_, FileKind::Scenario, options_.page);
@@ -184,8 +182,7 @@ class Checker {
       verifiePage(chemin, &vues, &file);
     }
     // The page files of the scenario folder that no link reaches.
-    QFileInfoList fichiers = QDir(d_.scenario).entryInfoList(
-        QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    QFileInfoList fichiers = pages_.fichiersPages();
     // A page given by its records that has no file yet is a page of the folder all the same.
     if (!pageDonnee_.isEmpty() && !QFileInfo::exists(pageDonnee_)) fichiers << QFileInfo(pageDonnee_);
     for (const QFileInfo& info : fichiers) {
@@ -215,8 +212,8 @@ class Checker {
     QString erreur;
     bool lue = true;
     if (chemin == pageDonnee_) page = Page(options_.enregistrements);
-    else lue = lit_page(chemin, &page, kPlayerPageLimit, &erreur);
-    if (!lue || estBinaire(page)) {
+    else lue = PresentationPages::litPage(chemin, &page, &erreur);
+    if (!lue) {
       if (erreur.isEmpty()) erreur = QStringLiteral("Le fichier ne contient pas du texte.");
       rapport_.ajoute(nouveau(Severity::Erreur, QStringLiteral("page-illisible"),
                               QStringLiteral("La page %1 ne peut pas être lue. %2").arg(cite(page_), erreur),
@@ -243,13 +240,6 @@ class Checker {
                               QStringLiteral("La page contient %1 enregistrement(s) de genre inconnu, que les programmes ignorent.").arg(inconnus),
                               QStringLiteral("Ouvrez la page dans l’éditeur et enregistrez-la : seuls les objets connus sont gardés."),
                               chemin));
-  }
-
-  // A page read from a binary file holds NUL characters, which no record holds.
-  static bool estBinaire(const Page& page) {
-    for (const QString& record : page.enregistrements())
-      if (record.contains(QChar(0))) return true;
-    return false;
   }
 
   // The place of a record on the page, from its numbers. A link button's zone is its record's
@@ -582,9 +572,7 @@ class Checker {
 
   bool dansPresentation(const QFileInfo& info) const {
     if (!pageDonnee_.isEmpty() && info.filePath() == pageDonnee_) return true;
-    const QString cible = info.canonicalFilePath();
-    if (cible.isEmpty()) return false;  // a dangling link leads nowhere in the presentation
-    return cible.startsWith(avec_separateur(racine_));
+    return pages_.contient(info);
   }
 
   Finding nouveau(Severity severity, const QString& code, const QString& message, const QString& remede,
@@ -606,8 +594,8 @@ class Checker {
   QString pageDonnee_;
   int total_ = -1;
   bool interrompu_ = false;
-  Dossiers d_;
-  QString racine_;
+  const PresentationPages pages_;
+  const Dossiers& d_;
   // Where the findings being made belong.
   QString page_;
   FindingObject objet_;
@@ -626,22 +614,8 @@ CheckResult verifie_presentation(const QString& dossier) { return verifie_presen
 EditorCheckResult verifie_presentation(const QString& dossier, const CheckOptions& options) {
   EditorCheckResult editeur;
   CheckResult& result = editeur.resultat;
-  QFileInfo info(dossier);
-  if (info.isFile() && info.fileName().compare(QLatin1String(kDescr), Qt::CaseInsensitive) == 0)
-    info = QFileInfo(info.absolutePath());
-  const QString chemin = info.absoluteFilePath();
-  if (!info.isDir()) {
-    result.erreur = QStringLiteral("Le dossier « %1 » n’existe pas.").arg(dossier);
-    return editeur;
-  }
-  if (!info.isReadable() || !info.isExecutable()) {
-    result.erreur = QStringLiteral("Le dossier « %1 » ne peut pas être lu.").arg(chemin);
-    return editeur;
-  }
-  if (!trouve_fichier(chemin, QString::fromLatin1(kDescr)).found()) {
-    result.erreur = QStringLiteral("Le dossier « %1 » n’est pas une présentation : il ne contient pas de fichier « descr.txt ».").arg(chemin);
-    return editeur;
-  }
+  QString chemin;
+  if (!ouvre_presentation(dossier, &chemin, &result.erreur)) return editeur;
   result.lu = true;
   result.rapport = Report(chemin);
   Checker checker(chemin, result.rapport, options);

@@ -1,3 +1,4 @@
+#include "Atelivo3Process.h"
 #include "PresentationFixture.h"
 #include "check/CheckCommand.h"
 
@@ -9,8 +10,6 @@
 #include <QProcess>
 
 namespace {
-
-QString programFolder() { return QDir::fromNativeSeparators(qEnvironmentVariable("SCENOVA_PROGRAM_DIR")) + u'/'; }
 
 TEST(LitCommande, ReadsTheOptionsThatOpenNoWindow) {
   using A = CheckCommand::Action;
@@ -44,29 +43,6 @@ TEST(LitCommande, ReadsTheOptionsThatOpenNoWindow) {
     EXPECT_EQ(command.dossier, c.dossier) << what;
     EXPECT_EQ(command.json, c.json) << what;
   }
-}
-
-struct Execution {
-  int status = -1;
-  QString sortie;
-  QString erreurs;
-};
-
-Execution atelivo3(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  // The command line must not need a display.
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  process.setProcessEnvironment(env);
-  process.start(programFolder() + QStringLiteral("atelivo3"), arguments);
-  Execution run;
-  if (!process.waitForFinished(120'000)) return run;
-  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.sortie = QString::fromUtf8(process.readAllStandardOutput());
-  run.erreurs = QString::fromUtf8(process.readAllStandardError());
-  return run;
 }
 
 // A presentation with a link to a missing page, a file in another letter case and an unused file.

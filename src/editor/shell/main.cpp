@@ -1,13 +1,16 @@
 #include "Editeur_Scenova.h"
 
 #include "check/CheckCommand.h"
+#include "editor/plan/PlanDrawing.h"
 #include "platform/PlatformSettings.h"
 #include "widgets/ProgramApplication.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -23,16 +26,23 @@ class SortieApresPeinture : public QObject {
   }
 };
 
-// The actions of the command line that open no window (--verifier, --help): run without a
-// display, before any window-system connection is made. -1 when the editor is to start.
+// The actions of the command line that open no window (--verifier, --plan, --help): run without
+// a display, before any window-system connection is made. -1 when the editor is to start.
 int commandeSansFenetre(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const CheckCommand command = lit_commande(arguments);
   if (command.action == CheckCommand::Action::Aucune) return -1;
   applyPlatformSettings(readPlatformSettings());
-  QCoreApplication app(argc, argv);
-  const CommandOutput output = execute_commande(command);
+  // The map is drawn by widgets, into pictures only: the offscreen platform needs no display.
+  std::unique_ptr<QCoreApplication> app;
+  if (command.action == CheckCommand::Action::Plan) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QApplication>(argc, argv);
+  } else {
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  }
+  const CommandOutput output = execute_commande(command, enregistre_plan);
   std::fwrite(output.sortie.constData(), 1, static_cast<size_t>(output.sortie.size()), stdout);
   std::fwrite(output.erreurs.constData(), 1, static_cast<size_t>(output.erreurs.size()), stderr);
   std::fflush(stdout);

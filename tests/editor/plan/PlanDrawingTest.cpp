@@ -1,0 +1,154 @@
+#include "PlanFixture.h"
+#include "editor/plan/PagePictures.h"
+#include "editor/plan/PlanDrawing.h"
+#include "editor/plan/PlanWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSignalSpy>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+// What an SVG map holds: its pictures, and the paths drawn with the arrows' pen (each arrow is
+// one path, its line and its head).
+struct SvgContent {
+  int images = 0;
+  int arrows = 0;
+};
+
+SvgContent lisSvg(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  SvgContent content;
+  QList<bool> arrowGroups;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement() && xml.name() == u"g")
+      arrowGroups.append(xml.attributes().value(QLatin1String("stroke-width")) == u"1.6" && xml.attributes().value(QLatin1String("fill")) == u"none");
+    else if (xml.isEndElement() && xml.name() == u"g")
+      arrowGroups.removeLast();
+    else if (xml.isStartElement() && xml.name() == u"image")
+      ++content.images;
+    else if (xml.isStartElement() && xml.name() == u"path" && !arrowGroups.isEmpty() && arrowGroups.last())
+      ++content.arrows;
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return content;
+}
+
+}  // namespace
+
+// The demo's five pages, each a picture, and its thirteen links between pairs of pages.
+TEST(PlanDrawing, TheDemosMapSavedAsSvgAndPng) {
+  TempDir tmp;
+  QString erreur;
+  const QString svg = tmp.path() + QStringLiteral("plan.svg");
+  ASSERT_TRUE(enregistre_plan(demoFolder(), svg, &erreur)) << erreur.toStdString();
+  EXPECT_GT(QFileInfo(svg).size(), 0);
+  const SvgContent content = lisSvg(svg);
+  EXPECT_EQ(content.images, 5);
+  EXPECT_EQ(content.arrows, 13);
+
+  PageGraph graph;
+  ASSERT_TRUE(graph.lit(demoFolder()));
+  PagePictures pictures(graph.dossier());
+  const PlanDrawing plan(graph, pictures);
+  const QString png = tmp.path() + QStringLiteral("Plan.PNG");
+  ASSERT_TRUE(plan.enregistre(png, &erreur)) << erreur.toStdString();
+  EXPECT_GT(QFileInfo(png).size(), 0);
+  EXPECT_EQ(QImageReader(png).size(), plan.size().toSize());
+  EXPECT_EQ(QImageReader(png).format(), "png");
+}
+
+TEST(PlanDrawing, RefusesOtherPicturesAndFilesItCannotWrite) {
+  PresentationFixture fx;
+  fx.ecrit();
+  struct Case {
+    QString dossier;
+    QString fichier;
+    const char* message;
+  } cases[] = {
+      {fx.dossier, fx.tmp.path() + QStringLiteral("plan.jpg"), "SVG ou en PNG"},
+      {fx.dossier, fx.tmp.path() + QStringLiteral("absent/plan.svg"), "ne peut pas être écrit"},
+      {fx.tmp.path(), fx.tmp.path() + QStringLiteral("plan.png"), "n’est pas une présentation"},
+  };
+  for (const Case& c : cases) {
+    QString erreur;
+    EXPECT_FALSE(enregistre_plan(c.dossier, c.fichier, &erreur)) << c.fichier.toStdString();
+    EXPECT_TRUE(erreur.contains(QString::fromUtf8(c.message))) << erreur.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(c.fichier));
+  }
+}
+
+// A page's picture is drawn once, then kept until its file changes; it keeps the page's shape
+// within 160 × 120 and shows what the page shows.
+TEST(PagePictures, MadeOnceKeptAndRemadeWhenThePageChanges) {
+  PresentationFixture fx;
+  fx.depart = QStringList{pageRecord("depart.dat", 800, 200, QStringLiteral("[COULEUR_FOND] 255|"))};  // red
+  fx.ecrit();
+  PagePictures pictures(fx.dossier);
+  const QString chemin = fx.chemin(QStringLiteral("scenario/depart.dat"));
+  const QImage first = pictures.picture(chemin);
+  EXPECT_EQ(first.size(), QSize(160, 40));
+  EXPECT_EQ(QColor(first.pixel(80, 20)), QColor(Qt::red));
+  EXPECT_EQ(pictures.picture(chemin), first);
+  EXPECT_EQ(pictures.made(), 1);
+
+  fx.depart = QStringList{pageRecord("depart.dat", 300, 600, QStringLiteral("[COULEUR_FOND] 16711680|"))};  // blue
+  fx.ecrit();
+  QFile file(chemin);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+  file.close();
+  const QImage second = pictures.picture(chemin);
+  EXPECT_EQ(pictures.made(), 2);
+  EXPECT_EQ(second.size(), QSize(60, 120));
+  EXPECT_EQ(QColor(second.pixel(30, 60)), QColor(Qt::blue));
+  // A file that is no page has no picture.
+  EXPECT_TRUE(pictures.picture(fx.chemin(QStringLiteral("scenario/absente.dat"))).isNull());
+}
+
+// A double-click on a page asks for it; on a missing page or beside the pages, nothing. The
+// wheel zooms in and out, within bounds.
+TEST(PlanWidget, DoubleClickAsksForThePageAndTheWheelZooms) {
+  PresentationFixture fx;
+  fx.suite << pageLink("perdue.dat");
+  fx.ecrit();
+  PageGraph graph;
+  ASSERT_TRUE(graph.lit(fx.dossier));
+  PagePictures pictures(graph.dossier());
+  PlanWidget widget;
+  widget.resize(900, 700);
+  widget.montre(graph, pictures);
+  widget.show();
+  QSignalSpy demandes(&widget, &PlanWidget::pageDemandee);
+  auto doubleClic = [&](const QString& fichier) {
+    const int i = graph.indexOf(fichier);
+    const QPointF point = i >= 0 ? widget.plan()->pageBox(i).center() : QPointF(2, 2);
+    QTest::mouseDClick(widget.viewport(), Qt::LeftButton, Qt::NoModifier, widget.mapFromScene(point));
+  };
+  doubleClic(QStringLiteral("suite.dat"));
+  doubleClic(QStringLiteral("perdue.dat"));
+  doubleClic(QString());
+  ASSERT_EQ(demandes.size(), 1);
+  EXPECT_EQ(demandes.at(0).at(0).toString(), QStringLiteral("suite.dat"));
+
+  const double before = widget.zoom();
+  auto roue = [&](int crans) {
+    QWheelEvent event(QPointF(100, 100), widget.viewport()->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 120 * crans),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget.viewport(), &event);
+  };
+  roue(1);
+  EXPECT_GT(widget.zoom(), before);
+  roue(-2);
+  EXPECT_LT(widget.zoom(), before);
+  for (int i = 0; i < 100; ++i) roue(1);
+  EXPECT_DOUBLE_EQ(widget.zoom(), 4.0);
+}
