@@ -1,8 +1,11 @@
 #include "CheckReportWindow.h"
 
 #include "check/CheckFixes.h"
+#include "check/PageGraph.h"
 #include "check/Report.h"
 #include "check/ReportWriter.h"
+#include "editor/plan/PagePictures.h"
+#include "editor/plan/PlanWidget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -145,7 +148,14 @@ void CheckReportWindow::construit() {
   // The map of the presentation's pages takes this page.
   plan_ = new QWidget(onglets_);
   plan_->setObjectName(QStringLiteral("plan"));
-  new QVBoxLayout(plan_);
+  auto* dispositionPlan = new QVBoxLayout(plan_);
+  vuePlan_ = new PlanWidget(plan_);
+  dispositionPlan->addWidget(vuePlan_);
+  connect(vuePlan_, &PlanWidget::pageDemandee, this, [this](const QString& fichier) {
+    Finding page;
+    page.page = fichier;
+    emit constatOuvert(page);
+  });
   onglets_->addTab(plan_, QStringLiteral("&Plan de la présentation"));
   layout->addWidget(onglets_, 1);
 
@@ -311,6 +321,7 @@ void CheckReportWindow::montre_rapport() {
     arbre_->setCurrentItem(arbre_->topLevelItem(0)->child(0));
     arbre_->setFocus();
   }
+  montre_plan();
 }
 
 const Finding* CheckReportWindow::constat(const QTreeWidgetItem* item) const {
@@ -446,4 +457,16 @@ bool CheckReportWindow::eventFilter(QObject* watched, QEvent* event) {
 void CheckReportWindow::closeEvent(QCloseEvent* event) {
   arrete();
   QDialog::closeEvent(event);
+}
+
+// The map of the presentation checked, read from its files (a page modified on the canvas shows
+// as last saved).
+void CheckReportWindow::montre_plan() {
+  if (!resultat_.resultat.lu) return;
+  auto graphe = std::make_unique<PageGraph>();
+  if (!graphe->lit(requete_.dossier)) return;
+  if (!images_ || !graphe_ || graphe_->dossier() != graphe->dossier())
+    images_ = std::make_unique<PagePictures>(graphe->dossier());
+  vuePlan_->montre(*graphe, *images_);
+  graphe_ = std::move(graphe);
 }

@@ -13,6 +13,10 @@
 #include <functional>
 #include <memory>
 
+class PageGraph;
+class PagePictures;
+class PlanWidget;
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -85,8 +89,10 @@ class CheckReportWindow : public QDialog {
   QLabel* detail() const { return detail_; }
   QProgressBar* progression() const { return progression_; }
   QTabWidget* onglets() const { return onglets_; }
-  // The empty page of the tabs where the map of the presentation goes.
+  // The page of the tabs that shows the map of the presentation, and the map itself (drawn anew
+  // with each report; a double-click on a page opens it as a finding on that page does).
   QWidget* plan() const { return plan_; }
+  PlanWidget* vue_plan() const { return vuePlan_; }
 
   // The French question a fix asks before it changes anything; empty when the findings have no
   // fix of their own (the object's dialog then).
@@ -109,12 +115,17 @@ class CheckReportWindow : public QDialog {
   void termine();
   void suit_progression();
   void montre_rapport();
+  void montre_plan();
   QList<Finding> selection() const;
   // True, after saying so, when the presentation cannot be written.
   bool refuse_en_lecture_seule();
 
   QTabWidget* onglets_ = nullptr;
   QWidget* plan_ = nullptr;
+  PlanWidget* vuePlan_ = nullptr;
+  // The graph the map shows, and the pages' pictures, kept while the presentation stays the same.
+  std::unique_ptr<PageGraph> graphe_;
+  std::unique_ptr<PagePictures> images_;
   QLabel* note_ = nullptr;
   QLabel* nombres_ = nullptr;
   QTreeWidget* arbre_ = nullptr;

@@ -1,6 +1,7 @@
 #include "CheckWindowFixture.h"
 
 #include "editor/check/ObjectOutline.h"
+#include "editor/plan/PlanWidget.h"
 #include "WithoutRootPowers.h"
 #include "check/ReportWriter.h"
 #include "core/RecordKeys.h"
@@ -266,6 +267,19 @@ TEST_F(CheckWindowTest, TheReportIsSavedAsText) {
   const QString texte = QString::fromUtf8(bytes.mid(3));
   EXPECT_EQ(texte, texte_rapport(w.resultat().resultat.rapport).replace(u'\n', QStringLiteral("\r\n")));
   EXPECT_TRUE(texte.contains(QStringLiteral("Résultat : 1 erreur, 1 avertissement, 1 information.")));
+}
+
+}  // namespace
+
+namespace {
+
+// The map of the presentation is drawn with each report, and a page asked from it opens.
+TEST_F(CheckWindowTest, TheMapShowsThePagesAndAPageAskedFromItOpens) {
+  CheckReportWindow& w = verifie();
+  ASSERT_NE(w.vue_plan(), nullptr);
+  ASSERT_NE(w.vue_plan()->plan(), nullptr);
+  emit w.vue_plan()->pageDemandee(QStringLiteral("suite.dat"));
+  EXPECT_EQ(lit_champ(cle::kFichierPage, fenetre_->document().page()), QStringLiteral("suite.dat"));
 }
 
 }  // namespace
