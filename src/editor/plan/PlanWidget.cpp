@@ -53,6 +53,22 @@ void PlanWidget::montre(const PageGraph& graph, PagePictures& pictures) {
   item_->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
   scene()->addItem(item_);
   scene()->setSceneRect(item_->boundingRect());
+  ajuste();
+}
+
+void PlanWidget::ajuste() {
+  if (zoomChoisi_ || !item_) return;
+  const QRectF carte = sceneRect();
+  // The room the map has once the scroll bars are gone, a pixel spared for rounding.
+  const QSize vue = maximumViewportSize() - QSize(2, 2);
+  if (carte.isEmpty() || vue.isEmpty()) return;
+  const double f = qBound(kMinZoom, qMin(1.0, qMin(vue.width() / carte.width(), vue.height() / carte.height())), 1.0);
+  setTransform(QTransform::fromScale(f, f));
+}
+
+void PlanWidget::resizeEvent(QResizeEvent* event) {
+  QGraphicsView::resizeEvent(event);
+  ajuste();
 }
 
 double PlanWidget::zoom() const { return transform().m11(); }
@@ -63,6 +79,7 @@ void PlanWidget::wheelEvent(QWheelEvent* event) {
     QGraphicsView::wheelEvent(event);
     return;
   }
+  zoomChoisi_ = true;
   const double wanted = qBound(kMinZoom, zoom() * qPow(kZoomStep, steps), kMaxZoom);
   const double factor = wanted / zoom();
   scale(factor, factor);

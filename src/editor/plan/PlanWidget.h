@@ -31,11 +31,16 @@ class PlanWidget : public QGraphicsView {
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   class Item;
 
+  // Until the wheel zooms, the whole map shows in the view (never larger than its own size).
+  void ajuste();
+
   std::unique_ptr<PlanDrawing> plan_;
   Item* item_ = nullptr;
+  bool zoomChoisi_ = false;
 };

@@ -152,3 +152,27 @@ TEST(PlanWidget, DoubleClickAsksForThePageAndTheWheelZooms) {
   for (int i = 0; i < 100; ++i) roue(1);
   EXPECT_DOUBLE_EQ(widget.zoom(), 4.0);
 }
+
+// The whole map shows in a small view, never enlarged in a large one; once the wheel has chosen a
+// zoom, a new size of the view keeps it.
+TEST(PlanWidget, TheWholeMapShowsUntilTheWheelChoosesAZoom) {
+  PageGraph graph;
+  ASSERT_TRUE(graph.lit(demoFolder()));
+  PagePictures pictures(graph.dossier());
+  PlanWidget widget;
+  widget.resize(300, 200);
+  widget.montre(graph, pictures);
+  widget.show();
+  const QRect carte = widget.mapFromScene(widget.sceneRect()).boundingRect();
+  EXPECT_LT(widget.zoom(), 1.0);
+  EXPECT_TRUE(widget.viewport()->rect().adjusted(-1, -1, 1, 1).contains(carte))
+      << "the map at " << carte.x() << "," << carte.y() << ", " << carte.width() << " × " << carte.height();
+  widget.resize(4000, 3000);
+  EXPECT_DOUBLE_EQ(widget.zoom(), 1.0);
+  QWheelEvent event(QPointF(10, 10), widget.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget.viewport(), &event);
+  const double choisi = widget.zoom();
+  widget.resize(300, 200);
+  EXPECT_DOUBLE_EQ(widget.zoom(), choisi);
+}
