@@ -5,6 +5,7 @@
 #include "check/Report.h"
 #include "check/ReportWriter.h"
 #include "editor/plan/PagePictures.h"
+#include "editor/plan/PlanDrawing.h"
 #include "editor/plan/PlanWidget.h"
 
 #include <QApplication>
@@ -103,6 +104,10 @@ CheckReportWindow::CheckReportWindow(QWidget* parent) : QDialog(parent) {
     return QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer le rapport"), propose,
                                         QStringLiteral("Texte (*.txt)"));
   };
+  invites.fichier_plan = [this](const QString& propose) {
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer le plan"), propose,
+                                        QStringLiteral("Image SVG (*.svg);;Image PNG (*.png)"));
+  };
 }
 
 CheckReportWindow::~CheckReportWindow() {
@@ -151,6 +156,14 @@ void CheckReportWindow::construit() {
   auto* dispositionPlan = new QVBoxLayout(plan_);
   vuePlan_ = new PlanWidget(plan_);
   dispositionPlan->addWidget(vuePlan_);
+  auto* enregistrerPlan = new QPushButton(QStringLiteral("Enregistrer le p&lan…"), plan_);
+  enregistrerPlan->setObjectName(QStringLiteral("enregistrer_plan"));
+  enregistrerPlan->setAutoDefault(false);
+  auto* boutonsPlan = new QHBoxLayout;
+  boutonsPlan->addWidget(enregistrerPlan);
+  boutonsPlan->addStretch(1);
+  dispositionPlan->addLayout(boutonsPlan);
+  connect(enregistrerPlan, &QPushButton::clicked, this, &CheckReportWindow::enregistre_plan);
   connect(vuePlan_, &PlanWidget::pageDemandee, this, [this](const QString& fichier) {
     Finding page;
     page.page = fichier;
@@ -469,4 +482,13 @@ void CheckReportWindow::montre_plan() {
     images_ = std::make_unique<PagePictures>(graphe->dossier());
   vuePlan_->montre(*graphe, *images_);
   graphe_ = std::move(graphe);
+}
+
+void CheckReportWindow::enregistre_plan() {
+  if (!resultat_.resultat.lu) return;
+  const QString nom = QStringLiteral("Plan de %1.svg").arg(QDir(resultat_.resultat.rapport.dossier()).dirName());
+  const QString chemin = invites.fichier_plan(QDir::home().filePath(nom));
+  if (chemin.isEmpty()) return;
+  QString erreur;
+  if (!::enregistre_plan(requete_.dossier, chemin, &erreur)) invites.informe(QMessageBox::Critical, erreur);
 }

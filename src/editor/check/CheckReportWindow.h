@@ -42,6 +42,8 @@ struct CheckWindowPrompts {
   std::function<void(QMessageBox::Icon icon, const QString& texte)> informe;
   // The file the report is saved to, proposed name in; "" when the author cancels.
   std::function<QString(const QString& propose)> fichier_rapport;
+  // The file the map is saved to (".svg" or ".png"), proposed name in; "" when the author cancels.
+  std::function<QString(const QString& propose)> fichier_plan;
 };
 
 // The report of a check in the editor, beside the editor's window (not modal): the findings
@@ -80,6 +82,8 @@ class CheckReportWindow : public QDialog {
   void corrige(const QList<Finding>& constats);
   // Saves the report as text in a file the author chooses.
   void enregistre_rapport();
+  // Saves the map of the presentation as an SVG or PNG picture, for printing.
+  void enregistre_plan();
 
   // The parts of the window, for the editor and tests.
   QTreeWidget* arbre() const { return arbre_; }

@@ -283,3 +283,29 @@ TEST_F(CheckWindowTest, TheMapShowsThePagesAndAPageAskedFromItOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+// The map is saved as the author names it, SVG or PNG; a name of another kind is refused in French.
+TEST_F(CheckWindowTest, TheMapIsSavedAsSvgOrPng) {
+  CheckReportWindow& w = verifie();
+  QString propose;
+  QString chemin;
+  w.invites.fichier_plan = [&](const QString& p) {
+    propose = p;
+    return chemin;
+  };
+  for (const char* nom : {"plan.svg", "plan.png"}) {
+    chemin = dir_.path() + QString::fromUtf8(nom);
+    w.enregistre_plan();
+    EXPECT_GT(QFileInfo(chemin).size(), 0) << nom;
+  }
+  EXPECT_TRUE(propose.endsWith(QStringLiteral("Plan de essai.svg")));
+  EXPECT_TRUE(messagesFenetre_.isEmpty());
+  chemin = dir_.path() + QStringLiteral("plan.bmp");
+  w.enregistre_plan();
+  EXPECT_FALSE(QFileInfo::exists(chemin));
+  ASSERT_EQ(messagesFenetre_.size(), 1);
+}
+
+}  // namespace
