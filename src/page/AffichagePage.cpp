@@ -254,13 +254,15 @@ LinkLook aspect_lien(const QString& record, const Apparence& apparence) {
 
 QString legende_zone_invisible() { return kZoneInvisible; }
 
+QFont police_zone_invisible() { return police(QStringLiteral("Arial"), 8); }
+
 void montre_bouton(LinkSlot& slot, const QString& r, const Apparence& apparence) {
   montre_aspect(slot, aspect_lien(r, apparence));
 }
 
 void montre_zone(BoutonPage* btn, const LinkLook& l) {
   btn->clearSymbol();
-  if (l.legende) btn->setCaption(kZoneInvisible, police(QStringLiteral("Arial"), 8), Qt::black);
+  if (l.legende) btn->setCaption(kZoneInvisible, police_zone_invisible(), Qt::black);
   else if (!btn->caption().isEmpty()) btn->setCaption(QString(), QFont(), Qt::black);
   btn->setFond(l.fond);
   btn->setBordure(l.bordure);

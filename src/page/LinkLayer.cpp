@@ -173,7 +173,7 @@ void LinkLayer::mouseMoveEvent(QMouseEvent* event) {
     if (i >= 0 && taker_) {
       if (QWidget* w = taker_(i)) forward(event, w);
     } else if (i >= 0) {
-      followPointer(true);
+      pointOverButton();
     } else {
       forward(event);
     }
@@ -197,11 +197,11 @@ void LinkLayer::mouseReleaseEvent(QMouseEvent* event) {
   if (isShown(i) && boutons_[i].look.zone.contains(event->position().toPoint())) emit clicked(i);
 }
 
-void LinkLayer::followPointer(bool surBouton) {
-  if (surBouton == surBouton_ && (!surBouton || testAttribute(Qt::WA_SetCursor))) return;
-  surBouton_ = surBouton;
-  if (surBouton) setCursor(curseur_);
-  else unsetCursor();
+// The pointer reached a button: it takes the buttons' shape (it leaves it in takeShapeOf).
+void LinkLayer::pointOverButton() {
+  if (surBouton_ && testAttribute(Qt::WA_SetCursor)) return;
+  surBouton_ = true;
+  setCursor(curseur_);
 }
 
 bool LinkLayer::event(QEvent* event) {

@@ -69,7 +69,7 @@ class LinkLayer : public QWidget {
 
   void repaint_zone(const LinkLook& look);
   bool forward(QMouseEvent* event, QWidget* target = nullptr);
-  void followPointer(bool surBouton);
+  void pointOverButton();
   void takeShapeOf(QWidget* target);
 
   QVector<Bouton> boutons_;

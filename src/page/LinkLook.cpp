@@ -1,7 +1,6 @@
 #include "LinkLook.h"
 
 #include "BoutonPage.h"
-#include "widgets/Fonts.h"
 #include "widgets/FrameShape.h"
 #include "widgets/SymbolLabel.h"
 
@@ -36,7 +35,7 @@ void peint_lien(QPainter& painter, const LinkLook& l) {
                [&] { SymbolLabel::paintGlyph(painter, l.ombre.size(), l.code, l.pointsOmbre, l.couleurOmbre); });
   dans_boite(painter, l.zone, [&] {
     if (l.fond.isValid() || l.legende || l.bordure) {
-      static const QFont kLegende = police(QStringLiteral("Arial"), 8);
+      static const QFont kLegende = police_zone_invisible();
       BoutonPage::paintZone(painter, l.zone.size(), l.fond, l.legende ? legende_zone_invisible() : QString(), kLegende,
                             Qt::black, l.bordure);
     }

@@ -3,6 +3,7 @@
 #include "Apparence.h"
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -48,8 +49,9 @@ struct LinkLook {
 // The look of a link-button record.
 LinkLook aspect_lien(const QString& record, const Apparence& apparence);
 
-// The caption and font of an invisible zone in the editor.
+// The caption of an invisible zone in the editor, and its font.
 QString legende_zone_invisible();
+QFont police_zone_invisible();
 
 // Paints a button as its widgets paint, in their stacking order: the frame, the symbol's
 // shadow, then the zone with its symbol. Each part is clipped to its own box.

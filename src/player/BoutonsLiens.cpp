@@ -20,8 +20,6 @@ void BoutonsLiens::set_record(int i, const QString& record) { records_[i] = reco
 
 QString BoutonsLiens::record(int i) const { return i >= 0 && i < records_.size() ? records_[i] : QString(); }
 
-void BoutonsLiens::aff_bouton(int i) { aff_bouton(i, aspect_lien(records_[i], Apparence::Lecteur)); }
-
 void BoutonsLiens::aff_bouton(int i, const LinkLook& look) { couche_->setLook(i, look); }
 
 void BoutonsLiens::set_pointeur(const QCursor& cursor) { couche_->setButtonCursor(cursor); }

@@ -27,8 +27,7 @@ class BoutonsLiens : public QObject {
   void set_record(int i, const QString& record);
   // The link record of a button.
   QString record(int i) const;
-  // Draws a button from its record, or in a look already worked out from it.
-  void aff_bouton(int i);
+  // Draws a button in the look worked out from its record.
   void aff_bouton(int i, const LinkLook& look);
   // Forgets every button of the page.
   void decharge();
