@@ -12,6 +12,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils sox time openbox ccache
   libxcb1-dev clang libclang-rt-14-dev llvm-14
+  fluidsynth python3-fonttools python3-brotli chromium chromium-driver python3-selenium
+  lintian desktop-file-utils appstream dpkg-dev fakeroot
 )
 missing=()
 for p in "${packages[@]}"; do
