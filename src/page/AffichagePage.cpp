@@ -116,12 +116,34 @@ QString bulle(const R& record, const Apparence& apparence) {
 
 }  // namespace
 
+QString nom_accessible_lien(const QString& record) {
+  const QString tooltip = lit_champ(cle::kInfoBulle, record).trimmed();
+  if (!tooltip.isEmpty()) return tooltip;
+  const QString kind = lit_champ(cle::kType, record);
+  const auto cible = [&](const QString& key, const char* what) {
+    const QString target = lit_champ(key, record).trimmed();
+    const QString name = QString::fromUtf8(what);
+    return target.isEmpty() ? name : name + QStringLiteral(" « ") + target + QStringLiteral(" »");
+  };
+  if (kind == genre::kLienPage) return cible(cle::kFichierPage, "Aller à la page");
+  if (kind == genre::kLienTexte) return cible(cle::kFichierTexte, "Afficher le texte");
+  if (kind == genre::kLienVignette) return cible(cle::kFichierVignette, "Afficher l’image");
+  if (kind == genre::kLienVideo) return cible(cle::kFichierVideo, "Voir la vidéo");
+  if (kind == genre::kLienSon) return cible(cle::kFichierSon, "Écouter le son");
+  if (kind == genre::kLienApplication) return cible(cle::kFichierApplication, "Lancer le programme");
+  if (kind == genre::kLienWeb) return cible(cle::kLigneAdresse, "Ouvrir l’adresse");
+  if (kind == genre::kLienDocument) return cible(cle::kFichierDocument, "Ouvrir le document");
+  if (kind == genre::kLienSortie) return QStringLiteral("Terminer la présentation");
+  return QStringLiteral("Lien");
+}
+
 EtiquettePage* cree_etiquette(QWidget* fond, const QString& nom, bool retour_ligne, bool ombre,
                               const Apparence& apparence) {
   auto* label = new EtiquettePage(fond);
   label->setObjectName(nom);
   label->setWordWrap(retour_ligne);
   label->setAttribute(Qt::WA_TransparentForMouseEvents, ombre && !apparence.ombresArretentClics);
+  label->setDecorative(ombre);
   label->hide();
   return label;
 }

@@ -1,5 +1,9 @@
 #include "LinkLayer.h"
 
+#include "LinkLayerAccessible.h"
+
+#include <QAccessible>
+
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -47,29 +51,106 @@ LinkLayer::LinkLayer(QWidget* page) : QWidget(page) {
   setGeometry(page->rect());
   ombres_ = new FrameShadows(page, *this);
   page->installEventFilter(this);
+  installe_accessibilite_liens();
   raise();
   show();
+}
+
+LinkLayer::~LinkLayer() { forgetAccessibles(); }
+
+void LinkLayer::forgetAccessibles() {
+  for (const unsigned id : std::as_const(accessibles_)) QAccessible::deleteAccessibleInterface(id);
+  accessibles_.clear();
+}
+
+QAccessibleInterface* LinkLayer::accessibleButton(int i) {
+  if (!isShown(i)) return nullptr;
+  if (const auto found = accessibles_.constFind(i); found != accessibles_.cend())
+    return QAccessible::accessibleInterface(*found);
+  QAccessibleInterface* made = nouvelle_interface_bouton(this, i);
+  accessibles_.insert(i, QAccessible::registerAccessibleInterface(made));
+  return made;
+}
+
+QVector<int> LinkLayer::shownButtons() const {
+  QVector<int> shown;
+  for (int i = 0; i < count(); ++i)
+    if (boutons_[i].shown) shown.append(i);
+  return shown;
+}
+
+QString LinkLayer::accessibleName(int i) const {
+  if (!isShown(i)) return {};
+  if (namer_) return namer_(i);
+  return boutons_[i].look.bulle;
+}
+
+QRect boite_anneau(const QRect& zone) { return zone.adjusted(-4, -4, 4, 4); }
+
+void peint_anneau(QPainter& painter, const QRect& zone) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  // One-pixel outlines at 4, 3, 2 and 1 pixels outside the zone.
+  const auto contour = [&](int d, const QColor& colour) {
+    painter.setPen(QPen(colour, 1));
+    painter.drawRect(QRect(zone.left() - d, zone.top() - d, zone.width() + 2 * d - 1, zone.height() + 2 * d - 1));
+  };
+  const QColor jaune(255, 214, 0);
+  contour(4, Qt::black);
+  contour(3, jaune);
+  contour(2, jaune);
+  contour(1, Qt::black);
+  painter.restore();
+}
+
+void LinkLayer::setFocusRing(int i) {
+  if (!isShown(i)) i = -1;
+  if (i == anneau_) return;
+  repaintRing();
+  anneau_ = i;
+  repaintRing();
+  if (i >= 0 && QAccessible::isActive()) {
+    if (QAccessibleInterface* button = accessibleButton(i)) {
+      QAccessibleEvent focus(button, QAccessible::Focus);
+      QAccessible::updateAccessibility(&focus);
+    }
+  }
+}
+
+void LinkLayer::repaintRing() {
+  if (isShown(anneau_)) update(boite_anneau(boutons_[anneau_].look.etendue()));
+}
+
+void LinkLayer::activate(int i) {
+  // The click may load another page: nothing of this layer is used after it.
+  if (isShown(i)) emit clicked(i);
 }
 
 void LinkLayer::setLook(int i, const LinkLook& look) {
   if (i >= count()) boutons_.resize(i + 1);
   Bouton& b = boutons_[i];
   if (b.shown) repaint_zone(b.look);
+  if (i == anneau_) repaintRing();
   b.look = look;
   b.shown = true;
   repaint_zone(b.look);
+  if (i == anneau_) repaintRing();
 }
 
 void LinkLayer::hideButton(int i) {
   if (!isShown(i)) return;
+  if (i == anneau_) setFocusRing(-1);
   boutons_[i].shown = false;
   repaint_zone(boutons_[i].look);
 }
 
 void LinkLayer::clear() {
   if (boutons_.isEmpty()) return;
+  forgetAccessibles();
   boutons_.clear();
   presse_ = -1;
+  anneau_ = -1;
   if (surBouton_) {
     surBouton_ = false;
     unsetCursor();
@@ -116,6 +197,7 @@ void LinkLayer::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect();
   for (const Bouton& b : std::as_const(boutons_))
     if (b.shown && b.look.etendue().intersects(dirty)) peint_lien(painter, b.look);
+  if (isShown(anneau_)) peint_anneau(painter, boutons_[anneau_].look.etendue());
 }
 
 // The event goes on to the target, else the control beneath (the page itself when none), which may

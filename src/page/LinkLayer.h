@@ -3,11 +3,14 @@
 #include "LinkLook.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
 
 #include <functional>
+
+class QAccessibleInterface;
 
 // The link buttons of a page, painted by one widget laid over the page's other controls, in the
 // order of their numbers (a later button over an earlier one); their frames' shadows are painted
@@ -22,6 +25,7 @@ class LinkLayer : public QWidget {
  public:
   // A layer covering the page, on top of its controls.
   explicit LinkLayer(QWidget* page);
+  ~LinkLayer() override;
 
   // Buttons held, shown or not.
   int count() const { return static_cast<int>(boutons_.size()); }
@@ -48,8 +52,25 @@ class LinkLayer : public QWidget {
   using Taker = std::function<QWidget*(int)>;
   void setTaker(Taker taker) { taker_ = std::move(taker); }
 
+  // The keyboard's focus ring around button i (-1: none). Assistive technologies hear of it.
+  void setFocusRing(int i);
+  int focusRing() const { return anneau_; }
+  // Follows button i as a click does.
+  void activate(int i);
+
+  // The name that assistive technologies give button i: by default its tooltip. A program that
+  // knows the buttons' records names the buttons without one.
+  using Namer = std::function<QString(int)>;
+  void setNamer(Namer namer) { namer_ = std::move(namer); }
+  QString accessibleName(int i) const;
+
+  // The shown buttons in their order, and what assistive technologies see of button i (made
+  // the first time they ask, kept while the button is).
+  QVector<int> shownButtons() const;
+  QAccessibleInterface* accessibleButton(int i);
+
  signals:
-  // A left button was pressed and released over button i.
+  // A left button was pressed and released over button i, or the keyboard followed it.
   void clicked(int i);
 
  protected:
@@ -71,6 +92,8 @@ class LinkLayer : public QWidget {
   bool forward(QMouseEvent* event, QWidget* target = nullptr);
   void pointOverButton();
   void takeShapeOf(QWidget* target);
+  void repaintRing();
+  void forgetAccessibles();
 
   QVector<Bouton> boutons_;
   FrameShadows* ombres_;
@@ -83,4 +106,13 @@ class LinkLayer : public QWidget {
   QPointer<QWidget> cible_;
   // Zones to repaint since the last paint: beyond a few, the whole layer is repainted.
   int zonesEnAttente_ = 0;
+  // The button with the keyboard's focus ring, or -1.
+  int anneau_ = -1;
+  Namer namer_;
+  QHash<int, unsigned> accessibles_;
 };
+
+// The box that the keyboard's focus ring draws around a zone, and the ring itself: a light band
+// between two dark lines, seen on any background. The player's navigation buttons use it too.
+QRect boite_anneau(const QRect& zone);
+void peint_anneau(QPainter& painter, const QRect& zone);

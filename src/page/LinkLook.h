@@ -49,6 +49,9 @@ struct LinkLook {
 // The look of a link-button record.
 LinkLook aspect_lien(const QString& record, const Apparence& apparence);
 
+// What a screen reader says of a link button: its tooltip, else its kind and target in French.
+QString nom_accessible_lien(const QString& record);
+
 // The caption of an invisible zone in the editor, and its font.
 QString legende_zone_invisible();
 QFont police_zone_invisible();

@@ -5,6 +5,7 @@
 
 BoutonsLiens::BoutonsLiens(PageView* fond) : QObject(fond), couche_(fond->linkLayer()) {
   connect(couche_, &LinkLayer::clicked, this, &BoutonsLiens::clique);
+  couche_->setNamer([this](int i) { return nom_accessible_lien(record(i)); });
 }
 
 int BoutonsLiens::fn_BtnLibre() {

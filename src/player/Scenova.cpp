@@ -6,6 +6,7 @@
 #include "MusiqueFond.h"
 #include "PageArea.h"
 #include "PagesPretes.h"
+#include "ParcoursClavier.h"
 #include "TaskBar.h"
 #include "core/Couleur.h"
 #include "core/Page.h"
@@ -82,6 +83,7 @@ Scenova::Scenova(const QString& dossierProgramme, PlayerOptions options, QWidget
   version_->setObjectName(QStringLiteral("etiq_version"));
   version_->hide();
   construit_navigation();
+  parcours_ = new ParcoursClavier(boutons_->couche(), navigation_, this);
 
   connect(boutons_, &BoutonsLiens::clique, this, &Scenova::clic_bouton);
   // The video frame is a native window over the page: the navigation buttons stay above it.
@@ -121,6 +123,7 @@ void Scenova::construit_navigation() {
     button->setGeometry(pixels(d.left), 0, pixels(d.width), pixels(255));
     button->setFont(police(wingdingsFamily(), 9));
     button->setToolTip(QString::fromUtf8(d.tip));
+    button->setAccessibleName(QString::fromUtf8(d.tip));
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, d.action);
   }
@@ -412,7 +415,14 @@ void Scenova::keyPressEvent(QKeyEvent* event) {
     echap();
     return;
   }
+  const bool suivre = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+  if (suivre && !event->isAutoRepeat() && parcours_->suit()) return;
   event->ignore();
+}
+
+bool Scenova::focusNextPrevChild(bool next) {
+  parcours_->avance(next);
+  return true;
 }
 
 void Scenova::closeEvent(QCloseEvent* event) {

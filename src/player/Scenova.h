@@ -14,6 +14,7 @@ class BoutonsLiens;
 class MediasPage;
 class MusiqueFond;
 class PageArea;
+class ParcoursClavier;
 class QLabel;
 class QPushButton;
 
@@ -70,6 +71,7 @@ class Scenova : public QWidget {
   MediasPage& medias() const { return *medias_; }
   MusiqueFond& musique() const { return *musique_; }
   QWidget* support_navigation() const { return navigation_; }
+  ParcoursClavier& parcours() const { return *parcours_; }
   QLabel* etiquette_version() const { return version_; }
   // True once the window has been asked to close.
   bool fermee() const { return chargements_.closed(); }
@@ -82,6 +84,8 @@ class Scenova : public QWidget {
   // default repaints the whole page).
   void focusInEvent(QFocusEvent*) override {}
   void focusOutEvent(QFocusEvent*) override {}
+  // Tab and Shift+Tab move over the page's buttons, never out of the window.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void construit_navigation();
@@ -112,6 +116,7 @@ class Scenova : public QWidget {
   MusiqueFond* musique_;
   MediasPage* medias_;
   QWidget* navigation_ = nullptr;
+  ParcoursClavier* parcours_ = nullptr;
   QLabel* version_;
   // The last pages shown, ready to show again.
   PagesPretes pretes_;

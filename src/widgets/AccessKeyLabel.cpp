@@ -1,5 +1,6 @@
 #include "AccessKeyLabel.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,7 +22,38 @@ qreal linePitch(const QFont& font) {
 
 }  // namespace
 
+namespace {
+
+// What assistive technologies see of a label: a static text, read as it is drawn.
+class EtiquetteAccessible : public QAccessibleWidget {
+ public:
+  explicit EtiquetteAccessible(AccessKeyLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    QString shown = static_cast<const AccessKeyLabel*>(widget())->displayedText();
+    return shown.replace(QChar(0x2028), u'\n');
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (static_cast<const AccessKeyLabel*>(widget())->decorative()) s.invisible = true;
+    return s;
+  }
+};
+
+QAccessibleInterface* fabriqueEtiquette(const QString& className, QObject* object) {
+  if (className == QLatin1String("AccessKeyLabel") && object && object->isWidgetType())
+    return new EtiquetteAccessible(static_cast<AccessKeyLabel*>(object));
+  return nullptr;
+}
+
+}  // namespace
+
 AccessKeyLabel::AccessKeyLabel(QWidget* parent) : QWidget(parent) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(fabriqueEtiquette);
+    return true;
+  }();
+  (void)accessible;
   setAttribute(Qt::WA_TransparentForMouseEvents);
   layout_.setCacheEnabled(true);
   changed();

@@ -50,6 +50,9 @@ class AccessKeyLabel : public QWidget {
   Qt::Alignment alignment() const { return alignment_; }
   // True in word-wrap mode.
   bool wordWrap() const { return wordWrap_; }
+  // A label that only repeats another one (a shadow): assistive technologies pass over it.
+  void setDecorative(bool on) { decorative_ = on; }
+  bool decorative() const { return decorative_; }
   // The characters drawn, the markers removed, line breaks as U+2028.
   QString displayedText() const { return shown_; }
   // Positions in displayedText() of the underlined characters.
@@ -86,6 +89,7 @@ class AccessKeyLabel : public QWidget {
   Qt::Alignment alignment_ = Qt::AlignLeft;
   bool wordWrap_ = false;
   bool accessKeys_ = true;
+  bool decorative_ = false;
 
   mutable QTextLayout layout_;
   mutable bool layoutValid_ = false;
