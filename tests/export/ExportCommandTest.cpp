@@ -1,9 +1,9 @@
 #include "ExportFixture.h"
 
+#include "check/Atelivo3Process.h"
 #include "check/CheckCommand.h"
 
 #include <QDir>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -11,31 +11,12 @@ namespace {
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
-struct Execution {
-  int status = -1;
-  QString sortie;
-  QString erreurs;
-};
-
 // Runs a copy of the built editor placed in the fixture's program folder (so that it finds the
 // web player of that folder), without a display.
 Execution atelivo3(const ExportFixture& f, const QStringList& arguments) {
   const QString programme = f.tmp.path() + QStringLiteral("atelivo3");
-  if (!QFileInfo::exists(programme))
-    QFile::copy(QDir::fromNativeSeparators(qEnvironmentVariable("SCENOVA_PROGRAM_DIR")) + QStringLiteral("/atelivo3"), programme);
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  process.setProcessEnvironment(env);
-  process.start(programme, arguments);
-  Execution run;
-  if (!process.waitForFinished(120'000)) return run;
-  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.sortie = QString::fromUtf8(process.readAllStandardOutput());
-  run.erreurs = QString::fromUtf8(process.readAllStandardError());
-  return run;
+  if (!QFileInfo::exists(programme)) QFile::copy(programFolder() + QStringLiteral("atelivo3"), programme);
+  return atelivo3_programme(programme, arguments);
 }
 
 }  // namespace

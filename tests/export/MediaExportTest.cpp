@@ -1,6 +1,5 @@
 #include "ExportFixture.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
@@ -18,16 +17,6 @@ QString u8(const char* text) { return QString::fromUtf8(text); }
 QByteArray fixture(const char* name) {
   QFile file(kFixtures + QLatin1String(name));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray bmp(const QSize& size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::blue);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "BMP");
-  return bytes;
 }
 
 // A placeable metafile of 200 × 100 units at 100 units an inch: one blue rectangle over it all.
@@ -69,7 +58,9 @@ ExportResult exporteAvec(ExportFixture& f, const QString& record) {
 
 TEST(MediaExport, BitmapsAndMetafilesBecomePng) {
   ExportFixture f;
-  f.fichier(QStringLiteral("image/fond.bmp"), bmp(QSize(40, 30)));
+  QImage bleue(QSize(40, 30), QImage::Format_RGB32);
+  bleue.fill(Qt::blue);
+  ASSERT_TRUE(bleue.save(f.chemin(QStringLiteral("image/fond.bmp")), "BMP"));
   f.fichier(QStringLiteral("vignette/dessin.WMF"), metafile());
   f.depart[0] = u8("[TYPE]page|[FICHIER_PAGE]depart.dat|[FICHIER_IMAGE_FOND]fond.bmp|[LARGEUR]800|[HAUTEUR]600|");
   const ExportResult result =
