@@ -26,6 +26,9 @@ TEST(ExportDestination, RefusesWhatIsNotAnEarlierExport) {
   f.tmp.write(QStringLiteral("devoirs/copie.odt"), "copie");
   f.tmp.write(QStringLiteral("fichier"), "un fichier");
   f.tmp.mkdir(QStringLiteral("vide"));
+  // An earlier export into which the presentation was then copied: replacing it would lose it.
+  f.tmp.write(QStringLiteral("export_avec_essai/") + QLatin1String(kMarqueExport), "");
+  f.tmp.write(QStringLiteral("export_avec_essai/essai/descr.txt"), "[TITRE_PRESENTATION]Essai|");
   const struct {
     QString destination;
     bool accepte;
@@ -35,7 +38,7 @@ TEST(ExportDestination, RefusesWhatIsNotAnEarlierExport) {
       {f.dossier + QStringLiteral("web"), false, "à l’intérieur de la présentation"},
       {f.dossier + QStringLiteral("image/../../essai/export"), false, "à l’intérieur de la présentation"},
       {f.tmp.path() + QStringLiteral("devoirs"), false, "d’autres fichiers"},
-      {f.tmp.path(), false, "d’autres fichiers"},  // the folder that holds the presentation
+      {f.tmp.path(), false, "La présentation est à l’intérieur"},
       {f.tmp.path() + QStringLiteral("fichier"), false, "est un fichier"},
       {QString(), false, "Choisissez"},
       {f.tmp.path() + QStringLiteral("vide"), true, ""},
@@ -45,6 +48,12 @@ TEST(ExportDestination, RefusesWhatIsNotAnEarlierExport) {
     QString erreur;
     EXPECT_EQ(ExportDestination(c.destination).accepte(f.dossier, &erreur), c.accepte) << c.destination.toStdString();
     EXPECT_TRUE(erreur.contains(u8(c.raison))) << erreur.toStdString();
+  }
+  {
+    QString erreur;
+    const QString copie = f.tmp.path() + QStringLiteral("export_avec_essai/");
+    EXPECT_FALSE(ExportDestination(copie).accepte(copie + QStringLiteral("essai"), &erreur));
+    EXPECT_TRUE(erreur.contains(u8("La présentation est à l’intérieur"))) << erreur.toStdString();
   }
   // Nothing was touched.
   EXPECT_EQ(f.tmp.read(QStringLiteral("devoirs/copie.odt")), QByteArray("copie"));
