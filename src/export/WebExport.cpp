@@ -71,17 +71,14 @@ class Exporteur {
   bool run() {
     if (!copieLecteur()) return false;
     litProjet();
-    const QFileInfoList fichiers = pages_.fichiersPages();
-    total_ = static_cast<int>(fichiers.size()) + 1;
-    for (const QFileInfo& info : fichiers) {
-      if (!avance(info.fileName())) return false;
-      litPage(info);
-    }
+    // The pages are quick to read: the steps that the progression counts are the files, then
+    // the description of the presentation.
+    for (const QFileInfo& info : pages_.fichiersPages()) litPage(info);
     const RecordFile depart = pages_.depart();
     depart_ = depart.found() && pages_.contient(QFileInfo(depart.path)) && pagesJson_.contains(QFileInfo(depart.path).fileName())
                   ? QJsonValue(QFileInfo(depart.path).fileName())
                   : QJsonValue();
-    total_ += static_cast<int>(ordre_.size());
+    total_ = static_cast<int>(ordre_.size()) + 1;
     for (const QString& cle : std::as_const(ordre_)) {
       if (!avance(cle)) return false;
       if (!exporteFichier(cle)) return false;

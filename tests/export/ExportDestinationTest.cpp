@@ -87,15 +87,17 @@ TEST(ExportDestination, AnExportStoppedHalfWayLeavesNothing) {
   const QByteArray avant = f.exporte_(QStringLiteral("presentation.js"));
   f.depart[1] = u8("[TYPE]titre|[LIGNE_TITRE]Autre|[X]20|[Y]20|");
   ExportOptions options;
-  int appels = 0;
+  QList<QPair<int, int>> appels;
   options.progression = [&appels](int faites, int total, const QString&) {
-    ++appels;
-    return faites < total / 2 + 1;
+    appels.append({faites, total});
+    return faites < total / 2;
   };
   const ExportResult result = f.exporte(options);
   EXPECT_TRUE(result.annule);
   EXPECT_FALSE(result.exporte);
-  EXPECT_GT(appels, 1);
+  // The steps counted one by one towards a total known from the start, stopped half-way.
+  ASSERT_EQ(appels.size(), 3);
+  for (int i = 0; i < appels.size(); ++i) EXPECT_EQ(appels.at(i), qMakePair(i, 4));
   EXPECT_TRUE(texte_export(result).contains(u8("annulé")));
   EXPECT_EQ(f.exporte_(QStringLiteral("presentation.js")), avant);
   EXPECT_EQ(contenu(f.tmp.path()), (QStringList{u8("_ressources"), u8("essai"), u8("essai_web")}));
