@@ -63,7 +63,7 @@ class Exporteur {
  public:
   Exporteur(const QString& presentation, const QString& sortie, const ExportOptions& options, ExportResult& result)
       : pages_(presentation), d_(pages_.dossiers()), sortie_(sortie), options_(options), result_(result),
-        medias_([this] { return !arrete(); }) {
+        medias_([this] { return continuer(); }) {
     ressources_ = options.ressources.isEmpty() ? d_.ressources : avec_separateur(options.ressources);
   }
 
@@ -92,9 +92,16 @@ class Exporteur {
 
   bool avance(const QString& quoi) {
     if (arrete()) return false;
+    etape_ = quoi;
     if (options_.progression && !options_.progression(faites_, total_, quoi)) annule_ = true;
     ++faites_;
     return !arrete();
+  }
+
+  // Asked now and then during a long conversion: the step is told again, and may be stopped.
+  bool continuer() {
+    if (!annule_ && options_.progression && !options_.progression(faites_ - 1, total_, etape_)) annule_ = true;
+    return !annule_;
   }
 
   bool arrete() {
@@ -322,6 +329,7 @@ class Exporteur {
   MediaExport medias_;
   QString ressources_;
   bool annule_ = false;
+  QString etape_;
   int faites_ = 0;
   int total_ = 0;
 

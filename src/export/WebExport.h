@@ -12,7 +12,8 @@ struct ExportOptions {
   QString ressources;
   // Called before each file is exported (and before the description of the presentation is
   // written) with the steps done, their number and what is being exported ("vignette/chat.jpg");
-  // returning false stops the export, which then leaves nothing behind.
+  // called again with the same step now and then during a long conversion; returning false
+  // stops the export, which then leaves nothing behind.
   std::function<bool(int faites, int total, const QString& quoi)> progression;
 };
 

@@ -145,3 +145,22 @@ TEST(MediaExport, AVideoThatCannotBeDecodedIsListedWithItsReason) {
   EXPECT_EQ(result.problemes.size(), 2);
   EXPECT_FALSE(QFileInfo::exists(f.destination + u8("/video/texte.webm")));
 }
+
+TEST(MediaExport, ALongConversionStopsWhenTheExportIsCancelled) {
+  ExportFixture f;
+  f.fichier(QStringLiteral("video/film.avi"), fixture("clip.mp4"));
+  f.depart << u8("[TYPE]vidéo|[FICHIER_VIDEO]film.avi|[X]1|[Y]1|[LARGEUR]160|[HAUTEUR]120|");
+  // The author cancels while the video is being converted: the step is told again meanwhile.
+  QStringList etapes;
+  ExportOptions options;
+  options.progression = [&etapes](int, int, const QString& quoi) {
+    etapes << quoi;
+    return etapes.count(quoi) < 2;
+  };
+  const ExportResult result = f.exporte(options);
+  EXPECT_TRUE(result.annule);
+  EXPECT_FALSE(result.exporte);
+  EXPECT_EQ(etapes.count(u8("video/film.avi")), 2);
+  EXPECT_FALSE(etapes.contains(u8("presentation.js")));
+  EXPECT_FALSE(QFileInfo::exists(f.destination));
+}
