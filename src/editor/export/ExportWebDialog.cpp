@@ -61,6 +61,7 @@ ExportWebDialog::ExportWebDialog(const QString& presentation, const QString& des
   colonne->addWidget(etape_);
   colonne->addWidget(progression_);
   colonne->addWidget(resume_, 1);
+  colonne->addStretch();  // keeps the progress at the top until the summary takes the room
   auto* boutons = new QHBoxLayout;
   boutons->addStretch(1);
   ouvrir_ = new QPushButton(QStringLiteral("&Ouvrir dans le navigateur"), this);
@@ -106,12 +107,16 @@ void ExportWebDialog::exporte(const QString& presentation, const QString& ressou
       MessageBoxes boxes(parent);
       lance_document(page, boxes);
     };
-  const QString destination = prompts.destination(destination_proposee(presentation));
+  const QString propose = destination_proposee(presentation);
+  const bool existait = QFileInfo::exists(propose);
+  const QString destination = prompts.destination(propose);
   if (destination.isEmpty()) return;
   ExportWebDialog dialogue(presentation, destination, ressources, parent);
   dialogue.invites = prompts;
   dialogue.demarre();
   dialogue.exec();
+  // The proposed folder made for the chooser goes again when no export went into it.
+  if (!existait && !dialogue.resultat().exporte) QDir().rmdir(propose);
 }
 
 void ExportWebDialog::demarre() {

@@ -144,3 +144,24 @@ TEST_F(ExportWebMenuTest, FichierMenuExportsTheOpenPresentation) {
   EXPECT_EQ(ouvertes, QStringList{destination + u8("/index.html")});
   EXPECT_TRUE(QFileInfo(destination + u8("/presentation.js")).isFile());
 }
+
+TEST(ExportWebDialog, TheProposedFolderGoesWhenNothingWasExportedIntoIt) {
+  Presentation p;
+  QDir(p.ressources + u8("web")).removeRecursively();  // the export fails: no web player
+  ExportWebPrompts invites;
+  invites.destination = [](const QString& propose) {
+    QDir().mkpath(propose);  // as the chooser makes it, to show it
+    return propose;
+  };
+  QTimer fin;
+  fin.setInterval(20);
+  QObject::connect(&fin, &QTimer::timeout, [&fin] {
+    auto* w = qobject_cast<ExportWebDialog*>(QApplication::activeModalWidget());
+    if (!w || w->enCours()) return;
+    fin.stop();
+    w->fermer()->click();
+  });
+  fin.start();
+  ExportWebDialog::exporte(p.dossier, p.ressources, nullptr, invites);
+  EXPECT_FALSE(QFileInfo::exists(p.destination()));
+}
