@@ -213,6 +213,7 @@
   const $ = (id) => document.getElementById(id);
   const scene = $("scene");
   const fond = $("page");
+  fond.tabIndex = -1;
   const navigation = $("support_navigation");
 
   const projet = typeof P === "object" && P ? String(P.projet || "") : "";
@@ -704,7 +705,8 @@
           break;
         }
         arrete_pour_lancement(enreg);
-        if (/^mailto:/i.test(adresse)) window.location.href = adresse;
+        // A new mail opens in the mail program, leaving the page as it is; a web page in a new tab.
+        if (/^mailto:/i.test(adresse)) window.open(adresse, "_self");
         else window.open(adresse, "_blank", "noopener,noreferrer");
         break;
       }
@@ -798,6 +800,10 @@
       else if (kLiens.has(type)) aff_bouton(enreg);
     }
     document.title = (P.titre ? P.titre + " – " : "") + nom_page(cle);
+    // The keyboard starts again at the top of the new page: Tab reaches its first link.
+    const focus = document.activeElement;
+    if (!focus || focus === document.body || !focus.isConnected || fond.contains(focus) || focus.closest(".ecran"))
+      fond.focus({ preventScroll: true });
     return true;
   }
 
@@ -905,6 +911,7 @@
   function demarre(premiere) {
     demarree = true;
     $("accueil").hidden = true;
+    navigation.hidden = !booleen(lit_champ("[BOUTONS_NAVIGATION]", projet));
     musique_joue();
     historique = [];
     if (window.location.hash === adresse_de(premiere)) charge_Page(premiere);
@@ -920,7 +927,6 @@
     document.documentElement.style.backgroundColor = couleurFenetre;
     scene.style.backgroundColor = couleurFenetre;
     if (P.titre) document.title = P.titre;
-    navigation.hidden = !booleen(lit_champ("[BOUTONS_NAVIGATION]", projet));
     $("btn_accueil").textContent = signe_wingdings(0xf3);
     $("btn_precedent").textContent = signe_wingdings(0xef);
     $("btn_quitter").textContent = signe_wingdings(0x78);
