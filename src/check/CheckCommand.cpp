@@ -14,6 +14,7 @@ CheckCommand lit_commande(const QStringList& arguments) {
   };
   bool verifier = false;
   bool plan = false;
+  bool exporter = false;
   bool format = false;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& argument = arguments.at(i);
@@ -39,6 +40,14 @@ CheckCommand lit_commande(const QStringList& arguments) {
       if (suffixe != QLatin1String("svg") && suffixe != QLatin1String("png"))
         return erreur(QStringLiteral("Le plan s’enregistre en SVG ou en PNG : « %1 » ne finit ni par « .svg » ni par « .png ».")
                           .arg(command.fichier));
+    } else if (argument == QLatin1String("--exporter-web")) {
+      if (exporter) return erreur(QStringLiteral("L’option --exporter-web est donnée deux fois."));
+      if (i + 2 >= arguments.size() || arguments.at(i + 1).startsWith(QLatin1String("--")) ||
+          arguments.at(i + 2).startsWith(QLatin1String("--")))
+        return erreur(QStringLiteral("L’option --exporter-web attend le dossier d’une présentation, puis le dossier où l’exporter."));
+      exporter = true;
+      command.dossier = arguments.at(++i);
+      command.fichier = arguments.at(++i);
     } else if (argument == QLatin1String("--format")) {
       if (i + 1 >= arguments.size()) return erreur(QStringLiteral("L’option --format attend « texte » ou « json »."));
       const QString valeur = arguments.at(++i);
@@ -50,7 +59,12 @@ CheckCommand lit_commande(const QStringList& arguments) {
     // Other arguments are the editor's own (Qt's options among them): left to it.
   }
   if (verifier && plan) return erreur(QStringLiteral("Les options --verifier et --plan ne vont pas ensemble."));
-  if (plan) {
+  if (exporter && (verifier || plan))
+    return erreur(QStringLiteral("L’option --exporter-web ne va ni avec --verifier ni avec --plan."));
+  if (exporter) {
+    if (format) return erreur(QStringLiteral("L’option --format ne sert qu’avec --verifier."));
+    command.action = CheckCommand::Action::ExporterWeb;
+  } else if (plan) {
     if (format) return erreur(QStringLiteral("L’option --format ne sert qu’avec --verifier."));
     command.action = CheckCommand::Action::Plan;
   } else if (verifier) {
@@ -72,14 +86,21 @@ QString aide_commande() {
       "  --plan DOSSIER FICHIER enregistre le plan des pages de la présentation du DOSSIER\n"
       "                         dans FICHIER, une image SVG ou PNG à imprimer (FICHIER.svg,\n"
       "                         FICHIER.png), sans ouvrir de fenêtre\n"
+      "  --exporter-web DOSSIER DESTINATION\n"
+      "                         exporte la présentation du DOSSIER pour les navigateurs web\n"
+      "                         dans le dossier DESTINATION (ouvrir son fichier index.html),\n"
+      "                         sans ouvrir de fenêtre ; un export précédent y est remplacé\n"
       "  --help                 affiche cette aide\n"
       "\n"
       "Code de sortie de --verifier : 0 aucun problème, 1 des erreurs ou des avertissements,\n"
       "2 le dossier n’est pas une présentation ou ne peut pas être lu.\n"
-      "Code de sortie de --plan : 0 le plan est enregistré, 2 il n’a pas pu l’être.\n");
+      "Code de sortie de --plan : 0 le plan est enregistré, 2 il n’a pas pu l’être.\n"
+      "Code de sortie de --exporter-web : 0 tout est exporté, 1 l’export est fait mais des fichiers\n"
+      "n’ont pas pu être exportés, 2 rien n’a été exporté.\n");
 }
 
-CommandOutput execute_commande(const CheckCommand& command, const DessinePlan& dessinePlan) {
+CommandOutput execute_commande(const CheckCommand& command, const DessinePlan& dessinePlan,
+                               const ExportePourLeWeb& exporte) {
   CommandOutput output;
   switch (command.action) {
     case CheckCommand::Action::Aucune: break;
@@ -109,6 +130,11 @@ CommandOutput execute_commande(const CheckCommand& command, const DessinePlan& d
       output.sortie = QStringLiteral("Plan enregistré dans « %1 ».\n").arg(command.fichier).toUtf8();
       break;
     }
+    case CheckCommand::Action::ExporterWeb:
+      if (exporte) return exporte(command.dossier, command.fichier);
+      output.status = kSortieIllisible;
+      output.erreurs = QStringLiteral("L’export pour le web ne peut pas être fait ici.\n").toUtf8();
+      break;
   }
   return output;
 }

@@ -14,12 +14,13 @@ struct CheckCommand {
     Aide,      // --help
     Verifier,  // --verifier DOSSIER [--format texte|json]
     Plan,      // --plan DOSSIER FICHIER.svg|FICHIER.png
+    ExporterWeb,  // --exporter-web DOSSIER DESTINATION
     Erreur,    // an option misused: erreur says how, in French
   };
   Action action = Action::Aucune;
   QString dossier;
   bool json = false;
-  // The picture the map is saved in (--plan).
+  // The picture the map is saved in (--plan), the folder of the web export (--exporter-web).
   QString fichier;
   QString erreur;
 };
@@ -46,5 +47,11 @@ struct CommandOutput {
 // explanation, when it cannot (this library draws nothing: the program hands it the drawing).
 using DessinePlan = std::function<bool(const QString& dossier, const QString& fichier, QString* erreur)>;
 
-// Runs a command read by lit_commande (not Aucune); Plan draws with dessinePlan.
-CommandOutput execute_commande(const CheckCommand& command, const DessinePlan& dessinePlan = {});
+// Exports the presentation in a folder for web browsers into a destination folder (this library
+// does not export: the program hands it the export).
+using ExportePourLeWeb = std::function<CommandOutput(const QString& dossier, const QString& destination)>;
+
+// Runs a command read by lit_commande (not Aucune); Plan draws with dessinePlan, ExporterWeb
+// exports with exporte.
+CommandOutput execute_commande(const CheckCommand& command, const DessinePlan& dessinePlan = {},
+                               const ExportePourLeWeb& exporte = {});

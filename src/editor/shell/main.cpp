@@ -2,6 +2,7 @@
 
 #include "check/CheckCommand.h"
 #include "editor/plan/PlanDrawing.h"
+#include "export/ExportCommand.h"
 #include "platform/PlatformSettings.h"
 #include "widgets/ProgramApplication.h"
 
@@ -26,7 +27,7 @@ class SortieApresPeinture : public QObject {
   }
 };
 
-// The actions of the command line that open no window (--verifier, --plan, --help): run without
+// The actions of the command line that open no window (--verifier, --plan, --exporter-web, --help): run without
 // a display, before any window-system connection is made. -1 when the editor is to start.
 int commandeSansFenetre(int argc, char** argv) {
   QStringList arguments;
@@ -42,7 +43,11 @@ int commandeSansFenetre(int argc, char** argv) {
   } else {
     app = std::make_unique<QCoreApplication>(argc, argv);
   }
-  const CommandOutput output = execute_commande(command, enregistre_plan);
+  const auto exporte = [](const QString& dossier, const QString& destination) {
+    return commande_export_web(dossier, destination, QCoreApplication::applicationDirPath() + QStringLiteral("/_ressources"),
+                               stderr);
+  };
+  const CommandOutput output = execute_commande(command, enregistre_plan, exporte);
   std::fwrite(output.sortie.constData(), 1, static_cast<size_t>(output.sortie.size()), stdout);
   std::fwrite(output.erreurs.constData(), 1, static_cast<size_t>(output.erreurs.size()), stderr);
   std::fflush(stdout);
