@@ -634,6 +634,7 @@
     const bulle = lit_champ("[INFO_BULLE]", enreg);
     if (bulle.trim()) btn.title = " " + bulle + " ";
     btn.setAttribute("aria-label", nom_accessible(enreg));
+    btn.dataset.sorte = lit_champ("[TYPE]", enreg);
     if (curseur === null) curseur = pointeur();
     btn.style.cursor = curseur;
     btn.addEventListener("click", (e) => {
