@@ -7,70 +7,21 @@ from pathlib import Path
 
 import web_harness as h
 
+if __name__ == "__main__":
+    h.exit_if_missing()
+
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 
-# Replaces window.open so that no test leaves the folder: what the page asked to open is kept.
-STUB_OPEN = "window.__ouvertures = []; window.open = function (u, t) { window.__ouvertures.push([String(u), t]); return null; };"
-
-
-class FixturePlayer(unittest.TestCase):
+class FixturePlayer(h.PlayerTest):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.TemporaryDirectory(prefix="scenova-web-")
         cls.folder = h.fixture_export(Path(cls.tmp.name) / "export")
         cls.url = cls.folder.joinpath("index.html").as_uri()
         cls.driver = h.chromium()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.tmp.cleanup()
-
-    # -- helpers ---------------------------------------------------------------------------------
-
-    def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
-
-    def open(self, url=None, start=True):
-        self.driver.get("about:blank")
-        self.driver.get_log("browser")
-        h.requested_urls(self.driver)
-        self.driver.get(url or self.url)
-        if start:
-            h.wait_for(lambda: self.js("return !!window.scenova"), message="the player")
-            self.driver.find_element(By.ID, "btn_commencer").click()
-            self.wait_page("depart.dat")
-        self.js(STUB_OPEN)
-
-    def wait_page(self, key):
-        h.wait_for(lambda: self.js("return window.scenova.pageCourante()") == key, message="page " + key)
-
-    def button(self, name):
-        return self.driver.find_element(By.CSS_SELECTOR, '#page button.lien[aria-label="%s"]' % name)
-
-    def media(self, element_id):
-        return self.js("const m = document.getElementById(arguments[0]);"
-                       "return m ? {paused: m.paused, t: m.currentTime, src: m.getAttribute('src') || ''} : null;",
-                       element_id)
-
-    def playing(self, element_id):
-        # Playing means not paused and its time moving.
-        first = self.media(element_id)
-        if not first or first["paused"]:
-            return False
-        time.sleep(0.25)
-        second = self.media(element_id)
-        return bool(second) and not second["paused"] and second["t"] > first["t"]
-
-    def severe_logs(self):
-        return [e for e in self.driver.get_log("browser") if e.get("level") == "SEVERE"]
-
-    def visible(self, element_id):
-        return self.js("const e = document.getElementById(arguments[0]);"
-                       "return !!e && !e.hidden && e.getClientRects().length > 0;", element_id)
 
     # -- tests -----------------------------------------------------------------------------------
 

@@ -13,6 +13,11 @@ import tempfile
 import threading
 import time
 import unittest
+
+try:
+    from selenium.webdriver.common.by import By
+except ImportError:  # reported by exit_if_missing
+    By = None
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -131,10 +136,71 @@ def wait_for(predicate, timeout=10.0, step=0.05, message="condition"):
         time.sleep(step)
 
 
-def main():
-    """Runs the tests of the calling module, or skips them with a message."""
+# Replaces window.open so that no test leaves the folder: what the page asked to open is kept.
+STUB_OPEN = "window.__ouvertures = []; window.open = function (u, t) { window.__ouvertures.push([String(u), t]); return null; };"
+
+
+class PlayerTest(unittest.TestCase):
+    """A browser on an export (cls.driver, cls.url, cls.folder set by the subclass), and reads of
+    what the player shows."""
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.tmp.cleanup()
+
+    # -- helpers ---------------------------------------------------------------------------------
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def open(self, url=None, start=True):
+        self.driver.get("about:blank")
+        self.driver.get_log("browser")
+        requested_urls(self.driver)
+        self.driver.get(url or self.url)
+        if start:
+            wait_for(lambda: self.js("return !!window.scenova"), message="the player")
+            self.driver.find_element(By.ID, "btn_commencer").click()
+            self.wait_page("depart.dat")
+        self.js(STUB_OPEN)
+
+    def wait_page(self, key):
+        wait_for(lambda: self.js("return window.scenova.pageCourante()") == key, message="page " + key)
+
+    def button(self, name):
+        return self.driver.find_element(By.CSS_SELECTOR, '#page button.lien[aria-label="%s"]' % name)
+
+    def media(self, element_id):
+        return self.js("const m = document.getElementById(arguments[0]);"
+                       "return m ? {paused: m.paused, t: m.currentTime, src: m.getAttribute('src') || ''} : null;",
+                       element_id)
+
+    def playing(self, element_id):
+        # Playing means not paused and its time moving.
+        first = self.media(element_id)
+        if not first or first["paused"]:
+            return False
+        time.sleep(0.25)
+        second = self.media(element_id)
+        return bool(second) and not second["paused"] and second["t"] > first["t"]
+
+    def severe_logs(self):
+        return [e for e in self.driver.get_log("browser") if e.get("level") == "SEVERE"]
+
+    def visible(self, element_id):
+        return self.js("const e = document.getElementById(arguments[0]);"
+                       "return !!e && !e.hidden && e.getClientRects().length > 0;", element_id)
+
+
+def exit_if_missing():
+    """Ends the run as skipped, with a message, when the browser tests cannot run here."""
     why = missing_tools()
     if why:
         print("Tests du navigateur sautés : " + why, file=sys.stderr)
         sys.exit(SKIP_CODE)
+
+
+def main():
+    """Runs the tests of the calling module."""
     unittest.main(module="__main__", verbosity=2)
