@@ -63,6 +63,13 @@
   function place(cle, enreg) { return borne(nombre(cle, enreg), -kMaxPixels, kMaxPixels); }
   function longueur(cle, enreg) { return borne(nombre(cle, enreg), 0, kMaxPixels); }
   function points(v) { return Math.min(Math.max(Number.isFinite(v) ? v : 0, -kMaxPoints), kMaxPoints); }
+  // Places an element on the box of an object's record: [X], [Y], [LARGEUR], [HAUTEUR].
+  function pose(el, enreg) {
+    el.style.left = place("[X]", enreg) + "px";
+    el.style.top = place("[Y]", enreg) + "px";
+    el.style.width = longueur("[LARGEUR]", enreg) + "px";
+    el.style.height = longueur("[HAUTEUR]", enreg) + "px";
+  }
   function pixels_police(pts) { return Math.max(1, Math.round(Math.abs(pts) * 96 / 72)); }
 
   // A Windows colour number (0x00BBGGRR) as a CSS colour.
@@ -198,6 +205,13 @@
     let k = valeur_objet(c, valeur);
     if (k === undefined) k = valeur_objet(P.pages || {}, valeur) ? valeur : null;
     return typeof k === "string" && valeur_objet(P.pages, k) ? k : null;
+  }
+  // Why a page link's target could not be exported, when it was there but unreadable.
+  function raison_illisible(valeur) {
+    const c = valeur_objet(P.cibles || {}, valeur);
+    const cle = typeof c === "string" ? c : valeur;
+    const r = valeur_objet(P.illisibles || {}, cle);
+    return typeof r === "string" && r ? r : "";
   }
   function page_depart() {
     if (typeof P.depart === "string" && Array.isArray(valeur_objet(P.pages, P.depart))) return P.depart;
@@ -336,6 +350,8 @@
     ferme_son();
     musique_reprend();
   }
+  // A sound the browser cannot play never paused the music (it stays registered, as in the player).
+  canalSon.addEventListener("error", () => { if (canalSon.getAttribute("src")) musique_reprend(); });
   canalSon.addEventListener("ended", () => {
     if (sonInscrit !== null) arret_son();
     else musique_reprend();
@@ -364,10 +380,7 @@
     v.className = "video";
     v.id = "support_video";
     v.playsInline = true;
-    v.style.left = place("[X]", enreg) + "px";
-    v.style.top = place("[Y]", enreg) + "px";
-    v.style.width = longueur("[LARGEUR]", enreg) + "px";
-    v.style.height = longueur("[HAUTEUR]", enreg) + "px";
+    pose(v, enreg);
     const silencieuse = nombre("[VOLUME_G]", enreg) + nombre("[VOLUME_D]", enreg) === 0;
     v.muted = silencieuse;
     v.volume = volume(enreg);
@@ -436,15 +449,11 @@
     if (page.texteOmbre) page.texteOmbre.remove();
     page.texteOmbre = null;
     const x = place("[X]", enreg), y = place("[Y]", enreg);
-    const w = longueur("[LARGEUR]", enreg), h = longueur("[HAUTEUR]", enreg);
     const valeur = lit_champ("[FICHIER_TEXTE]", enreg);
     const zone = precedent || document.createElement("div");
     zone.className = "zone-texte";
     zone.id = "zone_texte";
-    zone.style.left = x + "px";
-    zone.style.top = y + "px";
-    zone.style.width = w + "px";
-    zone.style.height = h + "px";
+    pose(zone, enreg);
     if (!valeur.trim()) {
       // The zone keeps the text and font it had (none after a page load).
       if (!precedent) ajoute_objet(zone);
@@ -488,10 +497,7 @@
     img.id = "vignette_image";
     img.alt = "";
     img.draggable = false;
-    img.style.left = place("[X]", enreg) + "px";
-    img.style.top = place("[Y]", enreg) + "px";
-    img.style.width = longueur("[LARGEUR]", enreg) + "px";
-    img.style.height = longueur("[HAUTEUR]", enreg) + "px";
+    pose(img, enreg);
     const url = valeur.trim() ? fichier("vignette", valeur) : null;
     if (url) img.src = url;
     else img.style.visibility = "hidden";
@@ -667,8 +673,10 @@
   function clic_lien(enreg) {
     switch (lit_champ("[TYPE]", enreg)) {
       case "lien page": {
-        const k = cible(lit_champ("[FICHIER_PAGE]", enreg));
+        const valeur = lit_champ("[FICHIER_PAGE]", enreg);
+        const k = cible(valeur);
         if (k) va_page(k);
+        else if (raison_illisible(valeur)) note(raison_illisible(valeur));
         break;
       }
       case "lien texte":
@@ -949,7 +957,9 @@
     const depart = page_depart();
     const premiere = cle_de_adresse() || depart;
     if (!depart) {
-      message_arret("La page de démarrage DEPART n'a pas été trouvée !\nArrêt de la présentation.");
+      const raison = raison_illisible("depart.dat");
+      message_arret(raison ? "La page de démarrage DEPART n'a pas pu être lue : " + raison + "\nArrêt de la présentation."
+        : "La page de démarrage DEPART n'a pas été trouvée !\nArrêt de la présentation.");
       return;
     }
     if (a_du_son()) {

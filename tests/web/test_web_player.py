@@ -151,6 +151,8 @@ class FixturePlayer(h.PlayerTest):
 
     def test_picture_link_and_a_click_closes_the_picture(self):
         self.open()
+        # A picture is asked for when it is shown, not before.
+        self.assertFalse([u for u in h.requested_urls(self.driver) if u.endswith("vignette/pre.png")])
         self.button("Voir le pré").click()
         thumb = self.driver.find_element(By.ID, "vignette_image")
         self.assertTrue(thumb.get_attribute("src").endswith("vignette/pre.png"))
@@ -219,6 +221,22 @@ class FixturePlayer(h.PlayerTest):
         self.assertEqual(len(self.js("return window.__ouvertures")), 3)
         self.driver.find_element(By.ID, "btn_note").click()
         self.assertFalse(self.visible("note"))
+
+    def test_unreadable_page_and_long_text(self):
+        self.open()
+        self.button("Page suivante").click()
+        self.button("Une grande page").click()
+        self.wait_page("grande.dat")
+        self.button("Page abîmée").click()
+        self.assertTrue(self.visible("note"))
+        self.assertEqual(self.driver.find_element(By.ID, "note_texte").text, "La page n'a pas pu être lue.")
+        self.driver.find_element(By.ID, "btn_note").click()
+        self.assertEqual(self.js("return window.scenova.pageCourante()"), "grande.dat")
+        # A text beyond 32,000 characters is shown up to the line that crossed that length.
+        self.button("Un très long texte").click()
+        lines = self.js("return document.getElementById('zone_texte').textContent.split('\\n')")
+        self.assertEqual(len(lines), 320)
+        self.assertTrue(lines[-1].startswith("319x"))
 
     def test_application_link_shows_a_note(self):
         self.open()
