@@ -861,20 +861,29 @@
   let demarree = false;
   let focusAvantNote = null;
 
+  // While one of these screens is shown, the page and its buttons behind it take neither clicks
+  // nor the keyboard's focus.
+  function montre_ecran(id, visible) {
+    $(id).hidden = !visible;
+    const ouvert = ["accueil", "fin", "note"].some((e) => !$(e).hidden);
+    scene.inert = ouvert;
+    navigation.inert = ouvert;
+  }
+
   function note(texte) {
     focusAvantNote = document.activeElement;
     $("note_texte").textContent = texte;
-    $("note").hidden = false;
+    montre_ecran("note", true);
     $("btn_note").focus();
   }
   function ferme_note() {
-    $("note").hidden = true;
+    montre_ecran("note", false);
     if (focusAvantNote && focusAvantNote.focus) focusAvantNote.focus();
     focusAvantNote = null;
   }
   function cache_ecrans() {
-    $("note").hidden = true;
-    $("fin").hidden = true;
+    montre_ecran("note", false);
+    montre_ecran("fin", false);
   }
 
   function fin() {
@@ -882,7 +891,7 @@
     ferme_son();
     sonInscrit = null;
     musique_arrete();
-    $("fin").hidden = false;
+    montre_ecran("fin", true);
     $("btn_recommencer").focus();
   }
 
@@ -898,7 +907,7 @@
   function message_arret(texte) {
     $("fin_texte").textContent = texte;
     $("btn_recommencer").hidden = true;
-    $("fin").hidden = false;
+    montre_ecran("fin", true);
   }
 
   // The presentation uses sound: browsers play none before a first click or touch.
@@ -919,7 +928,7 @@
 
   function demarre(premiere) {
     demarree = true;
-    $("accueil").hidden = true;
+    montre_ecran("accueil", false);
     navigation.hidden = !booleen(lit_champ("[BOUTONS_NAVIGATION]", projet));
     musique_joue();
     historique = [];
@@ -964,7 +973,7 @@
     }
     if (a_du_son()) {
       $("accueil_titre").textContent = P.titre || "";
-      $("accueil").hidden = false;
+      montre_ecran("accueil", true);
       $("btn_commencer").focus();
     } else {
       demarre(premiere);

@@ -255,6 +255,11 @@ class FixturePlayer(h.PlayerTest):
         self.assertTrue(self.media("canal_musfond")["paused"])
         restart = self.driver.find_element(By.ID, "btn_recommencer")
         self.assertEqual(restart.text, "Recommencer")
+        # The page behind the end screen takes no click and no focus.
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "btn_recommencer")
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertFalse(self.js("return document.getElementById('scene').contains(document.activeElement)"))
+        self.assertTrue(self.js("return document.getElementById('scene').inert"))
         restart.click()
         self.assertFalse(self.visible("fin"))
         self.wait_page("depart.dat")
