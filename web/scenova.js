@@ -833,10 +833,14 @@
   window.addEventListener("hashchange", () => {
     if (!demarree) return;
     const cle = cle_de_adresse();
-    if (cle) {
-      cache_ecrans();
-      charge_Page(cle);
+    if (!cle) return;
+    // Back from the end screen: the presentation goes on, and so does its music.
+    if (!$("fin").hidden && musique.arretee) {
+      musique.arretee = false;
+      musique_joue();
     }
+    cache_ecrans();
+    charge_Page(cle);
   });
 
   function accueil() {

@@ -1,5 +1,6 @@
 """The browser player on a small hand-made export (tests/web/fixture): every link kind, history,
 sounds and music, the end screen, keyboard access, safety, served from disk and from a web server."""
+import json
 import tempfile
 import time
 import unittest
@@ -264,6 +265,16 @@ class FixturePlayer(h.PlayerTest):
         self.assertFalse(self.visible("fin"))
         self.wait_page("depart.dat")
         h.wait_for(lambda: self.playing("canal_musfond"), message="the music from the start")
+        # The browser's Back from the end screen goes on with the presentation and its music.
+        self.button("Page suivante").click()
+        self.wait_page("suite.dat")
+        self.button("Zone cachée").click()
+        self.wait_page("depart.dat")
+        self.button("Terminer la présentation").click()
+        self.driver.back()
+        self.wait_page("suite.dat")
+        self.assertFalse(self.visible("fin"))
+        h.wait_for(lambda: self.playing("canal_musfond"), message="the music after Back")
 
     def test_keyboard_tab_order_names_and_enter(self):
         self.open()
@@ -342,6 +353,91 @@ class FixturePlayer(h.PlayerTest):
             self.assertEqual([r for r in h.requested_urls(self.driver) if not r.startswith(root)], [])
             h.wait_for(lambda: self.playing("canal_musfond"), message="background music over http")
             self.assertEqual(self.severe_logs(), [])
+
+
+
+def variant(folder, change):
+    """The fixture's export with its presentation changed by change(presentation)."""
+    h.fixture_export(folder)
+    script = folder / "presentation.js"
+    text = script.read_text(encoding="utf-8")
+    prefix = "window.SCENOVA_PRESENTATION = "
+    data = json.loads(text[text.index(prefix) + len(prefix):].rstrip().rstrip(";"))
+    change(data)
+    script.write_text(prefix + json.dumps(data, ensure_ascii=False) + ";\n", encoding="utf-8")
+    return folder.joinpath("index.html").as_uri()
+
+
+def silent(p):
+    """No music, no sound, no video anywhere."""
+    p["projet"] = p["projet"].replace("[FICHIER_MUSIQUE_0]musique.wav", "[FICHIER_MUSIQUE_0] ")
+    kinds = ("[TYPE]son|", "[TYPE]lien son|", "[TYPE]lien vidéo|")
+    for key, records in p["pages"].items():
+        p["pages"][key] = [r.replace("[FICHIER_SON]clic.wav", "[FICHIER_SON]") for r in records
+                           if not r.startswith(kinds)]
+
+
+def awkward_name(p):
+    """The second page under a name with blanks, accents, "#" and "%"."""
+    name = "étape n°2 #1 %20.dat"
+    p["pages"][name] = p["pages"].pop("suite.dat")
+    p["cibles"]["suite.dat"] = name
+
+
+def without_start(p):
+    del p["pages"]["depart.dat"]
+    p["depart"] = None
+
+
+def video_not_converted(p):
+    p["fichiers"]["video/balle.webm"] = None
+    p["absents"]["video/balle.webm"] = "La vidéo « balle.webm » n'a pas pu être convertie."
+
+
+class FixtureVariants(h.PlayerTest):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory(prefix="scenova-web-variants-")
+        cls.driver = h.chromium()
+
+    def variant(self, name, change):
+        self.folder = Path(self.tmp.name) / name
+        return variant(self.folder, change)
+
+    def test_without_sound_the_first_page_comes_at_once(self):
+        self.open(self.variant("silent", silent), start=False)
+        self.wait_page("depart.dat")
+        self.assertFalse(self.visible("accueil"))
+        self.assertTrue(self.visible("support_navigation"))
+        self.assertEqual(self.severe_logs(), [])
+
+    def test_page_name_with_blanks_accents_hash_and_percent(self):
+        self.open(self.variant("awkward", awkward_name))
+        self.button("Page suivante").click()
+        self.wait_page("étape n°2 #1 %20.dat")
+        self.assertEqual(self.js("return window.scenova.historique()"), ["depart", "étape n°2 #1 %20"])
+        self.button("Retour").click()
+        self.wait_page("depart.dat")
+        self.driver.back()
+        self.wait_page("étape n°2 #1 %20.dat")
+        self.driver.find_element(By.ID, "btn_precedent").click()
+        self.wait_page("depart.dat")
+
+    def test_missing_start_page_says_so(self):
+        self.open(self.variant("no-start", without_start), start=False)
+        wait = h.wait_for(lambda: self.visible("fin"), message="the message")
+        self.assertTrue(wait)
+        self.assertEqual(self.driver.find_element(By.ID, "fin_texte").text,
+                         "La page de démarrage DEPART n'a pas été trouvée !\nArrêt de la présentation.")
+        self.assertFalse(self.visible("btn_recommencer"))
+
+    def test_video_that_could_not_be_converted_shows_why(self):
+        self.open(self.variant("no-video", video_not_converted))
+        self.button("Voir la balle").click()
+        self.assertTrue(self.visible("note"))
+        self.assertEqual(self.driver.find_element(By.ID, "note_texte").text,
+                         "La vidéo « balle.webm » n'a pas pu être convertie.")
+        self.assertEqual(self.driver.find_elements(By.ID, "support_video"), [])
 
 
 if __name__ == "__main__":
