@@ -181,12 +181,16 @@
   function valeur_objet(o, cle) {
     return o && Object.prototype.hasOwnProperty.call(o, cle) ? o[cle] : undefined;
   }
+  // An address inside the export's folder: relative, without a scheme, not from the root.
+  function dans_le_dossier(url) {
+    return typeof url === "string" && url !== "" && !/^([a-z][a-z0-9+.-]*:|[\/\\])/i.test(url);
+  }
   // The exported address of the file a record names in a folder, or null when there is none.
   function fichier(dossier, valeur) {
     const f = P.fichiers || {};
     let url = valeur_objet(f, dossier + "/" + valeur);
     if (url === undefined) url = valeur_objet(f, dossier + "/" + valeur.trim());
-    return typeof url === "string" && url ? url : null;
+    return dans_le_dossier(url) ? url : null;
   }
   function texte_fichier(valeur) {
     const t = P.textes || {};
@@ -542,7 +546,7 @@
 
   function pointeur() {
     const p = P.pointeur;
-    if (!p || typeof p.url !== "string" || !p.url) return "pointer";
+    if (!p || !dans_le_dossier(p.url)) return "pointer";
     const x = Math.max(0, Math.round(Number(p.x) || 0)), y = Math.max(0, Math.round(Number(p.y) || 0));
     return 'url("' + p.url.replace(/["\\]/g, "") + '") ' + x + " " + y + ", pointer";
   }

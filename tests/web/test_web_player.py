@@ -384,6 +384,14 @@ def awkward_name(p):
     p["cibles"]["suite.dat"] = name
 
 
+def addresses_outside(p):
+    """Addresses that leave the folder, as a damaged presentation.js could hold."""
+    p["fichiers"]["vignette/chat roux.png"] = "https://example.org/chat.png"
+    p["fichiers"]["son/musique.wav"] = "//example.org/musique.wav"
+    p["fichiers"]["document/notice.html"] = "/etc/passwd"
+    p["pointeur"]["url"] = "file:///etc/pointeur.png"
+
+
 def without_start(p):
     del p["pages"]["depart.dat"]
     p["depart"] = None
@@ -422,6 +430,17 @@ class FixtureVariants(h.PlayerTest):
         self.wait_page("étape n°2 #1 %20.dat")
         self.driver.find_element(By.ID, "btn_precedent").click()
         self.wait_page("depart.dat")
+
+    def test_addresses_outside_the_folder_are_not_followed(self):
+        self.open(self.variant("outside", addresses_outside))
+        self.assertFalse(self.js("return window.scenova.musique().active"))
+        self.assertFalse(self.driver.find_element(By.ID, "vignette_image").get_attribute("src"))
+        self.assertEqual(self.button("Page suivante").value_of_css_property("cursor"), "pointer")
+        self.button("La notice").click()
+        self.assertEqual(self.js("return window.__ouvertures"), [])
+        self.assertTrue(self.visible("note"))
+        base = self.folder.as_uri() + "/"
+        self.assertEqual([u for u in h.requested_urls(self.driver) if not u.startswith(base)], [])
 
     def test_missing_start_page_says_so(self):
         self.open(self.variant("no-start", without_start), start=False)
