@@ -21,18 +21,14 @@
     return barre < 0 ? enreg.slice(debut) : enreg.slice(debut, barre);
   }
 
+  // A sign, digits, a period and digits ("5." reads as 5, ".5" as 0.5, "1e3" as 1).
   const kNombre = /^[+-]?(\d+(\.\d+)?|\.\d+)/;
   // A number read leniently: blanks skipped, reading stops at the first character that cannot
   // continue a number, no number reads as 0.
   function lit_nombre(texte) {
     const t = String(texte).replace(/^[ \t]+/, "");
     const m = kNombre.exec(t);
-    if (!m) {
-      // "5." reads as 5, as the programs read it.
-      const m2 = /^[+-]?\d+/.exec(t);
-      return m2 ? parseFloat(m2[0]) : 0;
-    }
-    return parseFloat(m[0]);
+    return m ? parseFloat(m[0]) : 0;
   }
 
   // A number that must be one as a whole (blanks around allowed); null otherwise.
@@ -86,11 +82,11 @@
   // metrics), with the height of a line as the player lays it out.
 
   const kFaces = {
-    sans: { famille: '"Liberation Sans Scenova"', ascent: 1854, descent: 434, em: 2048 },
-    serif: { famille: '"Liberation Serif Scenova"', ascent: 1825, descent: 443, em: 2048 },
-    mono: { famille: '"Liberation Mono Scenova"', ascent: 1705, descent: 615, em: 2048 },
+    sans: { famille: '"Liberation Sans Scenova", "Liberation Sans", Arial, sans-serif', ascent: 1854, descent: 434, em: 2048 },
+    serif: { famille: '"Liberation Serif Scenova", "Liberation Serif", "Times New Roman", serif', ascent: 1825, descent: 443, em: 2048 },
+    mono: { famille: '"Liberation Mono Scenova", "Liberation Mono", "Courier New", monospace', ascent: 1705, descent: 615, em: 2048 },
   };
-  const kSymboles = { famille: '"Symboles Scenova"', ascent: 1896, descent: 700, em: 2048 };
+  const kSymboles = { ascent: 1896, descent: 700, em: 2048 };
   const kNomsFaces = {
     "arial": "sans", "liberation sans": "sans", "ms sans serif": "sans", "microsoft sans serif": "sans",
     "ms shell dlg": "sans", "ms shell dlg 2": "sans", "system": "sans", "helvetica": "sans", "verdana": "sans",
@@ -246,8 +242,8 @@
     const vh = scene.clientHeight || window.innerHeight;
     const w = Math.max(1, largeurPage), h = Math.max(1, hauteurPage);
     const echelle = Math.min(1, vw / w, vh / h);
-    const gauche = Math.round((vw - w * echelle) / 2);
-    const haut = Math.round((vh - h * echelle) / 2);
+    const gauche = Math.trunc((vw - w * echelle) / 2);
+    const haut = Math.trunc((vh - h * echelle) / 2);
     fond.style.transform = "translate(" + gauche + "px, " + haut + "px)" + (echelle < 1 ? " scale(" + echelle + ")" : "");
   }
   window.addEventListener("resize", place_page);
@@ -369,8 +365,8 @@
     videoEl.remove();
     videoEl = null;
   }
-  // Plays the video a record names in its rectangle of the page.
-  // A link's video that could not be exported shows why in a note; the page's own is left out.
+  // Plays the video a record names in its rectangle of the page. A link's video that could not be
+  // exported shows why in a note; the page's own is left out without one.
   function aff_video(enreg, parLien) {
     ferme_video();
     const valeur = lit_champ("[FICHIER_VIDEO]", enreg);
