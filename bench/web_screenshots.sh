@@ -22,7 +22,7 @@ QT_QPA_PLATFORM=offscreen "$program/atelivo3" --exporter-web "$program/demo" "$o
   { cat "$out/export.log" >&2; echo "web_screenshots: the demo could not be exported" >&2; exit 1; }
 
 # The browser side: each page opened by its address, shot twice.
-PYTHONPATH="$here/../tests/web" /usr/bin/python3 - "$out" <<'EOF'
+PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$here/../tests/web" /usr/bin/python3 - "$out" <<'EOF'
 import sys
 import time
 from pathlib import Path
