@@ -293,6 +293,25 @@ class FixturePlayer(h.PlayerTest):
         self.driver.find_elements(By.CSS_SELECTOR, "#page button.lien")[0].send_keys(Keys.SPACE)
         self.wait_page("depart.dat")
 
+    def test_touch_follows_a_link_and_closes_a_picture(self):
+        self.open()
+
+        def touch(element):
+            r = self.js("const r = arguments[0].getBoundingClientRect();"
+                        "return [r.left + r.width / 2, r.top + r.height / 2];", element)
+            point = [{"x": r[0], "y": r[1]}]
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        try:
+            touch(self.driver.find_element(By.ID, "vignette_image"))
+            h.wait_for(lambda: not self.driver.find_elements(By.ID, "vignette_image"), message="the picture closed")
+            touch(self.button("Page suivante"))
+            self.wait_page("suite.dat")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
     def test_no_request_outside_the_folder_and_no_error(self):
         self.open()
         self.button("Voir la balle").click()
