@@ -411,6 +411,17 @@ def addresses_outside(p):
     p["pointeur"]["url"] = "file:///etc/pointeur.png"
 
 
+def two_musics(p):
+    """Musics in columns 0 and 2 only: a short one and a longer one."""
+    p["projet"] = (p["projet"].replace("[FICHIER_MUSIQUE_0]musique.wav", "[FICHIER_MUSIQUE_0]clic.wav")
+                   .replace("[FICHIER_MUSIQUE_2] ", "[FICHIER_MUSIQUE_2]fanfare.wav"))
+
+
+def only_third_music(p):
+    p["projet"] = (p["projet"].replace("[FICHIER_MUSIQUE_0]musique.wav", "[FICHIER_MUSIQUE_0] ")
+                   .replace("[FICHIER_MUSIQUE_2] ", "[FICHIER_MUSIQUE_2]clic.wav"))
+
+
 def without_start(p):
     del p["pages"]["depart.dat"]
     p["depart"] = None
@@ -460,6 +471,33 @@ class FixtureVariants(h.PlayerTest):
         self.assertTrue(self.visible("note"))
         base = self.folder.as_uri() + "/"
         self.assertEqual([u for u in h.requested_urls(self.driver) if not u.startswith(base)], [])
+
+    def musics_played(self, count, timeout):
+        """The musics started from now on, until count of them (or the timeout)."""
+        self.js("window.__musiques = [];"
+                "document.getElementById('canal_musfond').addEventListener('playing',"
+                " e => window.__musiques.push(e.target.getAttribute('src')));")
+        end = time.monotonic() + timeout
+        while time.monotonic() < end and len(self.js("return window.__musiques")) < count:
+            time.sleep(0.1)
+        return self.js("return window.__musiques")
+
+    def test_background_musics_play_in_turn(self):
+        self.open(self.variant("two-musics", two_musics))
+        played = self.musics_played(4, 10)
+        self.assertEqual(len(played), 4)
+        # Columns 0 and 2 alternate, whichever was playing when counting began.
+        self.assertEqual(set(played), {"son/clic.wav", "son/fanfare.wav"})
+        self.assertTrue(all(a != b for a, b in zip(played, played[1:])))
+
+    def test_a_single_music_beyond_the_first_column_plays_once(self):
+        self.open(self.variant("third-music", only_third_music), start=False)
+        self.driver.find_element(By.ID, "btn_commencer").click()
+        self.wait_page("depart.dat")
+        h.wait_for(lambda: self.media("canal_musfond")["src"] == "son/clic.wav", message="the music")
+        h.wait_for(lambda: self.js("return document.getElementById('canal_musfond').ended"), message="its end")
+        # Column 0 names no music: the cycle does not start again.
+        self.assertEqual(self.musics_played(1, 1.5), [])
 
     def test_missing_start_page_says_so(self):
         self.open(self.variant("no-start", without_start), start=False)
