@@ -74,7 +74,7 @@ def demo_export(target):
     return Path(target)
 
 
-def chromium(width=1280, height=900, user_gesture_needed=True):
+def chromium(width=1280, height=900, user_gesture_needed=True, extra_args=()):
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
 
@@ -84,6 +84,8 @@ def chromium(width=1280, height=900, user_gesture_needed=True):
                 "--mute-audio", "--no-first-run", "--disable-extensions", "--disable-background-networking",
                 "--disable-component-update", "--disable-default-apps", "--disable-sync",
                 "--window-size=%d,%d" % (width, height), "--hide-scrollbars", "--force-device-scale-factor=1"):
+        options.add_argument(arg)
+    for arg in extra_args:
         options.add_argument(arg)
     if not user_gesture_needed:
         options.add_argument("--autoplay-policy=no-user-gesture-required")
