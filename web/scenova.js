@@ -654,9 +654,10 @@
   // ---------------------------------------------------------------------------------------------
   // What a click on a link does, by its kind.
 
+  // A web or mail address the browser may follow: http:, https: and mailto: only, as the export
+  // keeps them; null otherwise.
   function adresse_sure(texte) {
-    let a = texte.trim();
-    if (/^www\./i.test(a)) a = "http://" + a;
+    const a = texte.trim();
     const m = /^([a-z][a-z0-9+.-]*):/i.exec(a);
     if (!m) return null;
     const schema = m[1].toLowerCase();
