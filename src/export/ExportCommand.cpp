@@ -7,7 +7,9 @@ CommandOutput commande_export_web(const QString& dossier, const QString& destina
   ExportOptions options;
   options.ressources = ressources;
   if (progression)
-    options.progression = [progression](int faites, int total, const QString& quoi) {
+    options.progression = [progression, derniere = -1](int faites, int total, const QString& quoi) mutable {
+      if (faites == derniere) return true;  // the same step, told again during a conversion
+      derniere = faites;
       std::fprintf(progression, "[%d/%d] %s\n", faites + 1, total, quoi.toUtf8().constData());
       std::fflush(progression);
       return true;

@@ -45,6 +45,12 @@ bool ExportDestination::accepte(const QString& presentation, QString* erreur) co
                   .arg(cite(chemin_), cite(source));
     return false;
   }
+  // Replacing a folder that holds the presentation would take the presentation with it.
+  if (dans(source, reel)) {
+    *erreur = QStringLiteral("La présentation est à l’intérieur du dossier %1 : choisissez un dossier d’export en dehors d’elle.")
+                  .arg(cite(chemin_));
+    return false;
+  }
   const QFileInfo info(chemin_);
   if (!info.exists()) return true;
   if (!info.isDir()) {

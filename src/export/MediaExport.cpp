@@ -46,8 +46,9 @@ MediaExport::Traitement MediaExport::traitement(const QString& source, FileKind 
       const auto it = videos_.constFind(source);
       if (it != videos_.constEnd()) return *it;
       MediaConverter* converter = mediaConverter();
-      const bool garde = converter && converter->examine(source).mp4H264Aac;
-      return *videos_.insert(source, garde ? Traitement::Copie : Traitement::WebM);
+      const MediaConverter::Contenu contenu = converter ? converter->examine(source) : MediaConverter::Contenu();
+      if (converter && !contenu.lisible) illisibles_.insert(source, contenu.erreur);
+      return *videos_.insert(source, contenu.mp4H264Aac ? Traitement::Copie : Traitement::WebM);
     }
     default: return Traitement::Copie;
   }
@@ -65,6 +66,11 @@ QString MediaExport::suffixe(const QString& source, FileKind kind) {
 }
 
 MediaResult MediaExport::exporte(const QString& source, FileKind kind, const QString& cible) {
+  if (const auto illisible = illisibles_.constFind(source); illisible != illisibles_.constEnd()) {
+    MediaResult result;
+    result.raison = QStringLiteral("La vidéo %1 n’a pas pu être convertie : %2").arg(cite(source), *illisible);
+    return result;
+  }
   switch (traitement(source, kind)) {
     case Traitement::Copie: return copie(source, cible);
     case Traitement::Png: return png(source, cible);

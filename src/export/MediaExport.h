@@ -42,6 +42,7 @@ class MediaExport {
   MediaResult midi(const QString& source, const QString& cible);
 
   std::function<bool()> continuer_;
-  // What the examination of a video decided, by path.
+  // What the examination of a video decided, by path, and why a video could not be read.
   QHash<QString, Traitement> videos_;
+  QHash<QString, QString> illisibles_;
 };

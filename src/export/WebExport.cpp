@@ -63,7 +63,7 @@ class Exporteur {
  public:
   Exporteur(const QString& presentation, const QString& sortie, const ExportOptions& options, ExportResult& result)
       : pages_(presentation), d_(pages_.dossiers()), sortie_(sortie), options_(options), result_(result),
-        medias_([this] { return !arrete(); }) {
+        medias_([this] { return continuer(); }) {
     ressources_ = options.ressources.isEmpty() ? d_.ressources : avec_separateur(options.ressources);
   }
 
@@ -71,17 +71,14 @@ class Exporteur {
   bool run() {
     if (!copieLecteur()) return false;
     litProjet();
-    const QFileInfoList fichiers = pages_.fichiersPages();
-    total_ = static_cast<int>(fichiers.size()) + 1;
-    for (const QFileInfo& info : fichiers) {
-      if (!avance(info.fileName())) return false;
-      litPage(info);
-    }
+    // The pages are quick to read: the steps that the progression counts are the files, then
+    // the description of the presentation.
+    for (const QFileInfo& info : pages_.fichiersPages()) litPage(info);
     const RecordFile depart = pages_.depart();
     depart_ = depart.found() && pages_.contient(QFileInfo(depart.path)) && pagesJson_.contains(QFileInfo(depart.path).fileName())
                   ? QJsonValue(QFileInfo(depart.path).fileName())
                   : QJsonValue();
-    total_ += static_cast<int>(ordre_.size());
+    total_ = static_cast<int>(ordre_.size()) + 1;
     for (const QString& cle : std::as_const(ordre_)) {
       if (!avance(cle)) return false;
       if (!exporteFichier(cle)) return false;
@@ -95,9 +92,16 @@ class Exporteur {
 
   bool avance(const QString& quoi) {
     if (arrete()) return false;
+    etape_ = quoi;
     if (options_.progression && !options_.progression(faites_, total_, quoi)) annule_ = true;
     ++faites_;
     return !arrete();
+  }
+
+  // Asked now and then during a long conversion: the step is told again, and may be stopped.
+  bool continuer() {
+    if (!annule_ && options_.progression && !options_.progression(faites_ - 1, total_, etape_)) annule_ = true;
+    return !annule_;
   }
 
   bool arrete() {
@@ -325,6 +329,7 @@ class Exporteur {
   MediaExport medias_;
   QString ressources_;
   bool annule_ = false;
+  QString etape_;
   int faites_ = 0;
   int total_ = 0;
 

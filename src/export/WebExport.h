@@ -10,9 +10,10 @@ struct ExportOptions {
   // The program folder's "_ressources" folder: the web player's files in its "web" folder, the
   // link buttons' pointer "pointeur.cur". Empty: the one beside the presentation.
   QString ressources;
-  // Called before each page and file is exported with the steps done, their number and what is
-  // being exported ("vignette/chat.jpg"); returning false stops the export, which then leaves
-  // nothing behind.
+  // Called before each file is exported (and before the description of the presentation is
+  // written) with the steps done, their number and what is being exported ("vignette/chat.jpg");
+  // called again with the same step now and then during a long conversion; returning false
+  // stops the export, which then leaves nothing behind.
   std::function<bool(int faites, int total, const QString& quoi)> progression;
 };
 

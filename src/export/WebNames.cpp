@@ -12,6 +12,18 @@ bool estSur(QChar c) {
          c == u'_' || c == u'.';
 }
 
+// The letters a ligature of French and German words is written with.
+QString ligature(QChar c) {
+  switch (c.unicode()) {
+    case 0x0152: return QStringLiteral("OE");
+    case 0x0153: return QStringLiteral("oe");
+    case 0x00C6: return QStringLiteral("AE");
+    case 0x00E6: return QStringLiteral("ae");
+    case 0x00DF: return QStringLiteral("ss");
+    default: return {};
+  }
+}
+
 // The name without its last suffix, and the suffix (without its point).
 void separe(const QString& nom, QString* base, QString* suffixe) {
   const qsizetype point = nom.lastIndexOf(u'.');
@@ -31,11 +43,18 @@ QString WebNames::sur(const QString& nom) {
   for (const QChar c : nom.trimmed().normalized(QString::NormalizationForm_KD)) {
     if (c.category() == QChar::Mark_NonSpacing) continue;  // the accent of a decomposed letter
     if (estSur(c)) resultat += c;
+    else if (const QString lettres = ligature(c); !lettres.isEmpty()) resultat += lettres;
     else if (!resultat.endsWith(u'_')) resultat += u'_';
   }
   // A leading point hides a file on most systems.
   while (resultat.startsWith(u'.')) resultat.replace(0, 1, u'_');
-  if (resultat.isEmpty() || resultat == QLatin1String("_")) resultat = QStringLiteral("fichier");
+  {
+    // A name of no letter that is kept keeps its suffix.
+    QString base, suffixe;
+    separe(resultat, &base, &suffixe);
+    if (base.isEmpty() || base == QLatin1String("_"))
+      resultat = suffixe.isEmpty() ? QStringLiteral("fichier") : QStringLiteral("fichier.") + suffixe;
+  }
   if (resultat.size() > kLongueurMax) {
     QString base, suffixe;
     separe(resultat, &base, &suffixe);

@@ -15,8 +15,8 @@ struct Execution {
   QString erreurs;
 };
 
-// Runs the built editor with these arguments, without a display.
-inline Execution atelivo3(const QStringList& arguments) {
+// Runs an editor program with these arguments, without a display.
+inline Execution atelivo3_programme(const QString& programme, const QStringList& arguments) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   // The command line must not need a display.
@@ -24,11 +24,16 @@ inline Execution atelivo3(const QStringList& arguments) {
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));
   process.setProcessEnvironment(env);
-  process.start(programFolder() + QStringLiteral("atelivo3"), arguments);
+  process.start(programme, arguments);
   Execution run;
   if (!process.waitForFinished(120'000)) return run;
   run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   run.sortie = QString::fromUtf8(process.readAllStandardOutput());
   run.erreurs = QString::fromUtf8(process.readAllStandardError());
   return run;
+}
+
+// Runs the built editor with these arguments, without a display.
+inline Execution atelivo3(const QStringList& arguments) {
+  return atelivo3_programme(programFolder() + QStringLiteral("atelivo3"), arguments);
 }

@@ -289,6 +289,8 @@ void Editeur_Scenova::construit_menus() {
   QAction* verifier = ajoute_action(fichier, "m_projet_verifier", u("&Vérifier la présentation…"), false);
   verifier->setShortcut(QKeySequence(Qt::Key_F7));
   connect(verifier, &QAction::triggered, this, &Editeur_Scenova::ouvre_verification);
+  connect(ajoute_action(fichier, "m_projet_exporter_web", u("Exporter pour le &Web…"), false), &QAction::triggered, this,
+          &Editeur_Scenova::exporte_web);
   fichier->addSeparator();
   connect(ajoute_action(fichier, "m_ecran_nouveau", u("&Créer une nouvelle page écran"), false), &QAction::triggered,
           this, &Editeur_Scenova::nouvelle_page);
@@ -455,7 +457,7 @@ void Editeur_Scenova::maj_menus() {
   else
     setWindowTitle(kCaption + QStringLiteral(" - [") + projet_.titre() + QStringLiteral(" (") +
                    lit_champ(cle::kFichierPage, document_.page()) + QStringLiteral(")]"));
-  for (const char* name : {"m_projet_modifier", "m_projet_verifier", "m_ecran_nouveau", "m_ecran_ouvrir"})
+  for (const char* name : {"m_projet_modifier", "m_projet_verifier", "m_projet_exporter_web", "m_ecran_nouveau", "m_ecran_ouvrir"})
     enable(name, projet);
   for (const char* name : {"m_ecran_enregistrer", "m_objet", "m_liens", "M_Edition"}) enable(name, page);
   enable("M_EditionColler", page && pressePapier_.peut_coller());
@@ -765,6 +767,13 @@ void Editeur_Scenova::ouvre_verification() {
   verification_->raise();
   verification_->activateWindow();
   verification_->verifie();
+}
+
+void Editeur_Scenova::exporte_web() {
+  // The export reads the pages from their files: the page on the canvas is saved first if the author wishes.
+  if (!projet_.ouvert() || !demande_enregistrer()) return;
+  maj_menus();
+  ExportWebDialog::exporte(contexte_.dossiers.presentation, contexte_.dossiers.ressources, this, exportWeb);
 }
 
 CheckRequest Editeur_Scenova::requete_verification() {

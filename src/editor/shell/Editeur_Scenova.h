@@ -13,6 +13,7 @@
 #include "ProjectActions.h"
 #include "RecentList.h"
 #include "editor/EditorContext.h"
+#include "editor/export/ExportWebDialog.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -44,6 +45,8 @@ class Editeur_Scenova : public QMainWindow {
 
   // Who answers the dialogs and messages; the real dialogs unless a test says otherwise.
   EditorDialogs dialogues;
+  // Who chooses the web export's folder and opens the browser; the real ones unless a test says otherwise.
+  ExportWebPrompts exportWeb;
 
   // The start: media driver entries, folders, window shown, recent list, settings.
   void demarrage();
@@ -144,6 +147,9 @@ class Editeur_Scenova : public QMainWindow {
   void colle();
   // "Vérifier la présentation…": the report window shown and a check started; nothing is saved.
   void ouvre_verification();
+  // "Exporter pour le Web…": the page on the canvas saved if the author wishes, the destination
+  // asked, the presentation exported from its files.
+  void exporte_web();
   // What the checker reads: the presentation folder, and the page on the canvas when it is
   // modified (its records then stand for its file).
   CheckRequest requete_verification();

@@ -12,7 +12,7 @@
 namespace {
 
 // How long a file may take to be looked at.
-constexpr GstClockTime kExamen = 20 * GST_SECOND;
+constexpr GstClockTime kExamen = 8 * GST_SECOND;
 // How often a conversion looks at its messages and asks whether to go on.
 constexpr GstClockTime kPas = 100 * GST_MSECOND;
 // A conversion whose position has not moved for this many steps is stuck.
@@ -83,7 +83,7 @@ class GstConverter : public MediaConverter {
         contenu.erreur = QStringLiteral("GStreamer ne sait pas décoder ce format sur cet ordinateur.");
         break;
       case GST_DISCOVERER_TIMEOUT:
-        contenu.erreur = QStringLiteral("La lecture du fichier a pris trop de temps.");
+        contenu.erreur = QStringLiteral("GStreamer n’arrive pas à lire ce fichier : il est sans doute abîmé.");
         break;
       default:
         contenu.erreur = QStringLiteral("GStreamer ne sait pas lire ce fichier : il est abîmé ou d’un format inconnu.");

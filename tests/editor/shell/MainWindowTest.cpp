@@ -27,6 +27,7 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsKeysAndStartStates) {
       {"m_projet_ouvrir", "Ouvrir un projet &existant", "", true, true},
       {"m_projet_modifier", "Modifier le projet", "", false, true},
       {"m_projet_verifier", "&Vérifier la présentation…", "F7", false, true},
+      {"m_projet_exporter_web", "Exporter pour le &Web…", "", false, true},
       {"m_ecran_nouveau", "&Créer une nouvelle page écran", "", false, true},
       {"m_ecran_ouvrir", "&Ouvrir une page écran existante", "", false, true},
       {"m_ecran_enregistrer", "&Enregistrer la page écran", "Ctrl+S", false, true},
@@ -81,7 +82,8 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsKeysAndStartStates) {
   // The file menu in order, separators included.
   QStringList fichier;
   for (QAction* a : fenetre_->menu("m_projet")->actions()) fichier << (a->objectName().isEmpty() ? "-" : a->objectName());
-  EXPECT_EQ(fichier, QStringList({"m_projet_nouveau", "m_projet_ouvrir", "m_projet_modifier", "m_projet_verifier", "-",
+  EXPECT_EQ(fichier, QStringList({"m_projet_nouveau", "m_projet_ouvrir", "m_projet_modifier", "m_projet_verifier",
+                                  "m_projet_exporter_web", "-",
                                   "m_ecran_nouveau",
                                   "m_ecran_ouvrir", "m_ecran_enregistrer", "M_FichierRecent_0", "M_FichierRecent_1",
                                   "M_FichierRecent_2", "M_FichierRecent_3", "M_FichierRecent_4", "-", "m_quitter"}));
@@ -118,7 +120,8 @@ TEST_F(MainWindow, ADefaultsFolderThatCannotBeMadeIsReportedAndStartGoesOn) {
 
 TEST_F(MainWindow, MajMenusFollowsProjectAndPage) {
   start();
-  const char* const projectEntries[] = {"m_projet_modifier", "m_projet_verifier", "m_ecran_nouveau", "m_ecran_ouvrir"};
+  const char* const projectEntries[] = {"m_projet_modifier", "m_projet_verifier", "m_projet_exporter_web",
+                                        "m_ecran_nouveau", "m_ecran_ouvrir"};
   const char* const pageEntries[] = {"m_ecran_enregistrer", "m_objet", "m_liens", "M_Edition"};
   const struct {
     const char* name;
