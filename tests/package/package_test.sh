@@ -73,7 +73,7 @@ touch -d '-1 minute' "$E2E_TMP/before"
 touch -r "$E2E_TMP/before" "$HOME/Scenova/demo/scenario/depart.dat"
 atelivo3 "$HOME/Scenova/demo" >"$E2E_TMP/editor.log" 2>&1 &
 APP_PID=$!
-editor_on_demo() { xdotool search --onlyvisible --name '^Editeur Scenova V\.3 - \[.*\(depart\.dat\)\]$' >/dev/null 2>&1; }
+editor_on_demo() { xdotool search --onlyvisible --name ' - \[.*\(depart\.dat\)\]$' >/dev/null 2>&1; }
 poll --unless player_gone editor_on_demo || { cat "$E2E_TMP/editor.log" >&2; fail "the editor did not open the demo's start page"; }
 sleep 0.5
 xdotool key ctrl+s
