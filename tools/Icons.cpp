@@ -21,7 +21,7 @@ struct Icon {
 
 constexpr Icon kIcons[] = {
     {"org.example.scenova.scenova3", "Scenova : lecteur de présentations", false},
-    {"org.example.scenova.atelivo3", "Atelivo : éditeur de présentations", true},
+    {"org.example.scenova.atelivo3", "Éditeur Scenova : éditeur de présentations", true},
 };
 
 // The screen both icons share: a rounded frame, a page with a title band and a picture.
@@ -56,13 +56,13 @@ void playTriangle(QPainter& p) {
 
 void pencil(QPainter& p) {
   p.save();
-  p.translate(186, 132);
+  p.translate(176, 140);
   p.rotate(45);
   p.setPen(QPen(QColor(255, 255, 255), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(QColor(255, 193, 7));
-  p.drawRect(QRectF(-15, -82, 30, 118));
+  p.drawRect(QRectF(-15, -66, 30, 102));
   p.setBrush(QColor(240, 98, 146));
-  p.drawRoundedRect(QRectF(-15, -104, 30, 24), 6, 6);
+  p.drawRoundedRect(QRectF(-15, -88, 30, 24), 6, 6);
   QPainterPath tip;
   tip.moveTo(-15, 36);
   tip.lineTo(15, 36);
