@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
+
 #ifndef SCENOVA_VERSION
 #error "The build sets SCENOVA_VERSION, the version of the project"
 #endif
@@ -217,5 +219,19 @@ ProgramStart demarrage_programme(const QStringList& arguments, Program programme
   // The presentation's own folder holds it as a program folder holds its presentations (links
   // to programs and documents are resolved from there).
   if (!start.presentation.isEmpty()) start.dossiers.programme = avec_separateur(dossier_parent(start.presentation));
+  return start;
+}
+
+ProgramStart demarrage_du_processus(int argc, char** argv, Program programme, const QString& aide) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  ProgramFolderRequest request;
+  request.programDir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+  request.environment = qEnvironmentVariable("SCENOVA_DOSSIER");
+  request.home = QDir::homePath();
+  ProgramStart start = demarrage_programme(arguments, programme, request, aide);
+  std::fwrite(start.sortie.constData(), 1, static_cast<size_t>(start.sortie.size()), stdout);
+  std::fwrite(start.erreurs.constData(), 1, static_cast<size_t>(start.erreurs.size()), stderr);
+  std::fflush(stdout);
   return start;
 }

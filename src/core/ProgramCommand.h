@@ -77,3 +77,8 @@ struct ProgramStart {
 // start. Help prints aide. Bad values end with status 2 and a French message, creating nothing.
 ProgramStart demarrage_programme(const QStringList& arguments, ProgramCommand::Program programme,
                                  ProgramFolderRequest request, const QString& aide);
+
+// The start of the running program: its arguments, its folder (/proc/self/exe), SCENOVA_DOSSIER
+// and the home, read once; what demarrage_programme prints is printed. Called by main before any
+// window-system connection.
+ProgramStart demarrage_du_processus(int argc, char** argv, ProgramCommand::Program programme, const QString& aide);

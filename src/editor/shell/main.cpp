@@ -2,15 +2,12 @@
 
 #include "check/CheckCommand.h"
 #include "core/ProgramCommand.h"
-#include "core/ProgramFolder.h"
 #include "editor/plan/PlanDrawing.h"
 #include "platform/PlatformSettings.h"
 #include "widgets/ProgramApplication.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -53,26 +50,12 @@ int commandeSansFenetre(int argc, char** argv) {
   return output.status;
 }
 
-// The folders and the presentation to open from the command line (DOSSIER, --dossier, --version),
-// worked out before any window-system connection.
-ProgramStart demarrageEditeur(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  ProgramFolderRequest request;
-  request.programDir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-  request.environment = qEnvironmentVariable("SCENOVA_DOSSIER");
-  request.home = QDir::homePath();
-  ProgramStart start = demarrage_programme(arguments, ProgramCommand::Program::Editeur, request, aide_commande());
-  std::fwrite(start.sortie.constData(), 1, static_cast<size_t>(start.sortie.size()), stdout);
-  std::fwrite(start.erreurs.constData(), 1, static_cast<size_t>(start.erreurs.size()), stderr);
-  return start;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (const int status = commandeSansFenetre(argc, argv); status >= 0) return status;
-  const ProgramStart start = demarrageEditeur(argc, argv);
+  // DOSSIER, --dossier and --version: the folders worked out before any window-system connection.
+  const ProgramStart start = demarrage_du_processus(argc, argv, ProgramCommand::Program::Editeur, aide_commande());
   if (start.status >= 0) return start.status;
   ProgramApplication app(argc, argv);
 
