@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as a school's machine meets it (as root, as CI runs): built, checked by
-# lintian, desktop-file-validate and appstreamcli, installed with apt-get, then used by a new user
-# (a fresh HOME) from the PATH: the player makes ~/Scenova/ with the demo and shows its first
-# page, the editor opens the demo and saves a page there, "scenova3 DOSSIER" plays a presentation
-# at once. Removed with apt-get, it leaves none of its files behind and the user's ~/Scenova/ as
-# it was. The package is removed even when a step fails.
+# lintian, desktop-file-validate and appstreamcli, installed with apt-get, then used by a new
+# user (a fresh HOME) through the menu entries' commands: the player makes ~/Scenova/ with the
+# demo and shows its first page, the editor opens the demo and saves a page there, the player
+# plays a presentation folder given to it at once. Removed with apt-get, it leaves none of its
+# files behind and the user's ~/Scenova/ as it was. The package is removed even when a step fails.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -52,9 +52,19 @@ export SCENOVA_MCI_SILENT=1
 start_display 1024x768
 start_window_manager
 
-# A new user starts the player from the menu's command.
+# The command of a menu entry, with its file (%f) given or left out.
+menu_command() {
+  local exec
+  exec=$(sed -n 's/^Exec=//p' "/usr/share/applications/org.example.scenova.$1.desktop")
+  [ -n "$exec" ] || fail "the menu entry of $1 has no command"
+  if [ $# -gt 1 ]; then echo "${exec/\%f/$2}"; else echo "${exec/ \%f/}"; fi
+}
+
+# A new user starts the player from the menu.
 step "player, first start"
-(cd / && scenova3 >"$E2E_TMP/player.log" 2>&1) &
+player_command=$(menu_command scenova3)
+[ "$player_command" = scenova3 ] || fail "the player's menu entry runs $player_command"
+(cd / && $player_command >"$E2E_TMP/player.log" 2>&1) &
 APP_PID=$!
 wait_window >/dev/null
 [ -f "$HOME/Scenova/demo/descr.txt" ] || fail "~/Scenova/ was not made with the demo"
@@ -67,11 +77,13 @@ poll --unless player_gone shows_page || { cat "$E2E_TMP/player.log" >&2; fail "t
 xdotool key Escape
 wait_exit "Echap with one presentation"
 
-# The editor from the PATH opens the demo; Ctrl+S saves its start page there.
+# The editor from its menu entry opens the demo; Ctrl+S saves its start page there.
 step "editor"
 touch -d '-1 minute' "$E2E_TMP/before"
 touch -r "$E2E_TMP/before" "$HOME/Scenova/demo/scenario/depart.dat"
-atelivo3 "$HOME/Scenova/demo" >"$E2E_TMP/editor.log" 2>&1 &
+editor_command=$(menu_command atelivo3 "$HOME/Scenova/demo")
+[ "$editor_command" = "atelivo3 $HOME/Scenova/demo" ] || fail "the editor's menu entry runs $editor_command"
+$editor_command >"$E2E_TMP/editor.log" 2>&1 &
 APP_PID=$!
 editor_on_demo() { xdotool search --onlyvisible --name ' - \[.*\(depart\.dat\)\]$' >/dev/null 2>&1; }
 poll --unless player_gone editor_on_demo || { cat "$E2E_TMP/editor.log" >&2; fail "the editor did not open the demo's start page"; }
@@ -88,7 +100,8 @@ step "scenova3 DOSSIER"
 fixture="$E2E_TMP/ailleurs/rouge"
 write_records "$fixture/descr.txt" "$(project_record "Rouge" rouge)"
 write_records "$fixture/scenario/depart.dat" "$(page_record depart.dat 255)"
-scenova3 "$fixture" >"$E2E_TMP/player.log" 2>&1 &
+# The file manager's "open with" runs the player's menu entry on the folder.
+$(menu_command scenova3 "$fixture") >"$E2E_TMP/player.log" 2>&1 &
 APP_PID=$!
 wait_window >/dev/null
 wait_page_corner 'rgb(255,0,0)' >/dev/null
