@@ -31,7 +31,7 @@ deb=$(bash "$repo/scripts/package.sh" | tail -n1)
 [ -f "$deb" ] || fail "scripts/package.sh made no package"
 
 step "checks"
-lintian --fail-on error --suppress-tags-from-file /dev/null "$deb" || fail "lintian reports errors"
+lintian --fail-on error "$deb" || fail "lintian reports errors"
 contents="$E2E_TMP/contents"
 dpkg-deb -x "$deb" "$contents"
 desktop-file-validate "$contents"/usr/share/applications/*.desktop || fail "desktop-file-validate"
