@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: a normal build, then
-# one with AddressSanitizer and UndefinedBehaviorSanitizer. Last, it builds the fuzz targets and
+# one with AddressSanitizer and UndefinedBehaviorSanitizer; after the normal build's tests, the
+# Debian package is built, installed, used and removed (as root). Last, it builds the fuzz targets and
 # runs each for a short, bounded time after replaying its kept crashers (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +15,10 @@ for flavour in release asan; do
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir "build/$flavour" --output-on-failure -j "$jobs"
+  if [ "$flavour" = release ]; then
+    echo "== package test =="
+    bash tests/package/package_test.sh
+  fi
 done
 echo "== fuzz build =="
 bash scripts/build.sh fuzz

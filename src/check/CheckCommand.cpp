@@ -78,8 +78,13 @@ CheckCommand lit_commande(const QStringList& arguments) {
 QString aide_commande() {
   return QStringLiteral(
       "Utilisation : atelivo3 [options]\n"
+      "              atelivo3 [options] DOSSIER\n"
       "Sans option, ouvre l’éditeur de présentations.\n"
       "\n"
+      "  DOSSIER                ouvre la présentation de ce dossier (ou de son fichier descr.txt)\n"
+      "  --dossier DIR          le dossier des présentations (au lieu de ~/Scenova/ pour le\n"
+      "                         programme installé, ou du dossier du programme)\n"
+      "  --version              affiche la version du programme\n"
       "  --verifier DOSSIER     vérifie la présentation du DOSSIER (ou son fichier descr.txt)\n"
       "                         et affiche ce qui ne va pas, page par page, sans ouvrir de fenêtre\n"
       "  --format json          avec --verifier : le rapport au format JSON, pour les scripts\n"
@@ -92,6 +97,9 @@ QString aide_commande() {
       "                         sans ouvrir de fenêtre ; un export précédent y est remplacé\n"
       "  --help                 affiche cette aide\n"
       "\n"
+      "Variable d’environnement : SCENOVA_DOSSIER, le dossier des présentations du programme\n"
+      "installé quand --dossier n’est pas donné.\n"
+      "Code de sortie : 2 quand une option ou un dossier ne convient pas.\n"
       "Code de sortie de --verifier : 0 aucun problème, 1 des erreurs ou des avertissements,\n"
       "2 le dossier n’est pas une présentation ou ne peut pas être lu.\n"
       "Code de sortie de --plan : 0 le plan est enregistré, 2 il n’a pas pu l’être.\n"

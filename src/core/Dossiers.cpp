@@ -19,6 +19,7 @@ Dossiers dossiers_programme(const QString& programFolder) {
   d.programme = avec_separateur(programFolder);
   d.ressources = sub(d.programme, "_ressources");
   d.defaut = sub(d.ressources, "defaut");
+  d.partage = d.programme;
   return d;
 }
 

@@ -8,6 +8,8 @@ struct Dossiers {
   QString programme;
   QString ressources;
   QString defaut;
+  // The shipped files (fond.jpg, the demo): the program folder, or an installation's shared folder.
+  QString partage;
   QString presentation;
   QString scenario;
   QString image;

@@ -12,6 +12,7 @@
 #include "core/Page.h"
 #include "core/Paths.h"
 #include "core/Presentations.h"
+#include "core/ProgramCommand.h"
 #include "core/Record.h"
 #include "core/RecordFile.h"
 #include "core/RecordKeys.h"
@@ -40,7 +41,8 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Scenova V3");
-const QString kVersion = QStringLiteral("Scenova V3 - lecteur de présentations interactives");
+const QString kVersion = QStringLiteral("Scenova V3 - lecteur de présentations interactives - version ") +
+                         version_programmes();
 
 // A boolean field: a number (0 false, anything else true) or the words "vrai"/"true".
 bool booleen(const QString& value) {
@@ -57,9 +59,13 @@ QString nom_page(const QString& path) { return extrait_nom(extrait_fichier(path)
 const QColor Scenova::kCouleurDesign = QColor(255, 224, 192);
 
 Scenova::Scenova(const QString& dossierProgramme, PlayerOptions options, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), dossiers_(dossiers_programme(dossierProgramme)),
+    : Scenova(dossiers_programme(dossierProgramme), std::move(options), parent) {}
+
+Scenova::Scenova(const Dossiers& dossiers, PlayerOptions options, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), dossiers_(dossiers),
       chargements_([] { QCoreApplication::processEvents(); }),
-      choixPresentation_(std::move(options.choosePresentation)), sortieApresPeinture_(options.exitAfterFirstPaint) {
+      choixPresentation_(std::move(options.choosePresentation)), presentationDonnee_(std::move(options.presentation)),
+      pageDonnee_(std::move(options.page)), sortieApresPeinture_(options.exitAfterFirstPaint) {
   setObjectName(QStringLiteral("Scenova"));
   setWindowTitle(kCaption);
   setAutoFillBackground(true);
@@ -135,6 +141,16 @@ void Scenova::construit_navigation() {
 
 bool Scenova::demarrage() {
   checkMciDrivers();
+  if (!presentationDonnee_.isEmpty()) {
+    // A presentation given to play: no list, so Escape ends the player.
+    listeRemplie_ = true;
+    place_plein_ecran(false);
+    photoDifferee_ = true;
+    place_controles();
+    enregProjet_ = lit_enreg_projet(presentationDonnee_);
+    demarre();
+    return !fermee();
+  }
   remplit_liste();
   if (listeFichiers_.size() == 1) {
     // Nothing to choose: the window is shown once, with its first page painted (demarre), and
@@ -169,7 +185,7 @@ void Scenova::montre_version() {
 }
 
 void Scenova::charge_photo_fond() {
-  const QString path = dossiers_.programme + QStringLiteral("fond.jpg");
+  const QString path = dossiers_.partage + QStringLiteral("fond.jpg");
   if (!fichier_existe(path)) return;
   const QImage picture = loadPicture(path);
   if (!picture.isNull()) fond_->affiche_photo(picture);
@@ -205,7 +221,13 @@ QString Scenova::choisit_presentation() {
 
 void Scenova::demarre() {
   pretes_.vide();
-  ouvre_dossier_presentation(dossiers_, enregProjet_);
+  if (presentationDonnee_.isEmpty()) {
+    ouvre_dossier_presentation(dossiers_, enregProjet_);
+  } else {
+    // The folder given is played whatever name its record keeps.
+    dossiers_.presentation = avec_separateur(presentationDonnee_);
+    fixe_dossiers(dossiers_);
+  }
   musique_->MusFond_Charge(enregProjet_, dossiers_.son);
   musique_->set_musique_courante(0);
   musique_->MusFond_joue();
@@ -223,7 +245,7 @@ void Scenova::demarre() {
   place_controles();
   if (!laisse_passer_evenements()) return;
   historique_.vide();
-  charge_Page(page_depart(dossiers_));
+  charge_Page(pageDonnee_.isEmpty() ? page_depart(dossiers_) : std::exchange(pageDonnee_, QString()));
   // The window shown now settles (its state and size from the window system) before anything
   // else acts on it.
   if (montreeDifferee_) {
@@ -379,7 +401,7 @@ void Scenova::silence() { medias_->silence(); }
 
 void Scenova::accueil() {
   historique_.vide();
-  charge_Page(page_depart(dossiers_));
+  charge_Page(pageDonnee_.isEmpty() ? page_depart(dossiers_) : std::exchange(pageDonnee_, QString()));
 }
 
 void Scenova::precedent() {

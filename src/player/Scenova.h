@@ -24,6 +24,11 @@ struct PlayerOptions {
   bool exitAfterFirstPaint = false;
   // Chooses a presentation in place of the chooser dialog (tests); the dialog when empty.
   std::function<QString(const QStringList&)> choosePresentation;
+  // A presentation folder to play at once, without the list (the command line); Escape then
+  // ends the player. Empty for the presentations of the program folder.
+  QString presentation;
+  // The page file to start that presentation at; its start page when empty.
+  QString page;
 };
 
 // The player's main window: it shows one presentation full screen, page by page, and follows
@@ -36,6 +41,8 @@ class Scenova : public QWidget {
   static const QColor kCouleurDesign;
 
   explicit Scenova(const QString& dossierProgramme, PlayerOptions options = {}, QWidget* parent = nullptr);
+  // The player with the folders the program's start worked out (an installed program's).
+  Scenova(const Dossiers& dossiers, PlayerOptions options, QWidget* parent = nullptr);
   ~Scenova() override;
 
   // The start of the program: driver check, folders, splash picture, choice and first page.
@@ -124,6 +131,9 @@ class Scenova : public QWidget {
   PageLoadGuard chargements_;
   bool enChargement_ = false;
   std::function<QString(const QStringList&)> choixPresentation_;
+  // The presentation folder and first page given on the command line.
+  QString presentationDonnee_;
+  QString pageDonnee_;
   bool sortieApresPeinture_ = false;
   bool pageChargee_ = false;
   bool premierePagePeinte_ = false;

@@ -66,6 +66,35 @@ TEST_F(Startup, PresentationWhoseRecordNamesAPathIsNotOffered) {
   EXPECT_TRUE(offered[1].startsWith(QStringLiteral("Bonne ")));
 }
 
+// A presentation given on the command line plays at once, from the page given or its start page,
+// even among others and under a folder name its record does not keep; Escape then ends the player.
+TEST_F(Startup, APresentationGivenPlaysAtOnceAndEscapeEndsIt) {
+  presentation("autre", "Autre");
+  const QString renommee = presentation("renommee", "Donnée");
+  ecrit_lignes(renommee + "descr.txt", {ecrit_champ(QStringLiteral("[DOSSIER_PRESENTATION]"),
+                                                    lit_premiere_ligne(renommee + "descr.txt"), "ancien_nom")});
+  page("renommee", "depart.dat", {enreg_defaut(QStringLiteral("page"))});
+  page("renommee", "suite.dat", {enreg_defaut(QStringLiteral("page"))});
+  for (const QString& first : {QString(), renommee + "scenario/suite.dat"}) {
+    SCOPED_TRACE(first.toStdString());
+    PlayerOptions options;
+    options.choosePresentation = [](const QStringList&) -> QString {
+      ADD_FAILURE() << "no list is offered";
+      return {};
+    };
+    options.presentation = renommee;
+    options.page = first;
+    player_ = std::make_unique<Scenova>(dir_.path(), std::move(options));
+    player_->resize(1024, 768);
+    ASSERT_TRUE(player_->demarrage());
+    EXPECT_EQ(player_->dossiers().presentation, renommee);
+    EXPECT_EQ(player_->historique().texte(), first.isEmpty() ? QStringLiteral("|depart") : QStringLiteral("|suite"));
+    EXPECT_FALSE(player_->etiquette_version()->isVisible());
+    player_->echap();
+    EXPECT_TRUE(player_->fermee());
+  }
+}
+
 TEST_F(Startup, CancelledChoiceEndsTheProgram) {
   presentation("a");
   presentation("b");

@@ -8,6 +8,7 @@
 #include "core/EtatFichierPage.h"
 #include "core/FileStamp.h"
 #include "core/Presentations.h"
+#include "core/ProgramCommand.h"
 #include "core/Record.h"
 #include "core/Page.h"
 #include "core/Paths.h"
@@ -88,8 +89,11 @@ class Editeur_Scenova::Environnement final : public EditorEnvironment {
 };
 
 Editeur_Scenova::Editeur_Scenova(const QString& dossierProgramme, QWidget* parent)
+    : Editeur_Scenova(dossiers_programme(dossierProgramme), parent) {}
+
+Editeur_Scenova::Editeur_Scenova(const Dossiers& dossiers, QWidget* parent)
     : QMainWindow(parent),
-      contexte_{dossiers_programme(dossierProgramme), {}},
+      contexte_{dossiers, {}},
       recents_(contexte_.dossiers.defaut),
       env_(std::make_unique<Environnement>(*this)),
       projets_(*env_),
@@ -401,6 +405,8 @@ void Editeur_Scenova::demarrage() {
   charge_parametres();
 }
 
+void Editeur_Scenova::ouvre_presentation(const QString& dossier) { projets_.ouvre_dossier(dossier); }
+
 void Editeur_Scenova::charge_parametres() {
   contexte_.parametres = lit_parametres(contexte_.dossiers.defaut);
   for (const MenuFlag& flag : kMenuFlags)
@@ -506,9 +512,11 @@ void Editeur_Scenova::documentation() {
 
 void Editeur_Scenova::a_propos() {
   message(QMessageBox::Information,
-          QStringLiteral("Logiciel gratuit : vous pouvez le copier et le distribuer librement, sans le vendre.\n"
+          QStringLiteral("Version %1 - logiciel gratuit : vous pouvez le copier et le distribuer librement, "
+                         "sans le vendre.\n"
                          "Courriel : auteur@scenova.example.org\n"
-                         "Site : https://scenova.example.org/"),
+                         "Site : https://scenova.example.org/")
+              .arg(version_programmes()),
           kTitreAPropos);
 }
 

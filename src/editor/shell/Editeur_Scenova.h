@@ -41,6 +41,8 @@ class Editeur_Scenova : public QMainWindow {
   static const QString kCaption;
 
   explicit Editeur_Scenova(const QString& dossierProgramme, QWidget* parent = nullptr);
+  // The editor with the folders the program's start worked out (an installed program's).
+  explicit Editeur_Scenova(const Dossiers& dossiers, QWidget* parent = nullptr);
   ~Editeur_Scenova() override;
 
   // Who answers the dialogs and messages; the real dialogs unless a test says otherwise.
@@ -50,6 +52,9 @@ class Editeur_Scenova : public QMainWindow {
 
   // The start: media driver entries, folders, window shown, recent list, settings.
   void demarrage();
+
+  // Opens the presentation of a folder of the program folder, as a recent entry does.
+  void ouvre_presentation(const QString& dossier);
 
   // Loads the settings and shows or hides the menu entries of its flags.
   void charge_parametres();

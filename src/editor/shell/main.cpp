@@ -1,6 +1,7 @@
 #include "Editeur_Scenova.h"
 
 #include "check/CheckCommand.h"
+#include "core/ProgramCommand.h"
 #include "editor/plan/PlanDrawing.h"
 #include "export/ExportCommand.h"
 #include "platform/PlatformSettings.h"
@@ -58,11 +59,15 @@ int commandeSansFenetre(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (const int status = commandeSansFenetre(argc, argv); status >= 0) return status;
+  // DOSSIER, --dossier and --version: the folders worked out before any window-system connection.
+  const ProgramStart start = demarrage_du_processus(argc, argv, ProgramCommand::Program::Editeur, aide_commande());
+  if (start.status >= 0) return start.status;
   ProgramApplication app(argc, argv);
 
-  Editeur_Scenova window(QCoreApplication::applicationDirPath());
+  Editeur_Scenova window(start.dossiers);
   SortieApresPeinture sortie;
   if (app.exitAfterFirstPaint()) window.zone()->installEventFilter(&sortie);
   window.demarrage();
+  if (!start.presentation.isEmpty()) window.ouvre_presentation(start.presentation);
   return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "core/ProgramCommand.h"
 #include "media/Canal.h"
 
 #include <QFileInfo>
@@ -245,6 +246,7 @@ TEST_F(MainWindow, DocumentationAboutAndClosing) {
   EXPECT_EQ(messages_[0].icon, QMessageBox::Information);
   EXPECT_EQ(messages_[0].titre, QStringLiteral("Scenova3 - Editeur de liens V 3.3 - 10/2016"));
   EXPECT_EQ(messages_[0].texte.count(u'\n'), 2);
+  EXPECT_TRUE(messages_[0].texte.startsWith(QStringLiteral("Version ") + version_programmes() + u' '));
 
   // Quitting closes the window without writing the settings.
   action("m_quitter")->trigger();

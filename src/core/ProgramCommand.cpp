@@ -1,0 +1,237 @@
+#include "ProgramCommand.h"
+
+#include "Paths.h"
+#include "ProgramFolder.h"
+#include "RecordFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+#ifndef SCENOVA_VERSION
+#error "The build sets SCENOVA_VERSION, the version of the project"
+#endif
+
+namespace {
+
+using Program = ProgramCommand::Program;
+
+// Qt's own options, which its application object takes off the command line; those of the first
+// list take a value.
+const QStringList kQtAvecValeur = {
+    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+    QStringLiteral("qwindowicon"), QStringLiteral("icon"), QStringLiteral("qwindowtitle"),
+    QStringLiteral("title"), QStringLiteral("session"), QStringLiteral("style"),
+    QStringLiteral("stylesheet"), QStringLiteral("display"), QStringLiteral("name")};
+const QStringList kQtSansValeur = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                                   QStringLiteral("dograb"), QStringLiteral("sync"), QStringLiteral("testability")};
+
+QString nom_programme(Program programme) {
+  return programme == Program::Lecteur ? QStringLiteral("scenova3") : QStringLiteral("atelivo3");
+}
+
+}  // namespace
+
+ProgramCommand lit_ligne_commande(const QStringList& arguments, Program programme) {
+  ProgramCommand command;
+  auto erreur = [&command](const QString& text) {
+    command.action = ProgramCommand::Action::Erreur;
+    command.erreur = text;
+    return command;
+  };
+  bool seulementDossiers = false;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments.at(i);
+    if (seulementDossiers || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
+      if (!command.presentation.isEmpty())
+        return erreur(QStringLiteral("Une seule présentation à la fois : « %1 » et « %2 » sont données.")
+                          .arg(command.presentation, argument));
+      if (argument.isEmpty()) return erreur(QStringLiteral("Le dossier de la présentation donné est vide."));
+      command.presentation = argument;
+      continue;
+    }
+    if (argument == QLatin1String("--")) {
+      seulementDossiers = true;
+      continue;
+    }
+    if (argument == QLatin1String("--help") || argument == QLatin1String("-h") || argument == QLatin1String("--aide")) {
+      command.action = ProgramCommand::Action::Aide;
+      return command;
+    }
+    if (argument == QLatin1String("--version")) {
+      command.action = ProgramCommand::Action::Version;
+      return command;
+    }
+    // "--option=valeur" or "--option valeur".
+    QString nom = argument;
+    QString valeur;
+    bool valeurJointe = false;
+    if (const qsizetype egal = argument.indexOf(u'='); egal > 0) {
+      nom = argument.left(egal);
+      valeur = argument.mid(egal + 1);
+      valeurJointe = true;
+    }
+    const QString nu = nom.mid(nom.startsWith(QLatin1String("--")) ? 2 : 1);
+    if (kQtSansValeur.contains(nu)) continue;
+    if (kQtAvecValeur.contains(nu)) {
+      if (!valeurJointe) ++i;
+      continue;
+    }
+    const bool page = nom == QLatin1String("--page");
+    if (nom != QLatin1String("--dossier") && !page)
+      return erreur(QStringLiteral("Option inconnue « %1 ».").arg(argument));
+    if (page && programme != Program::Lecteur)
+      return erreur(QStringLiteral("L’option --page ne sert qu’au lecteur scenova3."));
+    if (!valeurJointe) {
+      if (i + 1 >= arguments.size() || arguments.at(i + 1).startsWith(QLatin1String("--")))
+        return erreur(page ? QStringLiteral("L’option --page attend le nom d’une page (FICHIER.dat).")
+                           : QStringLiteral("L’option --dossier attend le dossier des présentations."));
+      valeur = arguments.at(++i);
+    }
+    QString& cible = page ? command.page : command.dossierProgramme;
+    if (!cible.isEmpty()) return erreur(QStringLiteral("L’option %1 est donnée deux fois.").arg(nom));
+    if (valeur.isEmpty())
+      return erreur(page ? QStringLiteral("L’option --page attend le nom d’une page (FICHIER.dat).")
+                         : QStringLiteral("L’option --dossier attend le dossier des présentations."));
+    cible = valeur;
+  }
+  if (!command.page.isEmpty() && command.presentation.isEmpty())
+    return erreur(QStringLiteral("L’option --page attend aussi le dossier de la présentation : "
+                                 "scenova3 --page FICHIER.dat DOSSIER."));
+  return command;
+}
+
+QString aide_lecteur() {
+  return QStringLiteral(
+      "Utilisation : scenova3 [options]\n"
+      "              scenova3 [options] DOSSIER\n"
+      "Sans DOSSIER, montre la liste des présentations et joue celle que vous choisissez\n"
+      "(ou la seule présentation, sans liste).\n"
+      "\n"
+      "  DOSSIER                joue à l’écran la présentation de ce dossier (ou de son fichier\n"
+      "                         descr.txt), sans passer par la liste ; Echap arrête le lecteur\n"
+      "  --page FICHIER.dat     avec DOSSIER : commence à cette page du dossier scenario plutôt\n"
+      "                         qu’à la page de départ\n"
+      "  --dossier DIR          le dossier des présentations (au lieu de ~/Scenova/ pour le\n"
+      "                         programme installé, ou du dossier du programme)\n"
+      "  --version              affiche la version du programme\n"
+      "  --help                 affiche cette aide\n"
+      "\n"
+      "Variable d’environnement : SCENOVA_DOSSIER, le dossier des présentations du programme\n"
+      "installé quand --dossier n’est pas donné (un dossier partagé de la classe, par exemple).\n"
+      "Code de sortie : 0 la présentation s’est terminée, 2 une option ou un dossier ne convient pas.\n");
+}
+
+QString version_programmes() { return QStringLiteral(SCENOVA_VERSION); }
+
+QString texte_version(Program programme) {
+  return QStringLiteral("%1 (Scenova) %2\n").arg(nom_programme(programme), version_programmes());
+}
+
+PresentationDemandee trouve_presentation_demandee(const QString& presentation, const QString& page) {
+  PresentationDemandee result;
+  QFileInfo info(presentation);
+  if (info.isFile() && info.fileName().compare(QLatin1String("descr.txt"), Qt::CaseInsensitive) == 0)
+    info = QFileInfo(info.absolutePath());
+  const QString chemin = QDir::toNativeSeparators(QDir::cleanPath(info.absoluteFilePath()));
+  if (!info.exists()) {
+    result.erreur = QStringLiteral("Le dossier « %1 » n’existe pas.").arg(presentation);
+    return result;
+  }
+  if (!info.isDir()) {
+    result.erreur = QStringLiteral("« %1 » n’est ni le dossier d’une présentation ni son fichier descr.txt.").arg(chemin);
+    return result;
+  }
+  if (!info.isReadable() || !info.isExecutable()) {
+    result.erreur = QStringLiteral("Le dossier « %1 » ne peut pas être lu.").arg(chemin);
+    return result;
+  }
+  if (!trouve_fichier(chemin, QStringLiteral("descr.txt")).found()) {
+    result.erreur = QStringLiteral("Le dossier « %1 » n’est pas une présentation : il ne contient pas de fichier "
+                                   "« descr.txt ».")
+                        .arg(chemin);
+    return result;
+  }
+  result.dossier = avec_separateur(chemin);
+  if (page.isEmpty()) return result;
+
+  const RecordFile scenario = trouve_fichier(result.dossier, QStringLiteral("scenario"));
+  const QString dossierScenario = scenario.path.isEmpty() ? result.dossier + QStringLiteral("scenario") : scenario.path;
+  QString nom = page;
+  if (!nom_nu(page)) {
+    // A path is taken when it names a file of the scenario folder itself.
+    const QFileInfo fichier(page);
+    const QString parent = QFileInfo(fichier.absolutePath()).canonicalFilePath();
+    if (parent.isEmpty() || parent != QFileInfo(dossierScenario).canonicalFilePath()) {
+      result.erreur = QStringLiteral("La page « %1 » n’est pas dans le dossier scenario de la présentation « %2 ».")
+                          .arg(page, chemin);
+      return result;
+    }
+    nom = fichier.fileName();
+  }
+  const RecordFile fichier = trouve_fichier(avec_separateur(dossierScenario), nom);
+  if (!fichier.found()) {
+    result.erreur = QStringLiteral("La page « %1 » n’existe pas dans le dossier scenario de la présentation « %2 ».")
+                        .arg(nom, chemin);
+    result.dossier.clear();
+    return result;
+  }
+  result.page = fichier.path;
+  return result;
+}
+
+ProgramStart demarrage_programme(const QStringList& arguments, Program programme, ProgramFolderRequest request,
+                                 const QString& aide) {
+  ProgramStart start;
+  auto fin = [&start](const QString& erreur) {
+    start.status = 2;
+    start.erreurs = (erreur + u'\n').toUtf8();
+    return start;
+  };
+  const ProgramCommand command = lit_ligne_commande(arguments, programme);
+  switch (command.action) {
+    case ProgramCommand::Action::Aide:
+      start.status = 0;
+      start.sortie = aide.toUtf8();
+      return start;
+    case ProgramCommand::Action::Version:
+      start.status = 0;
+      start.sortie = texte_version(programme).toUtf8();
+      return start;
+    case ProgramCommand::Action::Erreur:
+      return fin(command.erreur + QStringLiteral("\nVoyez « %1 --help ».").arg(nom_programme(programme)));
+    case ProgramCommand::Action::Demarre: break;
+  }
+  request.dossierOption = command.dossierProgramme;
+  const ProgramFolder folder = resolveProgramFolder(request);
+  if (!folder.ok()) return fin(folder.erreur);
+  start.dossiers = folder.dossiers;
+  if (!command.presentation.isEmpty()) {
+    const PresentationDemandee demandee = trouve_presentation_demandee(command.presentation, command.page);
+    if (!demandee.erreur.isEmpty()) return fin(demandee.erreur);
+    start.presentation = demandee.dossier;
+    start.page = demandee.page;
+  }
+  QString erreur;
+  if (!prepareProgramFolder(folder, &erreur)) return fin(erreur);
+  // The presentation's own folder holds it as a program folder holds its presentations (links
+  // to programs and documents are resolved from there).
+  if (!start.presentation.isEmpty()) start.dossiers.programme = avec_separateur(dossier_parent(start.presentation));
+  return start;
+}
+
+ProgramStart demarrage_du_processus(int argc, char** argv, Program programme, const QString& aide) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  ProgramFolderRequest request;
+  request.programDir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+  request.environment = qEnvironmentVariable("SCENOVA_DOSSIER");
+  request.home = QDir::homePath();
+  ProgramStart start = demarrage_programme(arguments, programme, request, aide);
+  std::fwrite(start.sortie.constData(), 1, static_cast<size_t>(start.sortie.size()), stdout);
+  std::fwrite(start.erreurs.constData(), 1, static_cast<size_t>(start.erreurs.size()), stderr);
+  std::fflush(stdout);
+  return start;
+}
