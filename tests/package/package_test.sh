@@ -110,6 +110,14 @@ wait_exit "Echap on a presentation given"
 scenova3 "$E2E_TMP/ailleurs" 2>"$E2E_TMP/err.log" && fail "a folder that is no presentation was accepted"
 grep -q "n’est pas une présentation" "$E2E_TMP/err.log" || fail "no French message for a folder that is no presentation"
 
+# The installed editor exports the demo for the web with the shared web player.
+step "atelivo3 --exporter-web"
+atelivo3 --exporter-web "$HOME/Scenova/demo" "$E2E_TMP/demo_web" >"$E2E_TMP/export.log" 2>&1 ||
+  { cat "$E2E_TMP/export.log" >&2; fail "the installed editor could not export the demo"; }
+for f in index.html scenova.js presentation.js; do
+  [ -f "$E2E_TMP/demo_web/$f" ] || fail "the export has no $f"
+done
+
 step "remove"
 before=$(cd "$HOME/Scenova" && find . -type f -exec md5sum {} + | sort)
 mapfile -t files < <(dpkg -L scenova | while read -r f; do [ -d "$f" ] || echo "$f"; done)

@@ -2,6 +2,7 @@
 
 #include "check/CheckCommand.h"
 #include "core/ProgramCommand.h"
+#include "core/ProgramFolder.h"
 #include "editor/plan/PlanDrawing.h"
 #include "export/ExportCommand.h"
 #include "platform/PlatformSettings.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -45,8 +47,12 @@ int commandeSansFenetre(int argc, char** argv) {
     app = std::make_unique<QCoreApplication>(argc, argv);
   }
   const auto exporte = [](const QString& dossier, const QString& destination) {
-    return commande_export_web(dossier, destination, QCoreApplication::applicationDirPath() + QStringLiteral("/_ressources"),
-                               stderr);
+    // The web player is in the programs' own files: beside them, or in an installation's shared folder.
+    const QString programme = QCoreApplication::applicationDirPath();
+    const QString beside = programme + QStringLiteral("/_ressources");
+    const QString ressources =
+        QFileInfo(beside).isDir() ? beside : sharedDirFor(programme) + QStringLiteral("/_ressources");
+    return commande_export_web(dossier, destination, ressources, stderr);
   };
   const CommandOutput output = execute_commande(command, enregistre_plan, exporte);
   std::fwrite(output.sortie.constData(), 1, static_cast<size_t>(output.sortie.size()), stdout);
