@@ -239,6 +239,13 @@ void Editeur_Scenova::construit_fond() {
   fond_->stackUnder(barreEtat_);
   fond_->installEventFilter(this);
   connect(fond_, &PageCanvas::menuDemande, this, &Editeur_Scenova::menu_contextuel);
+  // Enter on a selected object: its "Modifier", as from its context menu.
+  connect(fond_, &PageCanvas::modificationDemandee, this, [this](const QString& objet_menu, int num_bouton) {
+    objetMenu_ = objet_menu;
+    surBouton_ = num_bouton >= 0;
+    if (surBouton_) numBouton_ = num_bouton;
+    modifie_objet();
+  });
   // The add entries follow the objects on the page.
   connect(&document_, &PageDocument::objetChanged, this, [this] { maj_menus(); });
   fond_->setBarreEtat(barreEtat_, etiqEtat_);
