@@ -30,6 +30,8 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsKeysAndStartStates) {
       {"m_ecran_nouveau", "&Créer une nouvelle page écran", "", false, true},
       {"m_ecran_ouvrir", "&Ouvrir une page écran existante", "", false, true},
       {"m_ecran_enregistrer", "&Enregistrer la page écran", "Ctrl+S", false, true},
+      {"m_ecran_tester", "&Tester à partir de cette page", "F5", false, true},
+      {"m_ecran_tester_depart", "", "Shift+F5", false, true},  // in no menu
       {"M_FichierRecent_1", "1", "", false, false},  // a hidden action reads as disabled
       {"M_FichierRecent_4", "4", "", false, false},
       {"m_quitter", "&Quitter", "", true, true},
@@ -83,7 +85,7 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsKeysAndStartStates) {
   for (QAction* a : fenetre_->menu("m_projet")->actions()) fichier << (a->objectName().isEmpty() ? "-" : a->objectName());
   EXPECT_EQ(fichier, QStringList({"m_projet_nouveau", "m_projet_ouvrir", "m_projet_modifier", "m_projet_verifier", "-",
                                   "m_ecran_nouveau",
-                                  "m_ecran_ouvrir", "m_ecran_enregistrer", "M_FichierRecent_0", "M_FichierRecent_1",
+                                  "m_ecran_ouvrir", "m_ecran_enregistrer", "m_ecran_tester", "M_FichierRecent_0", "M_FichierRecent_1",
                                   "M_FichierRecent_2", "M_FichierRecent_3", "M_FichierRecent_4", "-", "m_quitter"}));
 }
 
@@ -119,7 +121,8 @@ TEST_F(MainWindow, ADefaultsFolderThatCannotBeMadeIsReportedAndStartGoesOn) {
 TEST_F(MainWindow, MajMenusFollowsProjectAndPage) {
   start();
   const char* const projectEntries[] = {"m_projet_modifier", "m_projet_verifier", "m_ecran_nouveau", "m_ecran_ouvrir"};
-  const char* const pageEntries[] = {"m_ecran_enregistrer", "m_objet", "m_liens", "M_Edition"};
+  const char* const pageEntries[] = {"m_ecran_enregistrer", "m_ecran_tester", "m_ecran_tester_depart", "m_objet",
+                                     "m_liens", "M_Edition"};
   const struct {
     const char* name;
     const char* titre;
