@@ -159,6 +159,10 @@ void PageCanvas::montre_tout() {
   for (Objet o : {Objet::Titre, Objet::Texte, Objet::Vignette, Objet::Son, Objet::Video}) montre_objet(o);
   for (int i = 0; i < doc_.nb_slots(); ++i) montre_slot(i);
   collecte_ = false;
+  // A page just shown takes the keys (nothing else of the window wants them but the menu bar,
+  // which holds them only while its menus are used from the keyboard): the first Tab selects
+  // its first object.
+  if (doc_.a_une_page()) setFocus(Qt::OtherFocusReason);
 }
 
 void PageCanvas::montre_fond() {
