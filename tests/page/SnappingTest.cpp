@@ -6,6 +6,7 @@
 namespace {
 
 std::string str(const std::optional<double>& v) { return v ? std::to_string(*v) : std::string("none"); }
+std::string str(const std::optional<SnapGuide>& g) { return str(g ? std::optional<double>(g->at) : std::nullopt); }
 
 }  // namespace
 
@@ -54,12 +55,34 @@ TEST(Snapping, LinesOfManyObjectsAndOddInput) {
   const SnapLines deux(QSize(640, 480), {QRectF(103, 400, 0, 0), QRectF(161, 400, 0, 0)});
   const SnapResult proche = snap_move(Geometrie{100, 300, 60, 40}, deux);
   EXPECT_EQ(proche.geometrie.gauche, 101);
-  EXPECT_EQ(proche.guideX, 161.0);
+  EXPECT_EQ(str(proche.guideX), str(161.0));
   // A place that is not a number is left alone rather than snapped.
   const SnapResult nan = snap_move(Geometrie{std::nan(""), 3, 10, 10}, lines);
   EXPECT_TRUE(std::isnan(nan.geometrie.gauche));
   EXPECT_FALSE(nan.guideX);
   // A tolerance of 0 snaps only what is exactly on a line.
-  EXPECT_EQ(snap_move(Geometrie{1, 1, 10, 10}, lines, 0).guideX, std::nullopt);
-  EXPECT_EQ(snap_move(Geometrie{50, 1, 10, 10}, lines, 0).guideX, 50.0);
+  EXPECT_EQ(str(snap_move(Geometrie{1, 1, 10, 10}, lines, 0).guideX), "none");
+  EXPECT_EQ(str(snap_move(Geometrie{50, 1, 10, 10}, lines, 0).guideX), str(50.0));
+}
+
+TEST(Snapping, AGuideGoesAlongTheMovedObjectAndWhatItLinesUpWith) {
+  const SnapLines lines(QSize(640, 480), {QRectF(100, 50, 200, 100)});
+  // Its top on the object's bottom: the horizontal guide from the object's left to the moved
+  // object's right.
+  const SnapResult dessous = snap_move(Geometrie{400, 153, 60, 40}, lines);
+  ASSERT_TRUE(dessous.guideY);
+  EXPECT_EQ(dessous.guideY->at, 150);
+  EXPECT_EQ(dessous.guideY->from, 100);
+  EXPECT_EQ(dessous.guideY->to, 460);
+  // Its centre on the page's centre: the vertical guide crosses the whole page.
+  const SnapResult centre = snap_move(Geometrie{288, 400, 60, 40}, lines);
+  ASSERT_TRUE(centre.guideX);
+  EXPECT_EQ(centre.guideX->from, 0);
+  EXPECT_EQ(centre.guideX->to, 480);
+  // An object partly off the page stretches the guide past it.
+  const SnapResult haut = snap_move(Geometrie{102, -30, 60, 40}, lines);
+  ASSERT_TRUE(haut.guideX);
+  EXPECT_EQ(haut.guideX->at, 100);
+  EXPECT_EQ(haut.guideX->from, -30);
+  EXPECT_EQ(haut.guideX->to, 150);
 }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace {
 
@@ -35,18 +36,39 @@ void CanvasOverlay::setSelection(const QRect& zone) {
   if (!selection_.isEmpty()) update(cadre().adjusted(-1, -1, 1, 1));
 }
 
-void CanvasOverlay::setGuides(std::optional<int> x, std::optional<int> y) {
-  if (x == guideX_ && y == guideY_) return;
-  repaint_guides();
+void CanvasOverlay::setGuides(std::optional<QLine> verticale, std::optional<QLine> horizontale) {
   // A line on the page's far edge is drawn on its last pixel.
-  guideX_ = x ? std::optional<int>(qBound(0, *x, width() - 1)) : std::nullopt;
-  guideY_ = y ? std::optional<int>(qBound(0, *y, height() - 1)) : std::nullopt;
-  repaint_guides();
+  const auto borne = [this](std::optional<QLine> l) -> std::optional<QLine> {
+    if (!l) return std::nullopt;
+    return QLine(qBound(0, l->x1(), width() - 1), qBound(0, l->y1(), height() - 1), qBound(0, l->x2(), width() - 1),
+                 qBound(0, l->y2(), height() - 1));
+  };
+  verticale = borne(verticale);
+  horizontale = borne(horizontale);
+  if (verticale == verticale_ && horizontale == horizontale_) return;
+  // Only the lines that changed are painted again, with what lies under them.
+  change_guide(verticale_, verticale);
+  change_guide(horizontale_, horizontale);
 }
 
-void CanvasOverlay::repaint_guides() {
-  if (guideX_) update(QRect(*guideX_ - 1, 0, 3, height()));
-  if (guideY_) update(QRect(0, *guideY_ - 1, width(), 3));
+void CanvasOverlay::change_guide(std::optional<QLine>& ligne, const std::optional<QLine>& nouvelle) {
+  if (ligne == nouvelle) return;
+  const QRect avant = ligne ? QRect(ligne->p1(), ligne->p2()).normalized() : QRect();
+  const QRect apres = nouvelle ? QRect(nouvelle->p1(), nouvelle->p2()).normalized() : QRect();
+  ligne = nouvelle;
+  // A line that only grew or shrank along itself (the object moved along it) repaints its ends.
+  if (!avant.isEmpty() && !apres.isEmpty() && (avant.width() == 1) == (apres.width() == 1) &&
+      (avant.width() == 1 ? avant.left() == apres.left() : avant.top() == apres.top())) {
+    const QRegion bouts = QRegion(avant.united(apres)).subtracted(QRegion(avant.intersected(apres)));
+    for (const QRect& r : bouts) update(r.adjusted(-1, -1, 1, 1));
+    return;
+  }
+  repaint_guide(avant);
+  repaint_guide(apres);
+}
+
+void CanvasOverlay::repaint_guide(const QRect& ligne) {
+  if (!ligne.isEmpty()) update(ligne.adjusted(-1, -1, 1, 1));
 }
 
 void CanvasOverlay::paintEvent(QPaintEvent*) {
@@ -60,6 +82,6 @@ void CanvasOverlay::paintEvent(QPaintEvent*) {
     painter.drawRect(r);
   }
   painter.setPen(QPen(kCouleurGuide, 1));
-  if (guideX_) painter.drawLine(*guideX_, 0, *guideX_, height());
-  if (guideY_) painter.drawLine(0, *guideY_, width(), *guideY_);
+  if (verticale_) painter.drawLine(*verticale_);
+  if (horizontale_) painter.drawLine(*horizontale_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLine>
 #include <QRect>
 #include <QWidget>
 
@@ -17,10 +18,13 @@ class CanvasOverlay : public QWidget {
   // Outlines that zone of the canvas (empty: no outline).
   void setSelection(const QRect& zone);
   const QRect& selection() const { return selection_; }
-  // Draws a vertical line at x and a horizontal line at y across the page (none: no line).
-  void setGuides(std::optional<int> x, std::optional<int> y);
-  std::optional<int> guideX() const { return guideX_; }
-  std::optional<int> guideY() const { return guideY_; }
+  // Draws a vertical and a horizontal guide line (none: no line).
+  void setGuides(std::optional<QLine> verticale, std::optional<QLine> horizontale);
+  const std::optional<QLine>& verticale() const { return verticale_; }
+  const std::optional<QLine>& horizontale() const { return horizontale_; }
+  // Where the vertical line lies across (x), and the horizontal one (y).
+  std::optional<int> guideX() const { return verticale_ ? std::optional<int>(verticale_->x1()) : std::nullopt; }
+  std::optional<int> guideY() const { return horizontale_ ? std::optional<int>(horizontale_->y1()) : std::nullopt; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,9 +32,10 @@ class CanvasOverlay : public QWidget {
 
  private:
   QRect cadre() const;
-  void repaint_guides();
+  void change_guide(std::optional<QLine>& ligne, const std::optional<QLine>& nouvelle);
+  void repaint_guide(const QRect& ligne);
 
   QRect selection_;
-  std::optional<int> guideX_;
-  std::optional<int> guideY_;
+  std::optional<QLine> verticale_;
+  std::optional<QLine> horizontale_;
 };

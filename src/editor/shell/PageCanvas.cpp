@@ -32,9 +32,15 @@ Geometrie geometrie_de(const QRect& r) { return Geometrie{double(r.x()), double(
 
 Geometrie geometrie_de(const QWidget* w) { return geometrie_de(w->geometry()); }
 
-std::optional<int> ligne_guide(std::optional<double> ligne) {
-  if (!ligne) return std::nullopt;
-  return PageLimits::place(*ligne);
+// A guide as the overlay draws it, in whole pixels.
+std::optional<QLine> verticale(const std::optional<SnapGuide>& g) {
+  if (!g) return std::nullopt;
+  return QLine(PageLimits::place(g->at), PageLimits::place(g->from), PageLimits::place(g->at), PageLimits::place(g->to));
+}
+
+std::optional<QLine> horizontale(const std::optional<SnapGuide>& g) {
+  if (!g) return std::nullopt;
+  return QLine(PageLimits::place(g->from), PageLimits::place(g->at), PageLimits::place(g->to), PageLimits::place(g->at));
 }
 
 }  // namespace
@@ -278,6 +284,13 @@ const QString& PageCanvas::texte_apercu(const QString& record) {
   return texteApercu_.contenu;
 }
 
+QImage PageCanvas::decodePicture(const QString& path) {
+  const QFileInfo info(path);
+  if (imageLue_.path != path || imageLue_.taille != info.size() || imageLue_.modifie != info.lastModified())
+    imageLue_ = {path, info.size(), info.lastModified(), PageView::decodePicture(path)};
+  return imageLue_.image;
+}
+
 QImage PageCanvas::image_de(FileKind genre, const QString& nomBrut) {
   const QString nom = nomBrut.trimmed();
   if (nom.isEmpty()) return {};
@@ -429,7 +442,7 @@ Geometrie PageCanvas::placeMove(QWidget* w, const Geometrie& g, Qt::KeyboardModi
     lignes_.emplace(size(), autres);
   }
   const SnapResult res = snap_move(g, *lignes_);
-  reperes_->setGuides(ligne_guide(res.guideX), ligne_guide(res.guideY));
+  reperes_->setGuides(verticale(res.guideX), horizontale(res.guideY));
   return res.geometrie;
 }
 

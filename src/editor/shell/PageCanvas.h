@@ -90,6 +90,9 @@ class PageCanvas : public PageView, private DragHandler::Owner {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The picture last decoded is kept while its file is unchanged: a thumbnail moved by the keys
+  // is shown again without reading its file.
+  QImage decodePicture(const QString& path) override;
 
  private:
   void montre_tout();
@@ -149,6 +152,13 @@ class PageCanvas : public PageView, private DragHandler::Owner {
     QString contenu;
   };
   TexteLu texteApercu_;
+  struct ImageLue {
+    QString path;
+    qint64 taille = -1;
+    QDateTime modifie;
+    QImage image;
+  };
+  ImageLue imageLue_;
 };
 
 // The end of a drag: the object's record in the document takes the control's place (and size),
