@@ -1,6 +1,8 @@
 // The editor's page canvas: opening a page of 500 link buttons (symbols, frames and invisible
 // zones) with a title, a 30 KB text zone and a thumbnail, from the file to the canvas painted;
-// and one mouse move while a thumbnail is dragged on that page, from the event to its repaint.
+// one mouse move while a thumbnail is dragged on that page, from the event to its repaint, with
+// and without snapping; one arrow-key move of a selected object, from the key to its repaint;
+// and the snapping of one move among the lines of 500 buttons.
 #include "BenchFixture.h"
 #include "BenchMain.h"
 #include "core/Dossiers.h"
@@ -9,8 +11,10 @@
 #include "editor/shell/PageCanvas.h"
 #include "editor/shell/PageDocument.h"
 #include "page/ImagePage.h"
+#include "page/Snapping.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
@@ -105,13 +109,14 @@ BENCHMARK(BM_premiere_page_sur_un_canvas_neuf)
     ->Arg(5000)
     ->Arg(10000);
 
-void deplace(QWidget* w, QPointF pos, Qt::MouseButtons boutons) {
-  QMouseEvent move(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, boutons, Qt::NoModifier);
+void deplace(QWidget* w, QPointF pos, Qt::MouseButtons boutons, Qt::KeyboardModifiers touches = Qt::NoModifier) {
+  QMouseEvent move(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, boutons, touches);
   QApplication::sendEvent(w, &move);
 }
 
 // One move of a dragged thumbnail: the event, then the area it left and the area it took
-// repainted (what the window would repaint for it).
+// repainted (what the window would repaint for it). The move snaps to the lines of the page and
+// of its 500 buttons.
 void BM_deplacement_pendant_glisser(benchmark::State& state) {
   Canvas c;
   c.ouvre();
@@ -129,6 +134,70 @@ void BM_deplacement_pendant_glisser(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_deplacement_pendant_glisser)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The same move with Alt held, which moves freely: the difference with the move above is what
+// snapping costs.
+void BM_deplacement_pendant_glisser_sans_magnetisme(benchmark::State& state) {
+  Canvas c;
+  c.ouvre();
+  ImagePage* v = c.canvas->vignette_image();
+  deplace(v, {160, 120}, Qt::NoButton);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(160, 120), v->mapToGlobal(QPointF(160, 120)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(v, &press);
+  int pas = 0;
+  for (auto _ : state) {
+    const QRect avant = v->geometry();
+    deplace(v, {160.0 + ((pas++ % 2) ? -3 : 3), 120}, Qt::LeftButton, Qt::AltModifier);
+    c.canvas->repaint(avant.united(v->geometry()));
+  }
+}
+BENCHMARK(BM_deplacement_pendant_glisser_sans_magnetisme)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The snapping alone: one move among the lines of the page and of 500 buttons and three objects
+// (the lines are taken once, when the drag starts).
+void BM_magnetisme_un_deplacement(benchmark::State& state) {
+  QList<QRectF> zones;
+  for (int i = 0; i < 500; ++i) zones << QRectF(20 + (i % 25) * 60, 20 + (i / 25 % 20) * 55, 48, 40);
+  zones << QRectF(0, 0, 400, 60) << QRectF(0, 100, 600, 800) << QRectF(900, 100, 320, 240);
+  const SnapLines lignes(QSize(1600, 1200), zones);
+  double x = 0;
+  for (auto _ : state) {
+    x = x > 1500 ? 0 : x + 0.7;
+    benchmark::DoNotOptimize(snap_move(Geometrie{x, x / 2, 320, 240}, lignes));
+  }
+}
+BENCHMARK(BM_magnetisme_un_deplacement)->Unit(benchmark::kMicrosecond);
+
+void BM_lignes_de_500_boutons(benchmark::State& state) {
+  QList<QRectF> zones;
+  for (int i = 0; i < 500; ++i) zones << QRectF(20 + (i % 25) * 60, 20 + (i / 25 % 20) * 55, 48, 40);
+  for (auto _ : state) benchmark::DoNotOptimize(SnapLines(QSize(1600, 1200), zones));
+}
+BENCHMARK(BM_lignes_de_500_boutons)->Unit(benchmark::kMicrosecond);
+
+// One arrow-key move of the selected object (0: the thumbnail, 1: a link button), held down so
+// that the moves merge into one undo step: the key, then the area it left and the area it took
+// repainted with the outline around it.
+void BM_deplacement_au_clavier(benchmark::State& state) {
+  Canvas c;
+  c.ouvre();
+  const PageDocument::Cible cible =
+      state.range(0) == 0 ? PageDocument::Cible{PageDocument::Objet::Vignette, -1} : PageDocument::Cible{PageDocument::Objet::Bouton, 250};
+  c.canvas->selectionne(cible, true);
+  const auto zone = [&] {
+    return state.range(0) == 0 ? c.canvas->vignette_image()->geometry() : c.canvas->aspect_bouton(250).etendue();
+  };
+  int pas = 0;
+  for (auto _ : state) {
+    const QRect avant = zone();
+    QKeyEvent touche(QEvent::KeyPress, (pas++ % 2) ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier, QString(), pas > 1);
+    QApplication::sendEvent(c.canvas, &touche);
+    c.canvas->repaint(avant.united(zone()).adjusted(-3, -3, 3, 3));
+  }
+  state.counters["pas_annulables"] = c.doc.pile()->count();
+}
+BENCHMARK(BM_deplacement_au_clavier)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Arg(0)->Arg(1);
 
 }  // namespace
 

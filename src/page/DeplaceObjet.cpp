@@ -126,3 +126,11 @@ QString memorise_bouton(const QString& record, const Geometrie& g) {
   r = ecrit_champ(cle::kBtnLargeur, r, texte_nombre(g.largeur, kChiffres));
   return ecrit_champ(cle::kBtnHauteur, r, texte_nombre(g.hauteur, kChiffres));
 }
+
+QString decale_position(const QString& record, double dx, double dy) {
+  const bool lien = genre::est_lien(lit_champ(cle::kType, record));
+  const QString& cleX = lien ? cle::kBtnX : cle::kX;
+  const QString& cleY = lien ? cle::kBtnY : cle::kY;
+  const QString r = ecrit_champ(cleX, record, texte_nombre(lit_nombre_champ(cleX, record) + dx, kChiffres));
+  return ecrit_champ(cleY, r, texte_nombre(lit_nombre_champ(cleY, r) + dy, kChiffres));
+}

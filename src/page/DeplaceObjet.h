@@ -69,3 +69,6 @@ QString texte_taille(const Geometrie& g);
 QString memorise_position(const QString& record, const Geometrie& g);
 // A link button's record with [BTN_X], [BTN_Y], [BTN_LARGEUR], [BTN_HAUTEUR] written back.
 QString memorise_bouton(const QString& record, const Geometrie& g);
+// The record of an object moved by (dx, dy) pixels from the place it records: [BTN_X], [BTN_Y]
+// for a link button, [X], [Y] for any other object; its size stays as it is.
+QString decale_position(const QString& record, double dx, double dy);

@@ -43,7 +43,7 @@ void DragHandler::handle(QWidget* control, QMouseEvent* event) {
 void DragHandler::press(QWidget* control, QMouseEvent* event) {
   const std::optional<Grip> grip = owner_.grip(control);
   if (!grip) return;
-  drag_ = Drag{control, grip->geometrie, grip->args, std::round(event->position().x() * kTwipsPerPixel),
+  drag_ = Drag{control, grip->geometrie, grip->args, grip->geometrie, std::round(event->position().x() * kTwipsPerPixel),
                std::round(event->position().y() * kTwipsPerPixel), false};
   owner_.dragStarted(control, grip->geometrie);
 }
@@ -70,15 +70,19 @@ void DragHandler::move(QWidget* w, QMouseEvent* event) {
     w->setCursor(forme(res.pointeur));
   }
   if (!gauche) return;
+  // The pointer's geometry is kept as it is: the next move starts from it, never from a snapped
+  // place, so that a snap lets go as soon as the pointer leaves the line.
   drag_.geometrie = res.geometrie;
+  drag_.place = res.pointeur == pointeur::kDeplace ? owner_.placeMove(w, res.geometrie, event->modifiers())
+                                                   : res.geometrie;
   drag_.moved = true;
-  const QRect r = rectangle(res.geometrie);
+  const QRect r = rectangle(drag_.place);
   if (w->geometry() != r) w->setGeometry(r);
-  owner_.dragMoved(w, res.geometrie);
+  owner_.dragMoved(w, drag_.place);
 }
 
 void DragHandler::release(QWidget* control) {
   const Drag fini = drag_;
   drag_ = Drag{};
-  owner_.dragEnded(control, fini.geometrie, fini.moved);
+  owner_.dragEnded(control, fini.place, fini.moved);
 }

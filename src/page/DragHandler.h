@@ -3,6 +3,7 @@
 #include "DeplaceObjet.h"
 
 #include <QHash>
+#include <qnamespace.h>
 
 #include <optional>
 
@@ -35,6 +36,13 @@ class DragHandler {
     // The left button was released over the control: the drag ends at g; moved is false when no
     // mouse move came between the press and the release.
     virtual void dragEnded(QWidget* control, const Geometrie& g, bool moved) = 0;
+    // Where a move (not a resize) that the pointer takes to g places the control, with those
+    // keys held: g itself unless the owner snaps it elsewhere.
+    virtual Geometrie placeMove(QWidget* control, const Geometrie& g, Qt::KeyboardModifiers modifiers) {
+      Q_UNUSED(control);
+      Q_UNUSED(modifiers);
+      return g;
+    }
   };
 
   explicit DragHandler(Owner& owner) : owner_(owner) {}
@@ -52,6 +60,8 @@ class DragHandler {
     QWidget* control = nullptr;
     Geometrie geometrie;
     ArgumentsDeplacement args;
+    // Where the control is placed: the pointer's geometry above, or the owner's snapped place.
+    Geometrie place;
     // Where the press took the control, in twips.
     double souris_x = 0;
     double souris_y = 0;

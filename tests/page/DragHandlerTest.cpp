@@ -156,3 +156,36 @@ TEST(DragHandler, DuringADragTheOwnerIsNotAskedAgain) {
 }
 
 }  // namespace
+
+TEST(DragHandler, TheOwnerPlacesMovesButNotResizesAndThePointerStaysItsOwn) {
+  // An owner that moves every place 7 px right, as snapping might, and hears the keys held.
+  struct Placing : Owner {
+    Geometrie placeMove(QWidget*, const Geometrie& g, Qt::KeyboardModifiers m) override {
+      modifiers = m;
+      return Geometrie{g.gauche + 7, g.haut, g.largeur, g.hauteur};
+    }
+    Qt::KeyboardModifiers modifiers;
+  };
+  Page page;
+  Placing owner;
+  DragHandler h(owner);
+  press(h, page.a, {30, 20});
+  QMouseEvent alt(QEvent::MouseMove, QPointF(40, 20), page.a->mapToGlobal(QPointF(40, 20)), Qt::NoButton,
+                  Qt::LeftButton, Qt::AltModifier);
+  h.handle(page.a, &alt);
+  EXPECT_EQ(owner.modifiers, Qt::AltModifier);
+  // The pointer moved 10 px: the owner's place is 117, and the control stands there.
+  EXPECT_EQ(page.a->geometry(), QRect(117, 100, 60, 40));
+  // The next move starts from the pointer, not from the placed control: 5 px more is 115 + 7.
+  drag(h, page.a, {28, 20});
+  EXPECT_EQ(page.a->geometry(), QRect(122, 100, 60, 40));
+  release(h, page.a, {28, 20});
+  EXPECT_EQ(owner.heard.constLast(), QStringLiteral("end 122,100 1"));
+
+  // A resize from the right edge is left as the pointer makes it: the edge under the pointer.
+  hover(h, page.b, {57, 20});
+  press(h, page.b, {57, 20});
+  drag(h, page.b, {67, 20});
+  release(h, page.b, {67, 20});
+  EXPECT_EQ(page.b->geometry(), QRect(200, 100, 67, 40));
+}

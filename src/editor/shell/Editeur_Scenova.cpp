@@ -2,6 +2,7 @@
 
 #include "Global.h"
 #include "PageCanvas.h"
+#include "PlayerLaunch.h"
 #include "Settings.h"
 #include "editor/dialogs/positionner.h"
 #include "core/DefaultRecords.h"
@@ -243,6 +244,13 @@ void Editeur_Scenova::construit_fond() {
   fond_->stackUnder(barreEtat_);
   fond_->installEventFilter(this);
   connect(fond_, &PageCanvas::menuDemande, this, &Editeur_Scenova::menu_contextuel);
+  // Enter on a selected object: its "Modifier", as from its context menu.
+  connect(fond_, &PageCanvas::modificationDemandee, this, [this](const QString& objet_menu, int num_bouton) {
+    objetMenu_ = objet_menu;
+    surBouton_ = num_bouton >= 0;
+    if (surBouton_) numBouton_ = num_bouton;
+    modifie_objet();
+  });
   // The add entries follow the objects on the page.
   connect(&document_, &PageDocument::objetChanged, this, [this] { maj_menus(); });
   fond_->setBarreEtat(barreEtat_, etiqEtat_);
@@ -306,6 +314,17 @@ void Editeur_Scenova::construit_menus() {
     enregistre_page();
     maj_menus();
   });
+  QAction* tester = ajoute_action(fichier, "m_ecran_tester", u("&Tester à partir de cette page"), false);
+  tester->setShortcut(QKeySequence(Qt::Key_F5));
+  connect(tester, &QAction::triggered, this, [this] { teste_presentation(false); });
+  // Shift+F5 tries the presentation from its start page; it is in no menu.
+  auto* depuisDepart = new QAction(this);
+  depuisDepart->setObjectName(u("m_ecran_tester_depart"));
+  depuisDepart->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+  depuisDepart->setEnabled(false);
+  addAction(depuisDepart);
+  actions_.insert(depuisDepart->objectName(), depuisDepart);
+  connect(depuisDepart, &QAction::triggered, this, [this] { teste_presentation(true); });
   ajoute_action(fichier, "M_FichierRecent_0", u("-"))->setVisible(false);
   for (int n = 1; n <= RecentList::kEntrees; ++n) {
     QAction* recent = ajoute_action(fichier, QStringLiteral("M_FichierRecent_%1").arg(n).toUtf8().constData(),
@@ -465,7 +484,9 @@ void Editeur_Scenova::maj_menus() {
                    lit_champ(cle::kFichierPage, document_.page()) + QStringLiteral(")]"));
   for (const char* name : {"m_projet_modifier", "m_projet_verifier", "m_projet_exporter_web", "m_ecran_nouveau", "m_ecran_ouvrir"})
     enable(name, projet);
-  for (const char* name : {"m_ecran_enregistrer", "m_objet", "m_liens", "M_Edition"}) enable(name, page);
+  for (const char* name : {"m_ecran_enregistrer", "m_ecran_tester", "m_ecran_tester_depart", "m_objet", "m_liens",
+                           "M_Edition"})
+    enable(name, page);
   enable("M_EditionColler", page && pressePapier_.peut_coller());
   if (!page) return;
   // A single object of a page can be added only while the page has none.
@@ -481,15 +502,51 @@ void Editeur_Scenova::maj_menus() {
   for (const auto& unique : uniques) enable(unique.menu, !document_.unique(unique.objet).present);
 }
 
-bool Editeur_Scenova::demande_enregistrer() {
+bool Editeur_Scenova::demande_enregistrer(bool* nonEnregistree) {
+  if (nonEnregistree) *nonEnregistree = false;
   if (!document_.modifie()) return true;
   switch (dialogues.question(QStringLiteral("Editeur - Scenova"), QStringLiteral("Voulez vous enregistrer la page courante"))) {
     case QMessageBox::Yes:
       // A page that could not be written is not dropped: the command stops and the page stays.
       return enregistre_page();
-    case QMessageBox::No: return true;
+    case QMessageBox::No:
+      if (nonEnregistree) *nonEnregistree = true;
+      return true;
     default: return false;
   }
+}
+
+void Editeur_Scenova::teste_presentation(bool depuisDepart) {
+  if (!projet_.ouvert() || !document_.a_une_page()) return;
+  bool nonEnregistree = false;
+  const bool ok = demande_enregistrer(&nonEnregistree);
+  maj_menus();
+  if (!ok) return;
+  QString page = QStringLiteral("depart.dat");
+  if (!depuisDepart) {
+    // Not saved: the page is tried as its file last had it, under the name it was saved with.
+    const FileStamp& fichier = document_.fichier();
+    if (nonEnregistree && (fichier.isNull() || !fichier.exists())) {
+      message(QMessageBox::Information, QStringLiteral("Cette page n'a encore jamais été enregistrée : le lecteur ne "
+                                                       "peut pas la montrer. Enregistrez-la pour la tester."));
+      return;
+    }
+    page = nonEnregistree ? QFileInfo(fichier.path()).fileName()
+                          : QFileInfo(document_.chemin(contexte_.dossiers.scenario)).fileName();
+  }
+  if (!trouve_fichier(contexte_.dossiers, FileKind::Scenario, page).found()) {
+    message(QMessageBox::Warning,
+            QStringLiteral("La page « %1 » n'existe pas dans le dossier de la présentation : le lecteur ne peut pas "
+                           "commencer par elle.")
+                .arg(page));
+    return;
+  }
+  if (nonEnregistree)
+    message(QMessageBox::Information, QStringLiteral("Vos dernières modifications ne sont pas enregistrées : le lecteur "
+                                                     "montre la page telle qu'elle a été enregistrée la dernière fois."));
+  QString raison;
+  if (!startPlayer(playerCommand(contexte_.dossiers.programme, contexte_.dossiers.presentation, page), &raison))
+    message(QMessageBox::Warning, QStringLiteral("La présentation n'a pas pu être testée.\n") + raison);
 }
 
 void Editeur_Scenova::personnalise() {

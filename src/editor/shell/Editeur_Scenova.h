@@ -117,8 +117,13 @@ class Editeur_Scenova : public QMainWindow {
   void ajoute_recent(const QString& dossier);
   // Opens the recent entry n (1 to 4).
   void choisit_recent(int n);
-  // Asks whether to save the page; false when the user cancels. The one place that asks.
-  bool demande_enregistrer();
+  // Asks whether to save the page; false when the user cancels. The one place that asks;
+  // nonEnregistree, when given, tells that the author chose not to save.
+  bool demande_enregistrer(bool* nonEnregistree = nullptr);
+  // "Tester à partir de cette page" (F5), or from the start page (Shift+F5): the player started
+  // beside the editor on the presentation at that page, once the page is saved or the author
+  // chose to try it as last saved.
+  void teste_presentation(bool depuisDepart);
   // The customisation dialog (menu entry or Ctrl+P).
   void personnalise();
   // Opens the documentation.

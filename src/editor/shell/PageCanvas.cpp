@@ -1,5 +1,6 @@
 #include "PageCanvas.h"
 
+#include "CanvasOverlay.h"
 #include "core/Couleur.h"
 #include "core/Record.h"
 #include "core/RecordKeys.h"
@@ -16,7 +17,10 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 using Objet = PageDocument::Objet;
@@ -24,8 +28,19 @@ using Cible = PageDocument::Cible;
 
 namespace {
 
-Geometrie geometrie_de(const QWidget* w) {
-  return Geometrie{double(w->x()), double(w->y()), double(w->width()), double(w->height())};
+Geometrie geometrie_de(const QRect& r) { return Geometrie{double(r.x()), double(r.y()), double(r.width()), double(r.height())}; }
+
+Geometrie geometrie_de(const QWidget* w) { return geometrie_de(w->geometry()); }
+
+// A guide as the overlay draws it, in whole pixels.
+std::optional<QLine> verticale(const std::optional<SnapGuide>& g) {
+  if (!g) return std::nullopt;
+  return QLine(PageLimits::place(g->at), PageLimits::place(g->from), PageLimits::place(g->at), PageLimits::place(g->to));
+}
+
+std::optional<QLine> horizontale(const std::optional<SnapGuide>& g) {
+  if (!g) return std::nullopt;
+  return QLine(PageLimits::place(g->from), PageLimits::place(g->at), PageLimits::place(g->to), PageLimits::place(g->at));
 }
 
 }  // namespace
@@ -50,10 +65,20 @@ PageCanvas::PageCanvas(PageDocument& document, const Dossiers& dossiers, QWidget
   vif_ = createLinkSlot(this, 0);
   vif_.btn->setObjectName(QStringLiteral("bouton_vif"));
   suit_souris(vif_.btn);
+  // The outline and the guides lie over everything, the live control included.
+  reperes_ = new CanvasOverlay(this);
+  reperes_->raise();
+  // The canvas takes the keys: a click or Tab gives it the focus, its controls never take it.
+  setFocusPolicy(Qt::StrongFocus);
+  liens_->setFocusPolicy(Qt::NoFocus);
   connect(&doc_, &PageDocument::documentReset, this, &PageCanvas::montre_tout);
   connect(&doc_, &PageDocument::pageChanged, this, &PageCanvas::montre_fond);
   connect(&doc_, &PageDocument::objetChanged, this, &PageCanvas::montre_objet);
   connect(&doc_, &PageDocument::boutonChanged, this, &PageCanvas::montre_slot);
+  connect(&doc_, &PageDocument::documentReset, this, &PageCanvas::deselectionne);
+  connect(&doc_, &PageDocument::pageChanged, this, &PageCanvas::suit_selection);
+  connect(&doc_, &PageDocument::objetChanged, this, &PageCanvas::suit_selection);
+  connect(&doc_, &PageDocument::boutonChanged, this, &PageCanvas::suit_selection);
   hide();
 }
 
@@ -103,6 +128,7 @@ BoutonPage* PageCanvas::prend_bouton(int i) {
   b->setToolTip(l.bulle);
   b->show();
   b->raise();
+  reperes_->raise();
   return b;
 }
 
@@ -139,6 +165,10 @@ void PageCanvas::montre_tout() {
   for (Objet o : {Objet::Titre, Objet::Texte, Objet::Vignette, Objet::Son, Objet::Video}) montre_objet(o);
   for (int i = 0; i < doc_.nb_slots(); ++i) montre_slot(i);
   collecte_ = false;
+  // A page just shown takes the keys (nothing else of the window wants them but the menu bar,
+  // which holds them only while its menus are used from the keyboard): the first Tab selects
+  // its first object.
+  if (doc_.a_une_page()) setFocus(Qt::OtherFocusReason);
 }
 
 void PageCanvas::montre_fond() {
@@ -254,6 +284,13 @@ const QString& PageCanvas::texte_apercu(const QString& record) {
   return texteApercu_.contenu;
 }
 
+QImage PageCanvas::decodePicture(const QString& path) {
+  const QFileInfo info(path);
+  if (imageLue_.path != path || imageLue_.taille != info.size() || imageLue_.modifie != info.lastModified())
+    imageLue_ = {path, info.size(), info.lastModified(), PageView::decodePicture(path)};
+  return imageLue_.image;
+}
+
 QImage PageCanvas::image_de(FileKind genre, const QString& nomBrut) {
   const QString nom = nomBrut.trimmed();
   if (nom.isEmpty()) return {};
@@ -267,6 +304,9 @@ QImage PageCanvas::image_de(FileKind genre, const QString& nomBrut) {
 // --- Mouse -----------------------------------------------------------------------------------
 
 void PageCanvas::mousePressEvent(QMouseEvent* event) {
+  // A press on the page itself leaves no object selected.
+  deselectionne();
+  setFocus(Qt::MouseFocusReason);
   if (event->button() == Qt::RightButton) {
     demande_menu({Objet::Page, -1}, event->globalPosition().toPoint());
     event->accept();
@@ -294,6 +334,10 @@ bool PageCanvas::eventFilter(QObject* watched, QEvent* event) {
     QCoreApplication::sendEvent(liens_, &copy);
     return true;
   }
+  if (t == QEvent::MouseButtonPress && glisse_.control() == nullptr) {
+    selectionne(cible);
+    setFocus(Qt::MouseFocusReason);
+  }
   if (t == QEvent::MouseButtonPress && me->button() == Qt::RightButton) {
     if (glisse_.control() == nullptr) demande_menu(cible, me->globalPosition().toPoint());
   } else {
@@ -314,29 +358,15 @@ std::optional<DragHandler::Grip> PageCanvas::grip(QWidget* w) {
 void PageCanvas::dragStarted(QWidget* w, const Geometrie& g) {
   Cible cible;
   cible_de(w, &cible);
-  const QString r = doc_.etat(cible).enreg;
-  QString nom;
   switch (cible.objet) {
     case Objet::Vignette:
-      nom = lit_champ(cle::kFichierVignette, r);
       // Only the outline moves while the picture is away.
       thumbnail()->setImage(QImage());
       break;
-    case Objet::Video:
-      nom = lit_champ(cle::kFichierVideo, r);
-      video_->setImage(QImage());
-      break;
-    case Objet::Texte:
-      nom = QStringLiteral("Texte");
-      textShadow()->hide();
-      break;
-    case Objet::Titre:
-      nom = QStringLiteral("Titre");
-      titleShadow()->hide();
-      break;
-    case Objet::Son: nom = lit_champ(cle::kFichierSon, r); break;
-    case Objet::Bouton: {
-      nom = QStringLiteral("Zone sensible (lien)");
+    case Objet::Video: video_->setImage(QImage()); break;
+    case Objet::Texte: textShadow()->hide(); break;
+    case Objet::Titre: titleShadow()->hide(); break;
+    case Objet::Bouton:
       // The live control shows the hot zone alone (its symbol, caption and border) while it moves;
       // the frame, shadows and fill wait for the drop. It stays shown: hiding it would end the
       // window system's hold on the mouse, and the moves would go to whatever lies under the pointer.
@@ -344,19 +374,38 @@ void PageCanvas::dragStarted(QWidget* w, const Geometrie& g) {
       vif_.btn->setFond(QColor());
       liens_->hideButton(cible.slot);
       break;
-    }
+    case Objet::Son:
     case Objet::Page: break;
   }
-  if (barre_) {
-    etiquettes_[0]->setText(texte_position(g));
-    etiquettes_[1]->setText(cible.objet == Objet::Son ? QString() : texte_taille(g));
-    etiquettes_[2]->setText(nom);
-    barre_->show();
-    barre_->raise();
+  montre_etat(cible, g);
+}
+
+QString PageCanvas::nom_objet(Cible cible) const {
+  const QString r = doc_.etat(cible).enreg;
+  switch (cible.objet) {
+    case Objet::Vignette: return lit_champ(cle::kFichierVignette, r);
+    case Objet::Video: return lit_champ(cle::kFichierVideo, r);
+    case Objet::Texte: return QStringLiteral("Texte");
+    case Objet::Titre: return QStringLiteral("Titre");
+    case Objet::Son: return lit_champ(cle::kFichierSon, r);
+    case Objet::Bouton: return QStringLiteral("Zone sensible (lien)");
+    case Objet::Page: break;
   }
+  return {};
+}
+
+// The status bar shows an object's place, size (none for the sound) and name.
+void PageCanvas::montre_etat(Cible cible, const Geometrie& g) {
+  if (!barre_) return;
+  etiquettes_[0]->setText(texte_position(g));
+  etiquettes_[1]->setText(cible.objet == Objet::Son ? QString() : texte_taille(g));
+  etiquettes_[2]->setText(nom_objet(cible));
+  barre_->show();
+  barre_->raise();
 }
 
 void PageCanvas::dragMoved(QWidget* w, const Geometrie& g) {
+  if (selection_) reperes_->setSelection(w->geometry());
   if (!barre_) return;
   etiquettes_[0]->setText(texte_position(g));
   if (w != son_) etiquettes_[1]->setText(texte_taille(g));
@@ -365,6 +414,8 @@ void PageCanvas::dragMoved(QWidget* w, const Geometrie& g) {
 void PageCanvas::dragEnded(QWidget* w, const Geometrie& g, bool moved) {
   Cible cible;
   cible_de(w, &cible);
+  lignes_.reset();
+  reperes_->setGuides(std::nullopt, std::nullopt);
   if (barre_) barre_->hide();
   if (moved) {
     // One undo step, even when the object came back where it started.
@@ -376,18 +427,162 @@ void PageCanvas::dragEnded(QWidget* w, const Geometrie& g, bool moved) {
   }
 }
 
-void PageCanvas::demande_menu(Cible cible, const QPoint& global) {
-  QString objet;
-  switch (cible.objet) {
-    case Objet::Page: objet = QStringLiteral("fond"); break;
-    case Objet::Titre: objet = genre::kTitre; break;
-    case Objet::Texte: objet = genre::kTexte; break;
-    case Objet::Vignette: objet = genre::kVignette; break;
-    case Objet::Video: objet = genre::kVideo; break;
-    case Objet::Son: objet = genre::kSon; break;
-    case Objet::Bouton: objet = lit_champ(cle::kType, doc_.bouton(cible.slot).enreg); break;
+Geometrie PageCanvas::placeMove(QWidget* w, const Geometrie& g, Qt::KeyboardModifiers modifiers) {
+  // Alt held moves freely.
+  if (modifiers & Qt::AltModifier) {
+    reperes_->setGuides(std::nullopt, std::nullopt);
+    return g;
   }
-  emit menuDemande(objet, cible.objet == Objet::Bouton ? cible.slot : -1, global);
+  if (!lignes_) {
+    Cible deplace;
+    cible_de(w, &deplace);
+    QList<QRectF> autres;
+    for (const Cible& c : ordre_tabulation())
+      if (!(c == deplace)) autres << QRectF(zone(c));
+    lignes_.emplace(size(), autres);
+  }
+  const SnapResult res = snap_move(g, *lignes_);
+  reperes_->setGuides(verticale(res.guideX), horizontale(res.guideY));
+  return res.geometrie;
+}
+
+QString PageCanvas::objet_menu(Cible cible) const {
+  switch (cible.objet) {
+    case Objet::Page: return QStringLiteral("fond");
+    case Objet::Titre: return genre::kTitre;
+    case Objet::Texte: return genre::kTexte;
+    case Objet::Vignette: return genre::kVignette;
+    case Objet::Video: return genre::kVideo;
+    case Objet::Son: return genre::kSon;
+    case Objet::Bouton: return lit_champ(cle::kType, doc_.bouton(cible.slot).enreg);
+  }
+  return {};
+}
+
+void PageCanvas::demande_menu(Cible cible, const QPoint& global) {
+  emit menuDemande(objet_menu(cible), cible.objet == Objet::Bouton ? cible.slot : -1, global);
+}
+
+// --- Selection and keys ----------------------------------------------------------------------
+
+QList<Cible> PageCanvas::ordre_tabulation() {
+  QList<Cible> ordre;
+  for (Objet o : {Objet::Titre, Objet::Texte, Objet::Vignette, Objet::Son, Objet::Video})
+    if (doc_.unique(o).present && !controle_unique(o)->isHidden()) ordre.append({o, -1});
+  for (int i = 0; i < doc_.nb_slots(); ++i)
+    if (liens_->isShown(i)) ordre.append({Objet::Bouton, i});
+  return ordre;
+}
+
+QRect PageCanvas::zone(Cible cible) {
+  if (cible.objet == Objet::Bouton) return liens_->isShown(cible.slot) ? liens_->look(cible.slot).zone : QRect();
+  const QWidget* w = controle_unique(cible.objet);
+  return w && !w->isHidden() ? w->geometry() : QRect();
+}
+
+void PageCanvas::selectionne(Cible cible, bool readouts) {
+  if (cible.objet == Objet::Page || !doc_.etat(cible).present || zone(cible).isEmpty()) {
+    deselectionne();
+    return;
+  }
+  if (selection_ && !(*selection_ == cible) && etatSelection_ && !readouts && barre_) barre_->hide();
+  selection_ = cible;
+  etatSelection_ = readouts;
+  suit_selection();
+}
+
+void PageCanvas::deselectionne() {
+  selection_.reset();
+  reperes_->setSelection(QRect());
+  if (etatSelection_ && barre_ && glisse_.control() == nullptr) barre_->hide();
+  etatSelection_ = false;
+}
+
+void PageCanvas::suit_selection() {
+  if (!selection_) return;
+  const QRect z = zone(*selection_);
+  if (z.isEmpty() || !doc_.etat(*selection_).present) {
+    deselectionne();
+    return;
+  }
+  reperes_->setSelection(z);
+  if (etatSelection_) montre_etat(*selection_, geometrie_de(z));
+}
+
+bool PageCanvas::event(QEvent* event) {
+  // Tab and Shift+Tab go through the objects of the page rather than leave the canvas.
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && glisse_.control() == nullptr &&
+        !ordre_tabulation().isEmpty()) {
+      tabule(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+      return true;
+    }
+  }
+  if (event->type() == QEvent::ContextMenu && static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse) {
+    // The context-menu key, as the window system reports it.
+    if (!QApplication::activePopupWidget() && glisse_.control() == nullptr)
+      demande_menu(selection_.value_or(Cible{}), mapToGlobal(selection_ ? zone(*selection_).center() : rect().center()));
+    return true;
+  }
+  return PageView::event(event);
+}
+
+void PageCanvas::tabule(bool suivant) {
+  const QList<Cible> ordre = ordre_tabulation();
+  const int n = static_cast<int>(ordre.size());
+  const int ici = selection_ ? static_cast<int>(ordre.indexOf(*selection_)) : -1;
+  const int la = suivant ? (ici + 1) % n : (ici <= 0 ? n - 1 : ici - 1);
+  ++serie_;
+  selectionne(ordre.at(la), true);
+}
+
+void PageCanvas::keyPressEvent(QKeyEvent* event) {
+  if (!selection_ || glisse_.control() != nullptr) {
+    PageView::keyPressEvent(event);
+    return;
+  }
+  const Cible cible = *selection_;
+  const int pas = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+  switch (event->key()) {
+    case Qt::Key_Left: decale_selection(-pas, 0); break;
+    case Qt::Key_Right: decale_selection(pas, 0); break;
+    case Qt::Key_Up: decale_selection(0, -pas); break;
+    case Qt::Key_Down: decale_selection(0, pas); break;
+    case Qt::Key_Delete: doc_.retire(cible); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit modificationDemandee(objet_menu(cible), cible.objet == Objet::Bouton ? cible.slot : -1);
+      break;
+    case Qt::Key_F10:
+      if (!(event->modifiers() & Qt::ShiftModifier)) {
+        PageView::keyPressEvent(event);
+        return;
+      }
+      [[fallthrough]];
+    case Qt::Key_Menu:
+      if (!QApplication::activePopupWidget()) demande_menu(cible, mapToGlobal(zone(cible).center()));
+      break;
+    case Qt::Key_Escape: deselectionne(); break;
+    default: PageView::keyPressEvent(event); return;
+  }
+  event->accept();
+}
+
+void PageCanvas::keyReleaseEvent(QKeyEvent* event) {
+  // A key let go ends the run of moves: the next move is an undo step of its own.
+  if (!event->isAutoRepeat()) ++serie_;
+  PageView::keyReleaseEvent(event);
+}
+
+void PageCanvas::decale_selection(int dx, int dy) {
+  const Cible cible = *selection_;
+  const QString r = doc_.etat(cible).enreg;
+  // What the mouse cannot drag, the keys do not move either.
+  if (!arguments_deplacement(r, geometrie_de(zone(cible)))) return;
+  etatSelection_ = true;
+  doc_.deplace(cible, decale_position(r, dx, dy), serie_);
 }
 
 void memorise_deplacement(PageDocument& doc, PageDocument::Cible cible, const Geometrie& g) {

@@ -5,6 +5,7 @@
 #include "page/AffichagePage.h"
 #include "page/DragHandler.h"
 #include "page/PageView.h"
+#include "page/Snapping.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 class BoutonPage;
+class CanvasOverlay;
 class EtiquettePage;
 class LinkLayer;
 class ImagePage;
@@ -23,8 +25,11 @@ class QLabel;
 // real size, one control per single object, with the video and sound placeholders, and the link
 // buttons painted on the page's link layer; the author moves and resizes objects with the mouse.
 // The button under the pointer is taken by one live control laid over it, which the mouse drags
-// as it drags the other controls. The canvas changes nothing by itself: a finished drag goes to
-// the document as one undo step, and the canvas redraws what the document says has changed.
+// as it drags the other controls; a move snaps to the lines of the page and of the other objects
+// (Alt held: it does not). A click or Tab selects an object, which the keys then move, delete, edit
+// or open the context menu of. The canvas changes nothing by itself: a finished drag, a run of
+// moves by held keys or a deletion goes to the document as one undo step, and the canvas redraws
+// what the document says has changed.
 class PageCanvas : public PageView, private DragHandler::Owner {
   Q_OBJECT
 
@@ -61,14 +66,33 @@ class PageCanvas : public PageView, private DragHandler::Owner {
   // Shows a single object as the document has it again, after a preview.
   void remontre(PageDocument::Objet objet) { montre_objet(objet); }
 
+  // The selected object, if any.
+  std::optional<PageDocument::Cible> selection() const { return selection_; }
+  // Selects a shown object (outlined; its readouts on the status bar when asked), or nothing.
+  void selectionne(PageDocument::Cible cible, bool readouts = false);
+  void deselectionne();
+  // The objects of the page in the order Tab goes through them: the single objects in the order
+  // the page is saved, then the link buttons by slot.
+  QList<PageDocument::Cible> ordre_tabulation();
+  // What the author sees over the page: the selection's outline, the guides of a snapped move.
+  const CanvasOverlay* reperes() const { return reperes_; }
+
  signals:
   // A right press on an object or the page asks for the context menu: objet_menu names what was
   // pressed ("titre", …, the link's type, "fond"), num_bouton the button slot or -1.
   void menuDemande(const QString& objet_menu, int num_bouton, const QPoint& global);
+  // Enter on the selected object asks for its "Modifier" dialog, named as for the context menu.
+  void modificationDemandee(const QString& objet_menu, int num_bouton);
 
  protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The picture last decoded is kept while its file is unchanged: a thumbnail moved by the keys
+  // is shown again without reading its file.
+  QImage decodePicture(const QString& path) override;
 
  private:
   void montre_tout();
@@ -87,7 +111,17 @@ class PageCanvas : public PageView, private DragHandler::Owner {
   void dragStarted(QWidget* w, const Geometrie& g) override;
   void dragMoved(QWidget* w, const Geometrie& g) override;
   void dragEnded(QWidget* w, const Geometrie& g, bool moved) override;
+  Geometrie placeMove(QWidget* w, const Geometrie& g, Qt::KeyboardModifiers modifiers) override;
   void demande_menu(PageDocument::Cible cible, const QPoint& global);
+  QString objet_menu(PageDocument::Cible cible) const;
+  QString nom_objet(PageDocument::Cible cible) const;
+  // The zone of a shown object on the canvas (empty when it is not shown).
+  QRect zone(PageDocument::Cible cible);
+  void montre_etat(PageDocument::Cible cible, const Geometrie& g);
+  // The selection follows the document: its outline and readouts, or nothing once it has gone.
+  void suit_selection();
+  void tabule(bool suivant);
+  void decale_selection(int dx, int dy);
 
   PageDocument& doc_;
   ImagePage* video_;
@@ -101,6 +135,14 @@ class PageCanvas : public PageView, private DragHandler::Owner {
   QLabel* etiquettes_[3] = {};
   QStringList manquants_;
   bool collecte_ = false;
+  CanvasOverlay* reperes_;
+  std::optional<PageDocument::Cible> selection_;
+  // The selection's readouts stay on the status bar (the keyboard selected or moved it).
+  bool etatSelection_ = false;
+  // The run of moves by held keys: a key released starts the next one.
+  int serie_ = 0;
+  // The lines a move snaps to, taken when the move starts.
+  std::optional<SnapLines> lignes_;
   // The text file a preview last read, known by its path, size and time of change, so that
   // each live change of a format does not read it again.
   struct TexteLu {
@@ -110,6 +152,13 @@ class PageCanvas : public PageView, private DragHandler::Owner {
     QString contenu;
   };
   TexteLu texteApercu_;
+  struct ImageLue {
+    QString path;
+    qint64 taille = -1;
+    QDateTime modifie;
+    QImage image;
+  };
+  ImageLue imageLue_;
 };
 
 // The end of a drag: the object's record in the document takes the control's place (and size),

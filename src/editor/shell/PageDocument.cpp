@@ -31,8 +31,22 @@ class PageDocument::Commande : public QUndoCommand {
     Etat apres;
   };
 
-  Commande(PageDocument* doc, QList<Entree> entrees, const QString& texte)
-      : QUndoCommand(texte), doc_(doc), entrees_(std::move(entrees)) {}
+  // The id of the steps that may merge: the moves of a run.
+  static constexpr int kIdSerie = 1;
+
+  Commande(PageDocument* doc, QList<Entree> entrees, const QString& texte, int serie = -1)
+      : QUndoCommand(texte), doc_(doc), entrees_(std::move(entrees)), serie_(serie) {}
+
+  int id() const override { return serie_ >= 0 ? kIdSerie : -1; }
+  // A later move of the same run on the same object: this step now ends where it ends.
+  bool mergeWith(const QUndoCommand* other) override {
+    const auto* suite = dynamic_cast<const Commande*>(other);
+    if (!suite || suite->serie_ != serie_ || entrees_.size() != 1 || suite->entrees_.size() != 1 ||
+        suite->entrees_.first().cible != entrees_.first().cible)
+      return false;
+    entrees_.first().apres = suite->entrees_.first().apres;
+    return true;
+  }
 
   void redo() override {
     for (const Entree& e : entrees_) doc_->fixe(e.cible, e.apres);
@@ -44,6 +58,7 @@ class PageDocument::Commande : public QUndoCommand {
  private:
   PageDocument* doc_;
   QList<Entree> entrees_;
+  int serie_;
 };
 
 PageDocument::PageDocument(QObject* parent) : QObject(parent) {
@@ -191,7 +206,15 @@ int PageDocument::ajoute_bouton(const QString& enreg, const QString& texte) {
   return slot;
 }
 
+void PageDocument::deplace(Cible cible, const QString& enreg, int serie, const QString& texte) {
+  empile({{cible, {true, enreg}}}, texte, qMax(0, serie));
+}
+
 void PageDocument::applique(const QList<Changement>& changements, const QString& texte) {
+  empile(changements, texte, -1);
+}
+
+void PageDocument::empile(const QList<Changement>& changements, const QString& texte, int serie) {
   // The states as they stand before each change, following the earlier changes of the list,
   // so that an object changed twice in one step is undone to where it started.
   QString page = page_;
@@ -225,7 +248,7 @@ void PageDocument::applique(const QList<Changement>& changements, const QString&
     }
     entrees.append({c, avant, ch.etat});
   }
-  pile_.push(new Commande(this, std::move(entrees), texte));
+  pile_.push(new Commande(this, std::move(entrees), texte, serie));
 }
 
 void PageDocument::fixe(Cible cible, const Etat& etat) {

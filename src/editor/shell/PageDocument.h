@@ -82,6 +82,9 @@ class PageDocument : public QObject {
   void pose(Cible cible, const QString& enreg, const QString& texte = QStringLiteral("Modifier"));
   // Takes an object off the page; its record stays with it.
   void retire(Cible cible, const QString& texte = QStringLiteral("Supprimer"));
+  // Puts an object's moved record as one move of a run (the moves of held keys, numbered by the
+  // caller): the moves of one run on one object, one after the other, make one undo step.
+  void deplace(Cible cible, const QString& enreg, int serie, const QString& texte = QStringLiteral("Déplacer"));
   // Adds a link button in the free slot; returns that slot.
   int ajoute_bouton(const QString& enreg, const QString& texte = QStringLiteral("Ajouter un lien"));
   // Several changes as one step, applied in order. A button target with slot -1 takes the free
@@ -131,6 +134,8 @@ class PageDocument : public QObject {
   void reinitialise();
   // Sets one object's state (the slot exists) and says so.
   void fixe(Cible cible, const Etat& etat);
+  // Pushes one step; a step of a run (serie >= 0) merges into the step of that run before it.
+  void empile(const QList<Changement>& changements, const QString& texte, int serie);
 
   QString page_;
   Etat uniques_[5];

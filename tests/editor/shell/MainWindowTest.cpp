@@ -32,6 +32,8 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsKeysAndStartStates) {
       {"m_ecran_nouveau", "&Créer une nouvelle page écran", "", false, true},
       {"m_ecran_ouvrir", "&Ouvrir une page écran existante", "", false, true},
       {"m_ecran_enregistrer", "&Enregistrer la page écran", "Ctrl+S", false, true},
+      {"m_ecran_tester", "&Tester à partir de cette page", "F5", false, true},
+      {"m_ecran_tester_depart", "", "Shift+F5", false, true},  // in no menu
       {"M_FichierRecent_1", "1", "", false, false},  // a hidden action reads as disabled
       {"M_FichierRecent_4", "4", "", false, false},
       {"m_quitter", "&Quitter", "", true, true},
@@ -86,7 +88,7 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsKeysAndStartStates) {
   EXPECT_EQ(fichier, QStringList({"m_projet_nouveau", "m_projet_ouvrir", "m_projet_modifier", "m_projet_verifier",
                                   "m_projet_exporter_web", "-",
                                   "m_ecran_nouveau",
-                                  "m_ecran_ouvrir", "m_ecran_enregistrer", "M_FichierRecent_0", "M_FichierRecent_1",
+                                  "m_ecran_ouvrir", "m_ecran_enregistrer", "m_ecran_tester", "M_FichierRecent_0", "M_FichierRecent_1",
                                   "M_FichierRecent_2", "M_FichierRecent_3", "M_FichierRecent_4", "-", "m_quitter"}));
 }
 
@@ -123,7 +125,8 @@ TEST_F(MainWindow, MajMenusFollowsProjectAndPage) {
   start();
   const char* const projectEntries[] = {"m_projet_modifier", "m_projet_verifier", "m_projet_exporter_web",
                                         "m_ecran_nouveau", "m_ecran_ouvrir"};
-  const char* const pageEntries[] = {"m_ecran_enregistrer", "m_objet", "m_liens", "M_Edition"};
+  const char* const pageEntries[] = {"m_ecran_enregistrer", "m_ecran_tester", "m_ecran_tester_depart", "m_objet",
+                                     "m_liens", "M_Edition"};
   const struct {
     const char* name;
     const char* titre;
