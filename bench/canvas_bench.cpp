@@ -114,10 +114,9 @@ void deplace(QWidget* w, QPointF pos, Qt::MouseButtons boutons, Qt::KeyboardModi
   QApplication::sendEvent(w, &move);
 }
 
-// One move of a dragged thumbnail: the event, then the area it left and the area it took
-// repainted (what the window would repaint for it). The move snaps to the lines of the page and
-// of its 500 buttons.
-void BM_deplacement_pendant_glisser(benchmark::State& state) {
+// One move of a dragged thumbnail with those keys held: the event, then the area it left and the
+// area it took repainted (what the window would repaint for it).
+void glisse_la_vignette(benchmark::State& state, Qt::KeyboardModifiers touches) {
   Canvas c;
   c.ouvre();
   ImagePage* v = c.canvas->vignette_image();
@@ -129,28 +128,18 @@ void BM_deplacement_pendant_glisser(benchmark::State& state) {
   for (auto _ : state) {
     const QRect avant = v->geometry();
     // Back and forth by 3 pixels, so the thumbnail stays over the links.
-    deplace(v, {160.0 + ((pas++ % 2) ? -3 : 3), 120}, Qt::LeftButton);
+    deplace(v, {160.0 + ((pas++ % 2) ? -3 : 3), 120}, Qt::LeftButton, touches);
     c.canvas->repaint(avant.united(v->geometry()));
   }
 }
+
+// The move snaps to the lines of the page and of its 500 buttons, a guide drawn.
+void BM_deplacement_pendant_glisser(benchmark::State& state) { glisse_la_vignette(state, Qt::NoModifier); }
 BENCHMARK(BM_deplacement_pendant_glisser)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-// The same move with Alt held, which moves freely: the difference with the move above is what
-// snapping costs.
+// With Alt held the move is free: the difference with the move above is what snapping costs.
 void BM_deplacement_pendant_glisser_sans_magnetisme(benchmark::State& state) {
-  Canvas c;
-  c.ouvre();
-  ImagePage* v = c.canvas->vignette_image();
-  deplace(v, {160, 120}, Qt::NoButton);
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(160, 120), v->mapToGlobal(QPointF(160, 120)), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(v, &press);
-  int pas = 0;
-  for (auto _ : state) {
-    const QRect avant = v->geometry();
-    deplace(v, {160.0 + ((pas++ % 2) ? -3 : 3), 120}, Qt::LeftButton, Qt::AltModifier);
-    c.canvas->repaint(avant.united(v->geometry()));
-  }
+  glisse_la_vignette(state, Qt::AltModifier);
 }
 BENCHMARK(BM_deplacement_pendant_glisser_sans_magnetisme)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
