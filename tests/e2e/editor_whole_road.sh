@@ -102,16 +102,19 @@ page_origin() {
   fail "the page never showed at $2x$3 (last box: $box)"
 }
 
-# Drags with the left button from one page point to another, in small steps.
+# Drags with the left button from one page point to another, in small steps. Alt, held once the
+# drag has started, places the object exactly there rather than snapped to a line nearby.
 drag() {
   local n=20 s
   xdotool mousemove $((ox + $1)) $((oy + $2)); sleep 0.3
   xdotool mousedown 1; sleep 0.1
+  xdotool keydown alt
   for s in $(seq 1 $n); do
     xdotool mousemove $((ox + $1 + ($3 - $1) * s / n)) $((oy + $2 + ($4 - $2) * s / n)); sleep 0.03
   done
   sleep 0.1
   xdotool mouseup 1
+  xdotool keyup alt
   sleep 0.3
 }
 
