@@ -2,6 +2,7 @@
 #include "editor/shell/PageCanvas.h"
 
 #include "core/DefaultRecords.h"
+#include "core/Record.h"
 #include "core/RecordKeys.h"
 
 #include <gtest/gtest.h>
@@ -220,3 +221,46 @@ TEST(PageDocument, AFinishedDragIsOneUndoStep) {
 }
 
 }  // namespace
+
+TEST(PageDocument, TheMovesOfOneRunOnOneObjectAreOneStep) {
+  PageDocument doc;
+  doc.charge(Page({rec(genre::kPage), rec(genre::kTitre, QStringLiteral("[X]1|")), lien(QStringLiteral("a"))}));
+  const PageDocument::Cible titre{Objet::Titre, -1};
+  const PageDocument::Cible bouton{Objet::Bouton, 0};
+  const auto x = [&] { return lit_champ(cle::kX, doc.unique(Objet::Titre).enreg); };
+  const struct {
+    const char* what;
+    PageDocument::Cible cible;
+    const char* x;
+    int serie;
+    int steps;  // undo steps after the move
+  } moves[] = {
+      {"the first move of run 1", titre, "2", 1, 1},
+      {"run 1 goes on", titre, "3", 1, 1},
+      {"another object in the same run is a step of its own", bouton, "", 1, 2},
+      {"back to the title: the button's step lies between", titre, "4", 1, 3},
+      {"run 2", titre, "5", 2, 4},
+      {"run 2 goes on", titre, "6", 2, 4},
+  };
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.what);
+    const QString avant = doc.etat(m.cible).enreg;
+    doc.deplace(m.cible, m.cible == titre ? ecrit_champ(cle::kX, avant, QString::fromLatin1(m.x)) : avant + u'.', m.serie);
+    EXPECT_EQ(doc.pile()->count(), m.steps);
+  }
+  EXPECT_EQ(x(), QStringLiteral("6"));
+  // Each step undoes to where its run started.
+  doc.pile()->undo();
+  EXPECT_EQ(x(), QStringLiteral("4"));
+  doc.pile()->undo();
+  EXPECT_EQ(x(), QStringLiteral("3"));
+  doc.pile()->undo();
+  doc.pile()->undo();
+  EXPECT_EQ(x(), QStringLiteral("1"));
+  EXPECT_FALSE(doc.modifie());
+  // A move after an undo never merges into a step that was undone.
+  doc.deplace(titre, ecrit_champ(cle::kX, doc.unique(Objet::Titre).enreg, QStringLiteral("9")), 1);
+  EXPECT_EQ(doc.pile()->count(), 1);
+  doc.pile()->undo();
+  EXPECT_EQ(x(), QStringLiteral("1"));
+}
