@@ -318,7 +318,7 @@ void Editeur_Scenova::construit_menus() {
   tester->setShortcut(QKeySequence(Qt::Key_F5));
   connect(tester, &QAction::triggered, this, [this] { teste_presentation(false); });
   // Shift+F5 tries the presentation from its start page; it is in no menu.
-  auto* depuisDepart = new QAction(this);
+  auto* depuisDepart = new QAction(u("Tester depuis la page de départ"), this);
   depuisDepart->setObjectName(u("m_ecran_tester_depart"));
   depuisDepart->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
   depuisDepart->setEnabled(false);

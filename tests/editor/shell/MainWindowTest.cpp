@@ -33,7 +33,7 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsKeysAndStartStates) {
       {"m_ecran_ouvrir", "&Ouvrir une page écran existante", "", false, true},
       {"m_ecran_enregistrer", "&Enregistrer la page écran", "Ctrl+S", false, true},
       {"m_ecran_tester", "&Tester à partir de cette page", "F5", false, true},
-      {"m_ecran_tester_depart", "", "Shift+F5", false, true},  // in no menu
+      {"m_ecran_tester_depart", "Tester depuis la page de départ", "Shift+F5", false, true},  // in no menu
       {"M_FichierRecent_1", "1", "", false, false},  // a hidden action reads as disabled
       {"M_FichierRecent_4", "4", "", false, false},
       {"m_quitter", "&Quitter", "", true, true},
