@@ -171,8 +171,9 @@ BENCHMARK(BM_lignes_de_500_boutons)->Unit(benchmark::kMicrosecond);
 void BM_deplacement_au_clavier(benchmark::State& state) {
   Canvas c;
   c.ouvre();
-  const PageDocument::Cible cible =
-      state.range(0) == 0 ? PageDocument::Cible{PageDocument::Objet::Vignette, -1} : PageDocument::Cible{PageDocument::Objet::Bouton, 250};
+  using Objet = PageDocument::Objet;
+  const PageDocument::Cible cible = state.range(0) == 0 ? PageDocument::Cible{Objet::Vignette, -1}
+                                                        : PageDocument::Cible{Objet::Bouton, 250};
   c.canvas->selectionne(cible, true);
   const auto zone = [&] {
     return state.range(0) == 0 ? c.canvas->vignette_image()->geometry() : c.canvas->aspect_bouton(250).etendue();

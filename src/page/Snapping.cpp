@@ -72,7 +72,8 @@ SnapResult snap_move(const Geometrie& g, const SnapLines& lines, double toleranc
   if (x) out.geometrie.gauche += x->first;
   if (y) out.geometrie.haut += y->first;
   const Geometrie& n = out.geometrie;
-  if (x) out.guideX = guide(lines.verticals().at(x->second), lines.verticalStretches().at(x->second), n.haut, n.hauteur);
+  if (x)
+    out.guideX = guide(lines.verticals().at(x->second), lines.verticalStretches().at(x->second), n.haut, n.hauteur);
   if (y)
     out.guideY =
         guide(lines.horizontals().at(y->second), lines.horizontalStretches().at(y->second), n.gauche, n.largeur);

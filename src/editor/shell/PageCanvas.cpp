@@ -28,19 +28,23 @@ using Cible = PageDocument::Cible;
 
 namespace {
 
-Geometrie geometrie_de(const QRect& r) { return Geometrie{double(r.x()), double(r.y()), double(r.width()), double(r.height())}; }
+Geometrie geometrie_de(const QRect& r) {
+  return Geometrie{double(r.x()), double(r.y()), double(r.width()), double(r.height())};
+}
 
 Geometrie geometrie_de(const QWidget* w) { return geometrie_de(w->geometry()); }
 
 // A guide as the overlay draws it, in whole pixels.
 std::optional<QLine> verticale(const std::optional<SnapGuide>& g) {
   if (!g) return std::nullopt;
-  return QLine(PageLimits::place(g->at), PageLimits::place(g->from), PageLimits::place(g->at), PageLimits::place(g->to));
+  const int x = PageLimits::place(g->at);
+  return QLine(x, PageLimits::place(g->from), x, PageLimits::place(g->to));
 }
 
 std::optional<QLine> horizontale(const std::optional<SnapGuide>& g) {
   if (!g) return std::nullopt;
-  return QLine(PageLimits::place(g->from), PageLimits::place(g->at), PageLimits::place(g->to), PageLimits::place(g->at));
+  const int y = PageLimits::place(g->at);
+  return QLine(PageLimits::place(g->from), y, PageLimits::place(g->to), y);
 }
 
 }  // namespace
@@ -520,10 +524,14 @@ bool PageCanvas::event(QEvent* event) {
       return true;
     }
   }
-  if (event->type() == QEvent::ContextMenu && static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse) {
-    // The context-menu key, as the window system reports it.
-    if (!QApplication::activePopupWidget() && glisse_.control() == nullptr)
-      demande_menu(selection_.value_or(Cible{}), mapToGlobal(selection_ ? zone(*selection_).center() : rect().center()));
+  if (event->type() == QEvent::ContextMenu &&
+      static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse) {
+    // The context-menu key, as the window system reports it: the selected object's menu, else
+    // the page's.
+    if (!QApplication::activePopupWidget() && glisse_.control() == nullptr) {
+      const QPoint centre = selection_ ? zone(*selection_).center() : rect().center();
+      demande_menu(selection_.value_or(Cible{}), mapToGlobal(centre));
+    }
     return true;
   }
   return PageView::event(event);

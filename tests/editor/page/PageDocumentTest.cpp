@@ -245,7 +245,8 @@ TEST(PageDocument, TheMovesOfOneRunOnOneObjectAreOneStep) {
   for (const auto& m : moves) {
     SCOPED_TRACE(m.what);
     const QString avant = doc.etat(m.cible).enreg;
-    doc.deplace(m.cible, m.cible == titre ? ecrit_champ(cle::kX, avant, QString::fromLatin1(m.x)) : avant + u'.', m.serie);
+    const QString apres = m.cible == titre ? ecrit_champ(cle::kX, avant, QString::fromLatin1(m.x)) : avant + u'.';
+    doc.deplace(m.cible, apres, m.serie);
     EXPECT_EQ(doc.pile()->count(), m.steps);
   }
   EXPECT_EQ(x(), QStringLiteral("6"));

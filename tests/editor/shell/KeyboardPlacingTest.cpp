@@ -12,7 +12,8 @@ using Cible = PageDocument::Cible;
 namespace {
 
 QString titre() {
-  return record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "Le chat"}, {"[X]", " 40"}, {"[Y]", " 30"}, {"[TAILLE]", " 20"}});
+  return record(QStringLiteral("titre"),
+                {{"[LIGNE_TITRE]", "Le chat"}, {"[X]", " 40"}, {"[Y]", " 30"}, {"[TAILLE]", " 20"}});
 }
 
 QString texte() {
@@ -58,8 +59,8 @@ TEST_F(KeyboardPlacing, TabAndClicksSelectTheBackgroundClears) {
   PageCanvas* f = fond();
   EXPECT_EQ(selection(), "none");
   // Tab goes through the single objects, then the buttons by slot, and round again; Shift+Tab back.
-  const std::string ordre[] = {nom(Cible{Objet::Titre, -1}), nom(Cible{Objet::Texte, -1}),
-                               nom(Cible{Objet::Bouton, 0}), nom(Cible{Objet::Bouton, 1}), nom(Cible{Objet::Titre, -1})};
+  const std::string ordre[] = {nom(Cible{Objet::Titre, -1}), nom(Cible{Objet::Texte, -1}), nom(Cible{Objet::Bouton, 0}),
+                               nom(Cible{Objet::Bouton, 1}), nom(Cible{Objet::Titre, -1})};
   for (const std::string& attendu : ordre) {
     QTest::keyClick(f, Qt::Key_Tab);
     EXPECT_EQ(selection(), attendu);
