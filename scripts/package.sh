@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 root_dir=$PWD
 
 [ -f build/release/build.ninja ] || cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release --target scenova3 atelivo3 resources icons
+cmake --build build/release --target scenova3 atelivo3 resources icons web_player
 # shellcheck disable=SC1091
 source build/release/packaging/package.env
 arch=$(dpkg --print-architecture)
