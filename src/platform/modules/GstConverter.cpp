@@ -178,6 +178,11 @@ class GstConverter : public MediaConverter {
     gint64 derniere = -1;
     int immobile = 0;
     for (;;) {
+      // Asked before each wait, so that even a conversion shorter than one wait can be stopped.
+      if (continuer && !continuer()) {
+        *erreur = QStringLiteral("La conversion a été interrompue.");
+        return false;
+      }
       GstMessage* message = gst_bus_timed_pop_filtered(bus.get(), kPas,
                                                        static_cast<GstMessageType>(GST_MESSAGE_ERROR | GST_MESSAGE_EOS));
       if (message) {
@@ -189,10 +194,6 @@ class GstConverter : public MediaConverter {
         }
         gst_message_unref(message);
         return fin;
-      }
-      if (continuer && !continuer()) {
-        *erreur = QStringLiteral("La conversion a été interrompue.");
-        return false;
       }
       gint64 position = -1;
       gst_element_query_position(pipeline, GST_FORMAT_TIME, &position);
