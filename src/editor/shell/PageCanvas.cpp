@@ -429,6 +429,11 @@ void PageCanvas::dragEnded(QWidget* w, const Geometrie& g, bool moved) {
   } else {
     montre_objet(cible.objet);
   }
+  // A click that moved nothing selected the object: the status bar shows its readouts, as Tab does.
+  if (!moved && selection_ && *selection_ == cible) {
+    etatSelection_ = true;
+    suit_selection();
+  }
 }
 
 Geometrie PageCanvas::placeMove(QWidget* w, const Geometrie& g, Qt::KeyboardModifiers modifiers) {

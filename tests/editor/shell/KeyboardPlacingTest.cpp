@@ -74,11 +74,13 @@ TEST_F(KeyboardPlacing, TabAndClicksSelectTheBackgroundClears) {
   EXPECT_EQ(fenetre_->etiq_etat(1)->text(), QStringLiteral("120x60"));
   EXPECT_EQ(fenetre_->etiq_etat(2)->text(), QStringLiteral("Zone sensible (lien)"));
 
-  // A click on the text zone selects it and gives the canvas the keys.
+  // A click on the text zone selects it, shows its readouts and gives the canvas the keys.
   QTest::mouseClick(f->zone_texte(), Qt::LeftButton, Qt::NoModifier, {10, 10});
   EXPECT_EQ(selection(), nom(Cible{Objet::Texte, -1}));
   EXPECT_EQ(contour(), f->zone_texte()->geometry());
   EXPECT_EQ(fenetre_->focusWidget(), f);
+  EXPECT_TRUE(fenetre_->barre_etat()->isVisible());
+  EXPECT_EQ(fenetre_->etiq_etat(2)->text(), QStringLiteral("Texte"));
   // A click on a button selects it; a click on the page clears the selection and its outline.
   QTest::mouseClick(f->prend_bouton(0), Qt::LeftButton, Qt::NoModifier, {5, 5});
   EXPECT_EQ(selection(), nom(Cible{Objet::Bouton, 0}));
