@@ -145,6 +145,7 @@ bool PageArea::aff_vignette(const QString& record) {
   }
   showThumbnail(record, picture);
   vignetteTag_ = name;
+  vignetteDeLien_ = lit_champ(cle::kType, record) == genre::kLienVignette;
   return true;
 }
 
@@ -174,6 +175,7 @@ bool PageArea::vignette_visible() const { return thumbnail()->isVisible(); }
 void PageArea::cache_vignette() {
   thumbnail()->hide();
   vignetteTag_.clear();
+  vignetteDeLien_ = false;
 }
 
 bool PageArea::texte_visible() const { return zone_texte()->isVisible(); }

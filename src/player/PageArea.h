@@ -47,6 +47,8 @@ class PageArea : public PageView {
 
   // The thumbnail is shown.
   bool vignette_visible() const;
+  // It shows the picture of a "lien vignette" (not the page's own thumbnail).
+  bool vignette_de_lien() const { return vignetteDeLien_; }
   // Hides the thumbnail and forgets which picture it shows.
   void cache_vignette();
   // The text zone is shown.
@@ -97,6 +99,7 @@ class PageArea : public PageView {
   QWidget* cadreVideo_;
   QWidget* supportVideo_;
   QString vignetteTag_;
+  bool vignetteDeLien_ = false;
   // The title and text records not yet shown: a page of many titles or texts shows only the
   // last of each, so the labels (laid out anew for each text and font) take them only when they
   // are looked at, the page is painted or clicked, or the load ends.

@@ -89,7 +89,9 @@ Scenova::Scenova(const Dossiers& dossiers, PlayerOptions options, QWidget* paren
   version_->setObjectName(QStringLiteral("etiq_version"));
   version_->hide();
   construit_navigation();
-  parcours_ = new ParcoursClavier(boutons_->couche(), navigation_, this);
+  parcours_ = new ParcoursClavier(
+      boutons_->couche(), navigation_, fond_->vignette_image(), [this] { return fond_->vignette_de_lien(); },
+      [this] { fond_->cache_vignette(); }, this);
 
   connect(boutons_, &BoutonsLiens::clique, this, &Scenova::clic_bouton);
   // The video frame is a native window over the page: the navigation buttons stay above it.

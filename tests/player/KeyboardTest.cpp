@@ -108,4 +108,51 @@ TEST_F(Keyboard, ScreenReadersSeeEveryButtonByNameAndThePageTexts) {
   EXPECT_EQ(links->childCount(), 0);
 }
 
+// A picture shown by a link is a place of the road: Enter closes it as a click does.
+using KeyboardPicture = PlayerTest;
+
+TEST_F(KeyboardPicture, TakesTheRingAfterTheLinksAndEnterClosesIt) {
+  presentation("p");
+  picture("p", "vignette", "chat.png", {40, 30}, Qt::red);
+  picture("p", "vignette", "page.png", {40, 30}, Qt::blue);
+  page("p", "depart.dat",
+       {enreg_defaut(QStringLiteral("page")), record(QStringLiteral("vignette"), {{"[FICHIER_VIGNETTE]", "page.png"}}),
+        record(QStringLiteral("lien vignette"), {{"[FICHIER_VIGNETTE]", "chat.png"}, {"[X]", "300"}, {"[Y]", "200"}})});
+  ASSERT_TRUE(start());
+  const auto key = [this](Qt::Key k) { QTest::keyClick(player_.get(), k); };
+  QWidget* picture = player_->fond()->vignette_image();
+  QWidget* ring = player_->fond()->findChild<QWidget*>(QStringLiteral("anneau_image"));
+  ASSERT_NE(ring, nullptr);
+
+  // The page's own thumbnail is part of the page, not of the road.
+  ASSERT_TRUE(picture->isVisible());
+  key(Qt::Key_Tab);
+  key(Qt::Key_Tab);
+  EXPECT_FALSE(player_->parcours().sur_image());
+  EXPECT_EQ(player_->boutons().couche()->focusRing(), 0);
+  key(Qt::Key_Return);
+  ASSERT_TRUE(picture->isVisible());
+  key(Qt::Key_Tab);
+  EXPECT_TRUE(player_->parcours().sur_image());
+  EXPECT_EQ(player_->boutons().couche()->focusRing(), -1);
+  EXPECT_TRUE(ring->isVisible());
+  EXPECT_EQ(ring->geometry(), picture->geometry());
+  key(Qt::Key_Return);
+  EXPECT_FALSE(picture->isVisible());
+  EXPECT_FALSE(ring->isVisible());
+  EXPECT_FALSE(player_->parcours().sur_image());
+
+  // Closed by the mouse while it has the ring: the ring goes with it.
+  key(Qt::Key_Tab);
+  key(Qt::Key_Return);
+  key(Qt::Key_Tab);
+  ASSERT_TRUE(ring->isVisible());
+  clickOn(picture);
+  EXPECT_FALSE(picture->isVisible());
+  EXPECT_FALSE(ring->isVisible());
+  // The road goes on from the start.
+  key(Qt::Key_Tab);
+  EXPECT_EQ(player_->boutons().couche()->focusRing(), 0);
+}
+
 }  // namespace
