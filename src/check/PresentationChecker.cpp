@@ -3,6 +3,7 @@
 #include "PresentationPages.h"
 
 #include "core/Dossiers.h"
+#include "core/Guillemets.h"
 #include "core/Page.h"
 #include "core/Paths.h"
 #include "core/Presentations.h"
@@ -107,7 +108,6 @@ bool nomRefuseParWindows(const QString& name) {
   return name.endsWith(u'.') || name.endsWith(u' ');
 }
 
-QString cite(const QString& name) { return QStringLiteral("« %1 »").arg(name); }
 
 // What one text file holds, looked at once however many records name it.
 struct EtatTexte {
@@ -151,7 +151,7 @@ class Checker {
       FindingObject objet;
       objet.kind = QStringLiteral("musique de fond");
       verifieFichier(FileKind::Son, name, objet, QStringLiteral("musique-manquante"),
-                     QStringLiteral("La musique de fond %1 est introuvable dans le dossier « son ».").arg(cite(name)));
+                     QStringLiteral("La musique de fond %1 est introuvable dans le dossier « son ».").arg(entre_guillemets(name)));
     }
   }
 
@@ -195,7 +195,7 @@ class Checker {
       page_ = info.fileName();
       objet_ = FindingObject();  // about the page, not the last object of the page before
       rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("page-non-atteinte"),
-                              QStringLiteral("Aucun lien ne mène à la page %1 depuis la page de départ.").arg(cite(page_)),
+                              QStringLiteral("Aucun lien ne mène à la page %1 depuis la page de départ.").arg(entre_guillemets(page_)),
                               QStringLiteral("Ajoutez un lien vers cette page, ou supprimez-la si elle ne sert plus."),
                               info.filePath()));
       verifiePage(info.filePath(), nullptr, nullptr);
@@ -216,7 +216,7 @@ class Checker {
     if (!lue) {
       if (erreur.isEmpty()) erreur = QStringLiteral("Le fichier ne contient pas du texte.");
       rapport_.ajoute(nouveau(Severity::Erreur, QStringLiteral("page-illisible"),
-                              QStringLiteral("La page %1 ne peut pas être lue. %2").arg(cite(page_), erreur),
+                              QStringLiteral("La page %1 ne peut pas être lue. %2").arg(entre_guillemets(page_), erreur),
                               QStringLiteral("Remplacez ce fichier par une copie intacte de la page, ou recréez la page."),
                               chemin));
       return;
@@ -353,7 +353,7 @@ class Checker {
     if (name.trimmed().isEmpty()) return {};
     return verifieFichier(kind, name, objet_, codeManquant(kind),
                           QStringLiteral("%1 %2 est introuvable dans le dossier « %3 ».")
-                              .arg(nomGenreFichier(kind), cite(name), sousDossier(kind)));
+                              .arg(nomGenreFichier(kind), entre_guillemets(name), sousDossier(kind)));
   }
 
   RecordFile verifieFichier(FileKind kind, const QString& name, const FindingObject& objet, const QString& code,
@@ -366,8 +366,8 @@ class Checker {
       case Status::OtherCase: {
         Finding f = nouveau(Severity::Avertissement, QStringLiteral("casse-differente"),
                             QStringLiteral("Le fichier %1 s’appelle %2 sur le disque : cela marche ici, pas sur un serveur web ni sur la plupart des systèmes Linux.")
-                                .arg(cite(name), cite(QFileInfo(trouve.path).fileName())),
-                            QStringLiteral("Renommez le fichier %1 (correction proposée).").arg(cite(name)), trouve.path);
+                                .arg(entre_guillemets(name), entre_guillemets(QFileInfo(trouve.path).fileName())),
+                            QStringLiteral("Renommez le fichier %1 (correction proposée).").arg(entre_guillemets(name)), trouve.path);
         f.nomEnregistre = name;
         rapport_.ajoute(f);
         break;
@@ -383,13 +383,13 @@ class Checker {
       }
       case Status::NotRegularFile:
         rapport_.ajoute(nouveau(Severity::Erreur, code,
-                                QStringLiteral("%1 %2 est un dossier, pas un fichier.").arg(nomGenreFichier(kind), cite(name)),
+                                QStringLiteral("%1 %2 est un dossier, pas un fichier.").arg(nomGenreFichier(kind), entre_guillemets(name)),
                                 QStringLiteral("Choisissez un fichier dans la fenêtre de l’objet."), trouve.path));
         break;
       case Status::NotBareName:
         rapport_.ajoute(nouveau(Severity::Erreur, code,
                                 QStringLiteral("%1 %2 est nommé avec un chemin : les programmes ne le cherchent que dans le dossier « %3 ».")
-                                    .arg(nomGenreFichier(kind), cite(name), sousDossier(kind)),
+                                    .arg(nomGenreFichier(kind), entre_guillemets(name), sousDossier(kind)),
                                 QStringLiteral("Choisissez de nouveau le fichier dans la fenêtre de l’objet : il sera copié dans la présentation.")));
         break;
       case Status::NoName: break;
@@ -419,13 +419,13 @@ class Checker {
       if (etat.longueur > kTexteMax)
         rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("texte-trop-long"),
                                 QStringLiteral("Le texte %1 dépasse les %2 caractères que le lecteur affiche : la fin ne sera pas montrée.")
-                                    .arg(cite(nom))
+                                    .arg(entre_guillemets(nom))
                                     .arg(kTexteMax),
                                 QStringLiteral("Partagez ce texte entre plusieurs pages."), chemin));
       if (!etat.horsWindows.isEmpty())
         rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("texte-utf8"),
                                 QStringLiteral("Le texte %1 contient des caractères que l’ancienne version n’affiche pas : %2.")
-                                    .arg(cite(nom), cite_caracteres(etat.horsWindows)),
+                                    .arg(entre_guillemets(nom), cite_caracteres(etat.horsWindows)),
                                 QStringLiteral("Remplacez ces caractères si la présentation doit être montrée avec l’ancienne version."),
                                 chemin));
     }
@@ -442,7 +442,7 @@ class Checker {
     const int ms = qRound(pixels / 1e6 * kMsParMegapixel);
     rapport_.ajoute(nouveau(Severity::Information, QStringLiteral("image-trop-grande"),
                             QStringLiteral("L’image %1 mesure %2 × %3 pixels pour un cadre de %4 × %5 : l’afficher prend environ %6 ms.")
-                                .arg(cite(QFileInfo(chemin).fileName()))
+                                .arg(entre_guillemets(QFileInfo(chemin).fileName()))
                                 .arg(image.width())
                                 .arg(image.height())
                                 .arg(boite.width())
@@ -461,7 +461,7 @@ class Checker {
       return;
     }
     rapport_.ajoute(nouveau(Severity::Erreur, QStringLiteral("programme-introuvable"),
-                            QStringLiteral("Le programme de %1 est introuvable sur cet ordinateur : le lien ne fera rien.").arg(cite(champ)),
+                            QStringLiteral("Le programme de %1 est introuvable sur cet ordinateur : le lien ne fera rien.").arg(entre_guillemets(champ)),
                             QStringLiteral("Copiez le programme dans le dossier « exe » de la présentation, ou corrigez le lien.")));
   }
 
@@ -472,7 +472,7 @@ class Checker {
     const QString document = resout_chemin(champ, PathKind::Document, d_);
     if (!QFileInfo(document).isFile()) {
       rapport_.ajoute(nouveau(Severity::Erreur, QStringLiteral("document-manquant"),
-                              QStringLiteral("Le document %1 est introuvable.").arg(cite(champ)),
+                              QStringLiteral("Le document %1 est introuvable.").arg(entre_guillemets(champ)),
                               QStringLiteral("Copiez le document dans le dossier « document », ou choisissez-en un autre dans la fenêtre du lien."),
                               document));
       return;
@@ -481,7 +481,7 @@ class Checker {
     QString programme;
     if (FindExecutable(document, &programme) > 32) return;
     rapport_.ajoute(nouveau(Severity::Information, QStringLiteral("document-sans-programme"),
-                            QStringLiteral("Aucun programme de cet ordinateur n’ouvre les documents comme %1.").arg(cite(champ)),
+                            QStringLiteral("Aucun programme de cet ordinateur n’ouvre les documents comme %1.").arg(entre_guillemets(champ)),
                             QStringLiteral("Installez un programme qui ouvre ce genre de document sur les ordinateurs de la classe."),
                             document));
   }
@@ -509,7 +509,7 @@ class Checker {
         if (info.isSymLink() && !dansPresentation(info)) {
           rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("lien-symbolique-externe"),
                                   QStringLiteral("%1 dans le dossier « %2 » est un lien symbolique qui mène hors de la présentation : il ne suivra pas la présentation sur une clé.")
-                                      .arg(cite(info.fileName()), QLatin1String(nom)),
+                                      .arg(entre_guillemets(info.fileName()), QLatin1String(nom)),
                                   QStringLiteral("Remplacez le lien par une copie du fichier."), chemin));
           continue;
         }
@@ -518,7 +518,7 @@ class Checker {
         if (utilises_.contains(chemin)) continue;
         Finding f = nouveau(Severity::Information, QStringLiteral("fichier-inutilise"),
                             QStringLiteral("Aucune page n’utilise %1 du dossier « %2 » (%3).")
-                                .arg(cite(info.fileName()), QLatin1String(nom), QLocale(QLocale::French).formattedDataSize(info.size())),
+                                .arg(entre_guillemets(info.fileName()), QLatin1String(nom), QLocale(QLocale::French).formattedDataSize(info.size())),
                             QStringLiteral("Rangez-le dans « _inutilises » (correction proposée) s’il ne sert plus."), chemin);
         f.taille = info.size();
         rapport_.ajoute(f);
@@ -532,18 +532,18 @@ class Checker {
     const QString nom = info.fileName();
     if (nomRefuseParWindows(nom))
       rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("nom-refuse"),
-                              QStringLiteral("Le nom %1 du dossier « %2 » est refusé par Windows (caractère interdit, point ou espace final).").arg(cite(nom), dossier),
+                              QStringLiteral("Le nom %1 du dossier « %2 » est refusé par Windows (caractère interdit, point ou espace final).").arg(entre_guillemets(nom), dossier),
                               QStringLiteral("Renommez le fichier et choisissez-le de nouveau dans la fenêtre de l’objet."), chemin));
     if (!caracteres_hors_1252(nom).isEmpty())
       rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("nom-utf8"),
-                              QStringLiteral("Le nom %1 du dossier « %2 » contient des caractères que l’ancienne version ne sait pas écrire.").arg(cite(nom), dossier),
+                              QStringLiteral("Le nom %1 du dossier « %2 » contient des caractères que l’ancienne version ne sait pas écrire.").arg(entre_guillemets(nom), dossier),
                               QStringLiteral("Renommez le fichier avec des lettres simples."), chemin));
     const QString cle = nom.toLower();
     const auto autre = parCasse->constFind(cle);
     if (autre != parCasse->constEnd())
       rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("noms-meme-casse"),
                               QStringLiteral("Les noms %1 et %2 du dossier « %3 » ne diffèrent que par les majuscules : Windows n’en garde qu’un.")
-                                  .arg(cite(*autre), cite(nom), dossier),
+                                  .arg(entre_guillemets(*autre), entre_guillemets(nom), dossier),
                               QStringLiteral("Renommez ou supprimez l’un des deux fichiers."), chemin));
     else
       parCasse->insert(cle, nom);

@@ -4,6 +4,9 @@
 #include "platform/FileSystem.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -72,4 +75,20 @@ QString avec_separateur(const QString& folder) {
   QString f = FileSystem::nativePath(folder);
   if (!f.endsWith(QDir::separator())) f += QDir::separator();
   return f;
+}
+
+QString copie_arborescence(const QString& source, const QString& destination) {
+  if (!QDir().mkpath(destination)) return destination;
+  QDirIterator it(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo info = it.nextFileInfo();
+    const QString cible = QDir(destination).filePath(QDir(source).relativeFilePath(info.filePath()));
+    if (info.isDir()) {
+      if (!QDir().mkpath(cible)) return cible;
+    } else if (!QFileInfo::exists(cible)) {
+      if (!QFile::copy(info.filePath(), cible)) return cible;
+      QFile::setPermissions(cible, QFile::permissions(cible) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    }
+  }
+  return {};
 }

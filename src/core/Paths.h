@@ -22,3 +22,9 @@ bool nom_nu(const QString& name);
 
 // The folder with a native separator at its end.
 QString avec_separateur(const QString& folder);
+
+// Copies a folder's tree into another, byte for byte, making the folders it needs; files already
+// there are kept, and the copies are writable by their owner (whatever the rights of the
+// originals, an installation's among them). The path that could not be made or copied, or the
+// empty string when all went well.
+QString copie_arborescence(const QString& source, const QString& destination);

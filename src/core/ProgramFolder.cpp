@@ -3,8 +3,6 @@
 #include "Paths.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -31,31 +29,13 @@ QString probleme_dossier_donne(const QString& dossier, const QString& origine) {
   return {};
 }
 
-// Copies a folder's tree into another, byte for byte; files already there are kept.
-bool copie_arborescence(const QString& source, const QString& destination, QString* erreur) {
-  if (!QDir().mkpath(destination)) {
-    *erreur = QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(QDir::toNativeSeparators(destination));
-    return false;
-  }
-  QDirIterator it(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QFileInfo info = it.nextFileInfo();
-    const QString cible = QDir(destination).filePath(QDir(source).relativeFilePath(info.filePath()));
-    if (info.isDir()) {
-      if (!QDir().mkpath(cible)) {
-        *erreur = QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(QDir::toNativeSeparators(cible));
-        return false;
-      }
-    } else if (!QFileInfo::exists(cible)) {
-      if (!QFile::copy(info.filePath(), cible)) {
-        *erreur = QStringLiteral("Le fichier « %1 » ne peut pas être copié.").arg(QDir::toNativeSeparators(cible));
-        return false;
-      }
-      // The copies are the user's to change, whatever the rights of the installed files.
-      QFile::setPermissions(cible, QFile::permissions(cible) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    }
-  }
-  return true;
+// Copies a shipped folder's tree into the presentations' folder; files already there are kept.
+bool copie_livree(const QString& source, const QString& destination, QString* erreur) {
+  const QString echec = copie_arborescence(source, destination);
+  if (echec.isEmpty()) return true;
+  *erreur = QStringLiteral("« %1 » ne peut pas être copié dans le dossier des présentations.")
+                .arg(QDir::toNativeSeparators(echec));
+  return false;
 }
 
 }  // namespace
@@ -111,11 +91,11 @@ bool prepareProgramFolder(const ProgramFolder& folder, QString* erreur) {
       return false;
     }
     const QString demo = folder.dossiers.partage + QStringLiteral("demo");
-    if (QFileInfo(demo).isDir() && !copie_arborescence(demo, programme + QStringLiteral("demo"), erreur)) return false;
+    if (QFileInfo(demo).isDir() && !copie_livree(demo, programme + QStringLiteral("demo"), erreur)) return false;
   }
   if (QFileInfo(folder.dossiers.defaut).isDir()) return true;
   const QString livres = sub(sub(folder.dossiers.partage, kRessources), "defaut");
-  if (QFileInfo(livres).isDir()) return copie_arborescence(livres, folder.dossiers.defaut, erreur);
+  if (QFileInfo(livres).isDir()) return copie_livree(livres, folder.dossiers.defaut, erreur);
   if (QDir().mkpath(folder.dossiers.defaut)) return true;
   *erreur = QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(QDir::toNativeSeparators(folder.dossiers.defaut));
   return false;

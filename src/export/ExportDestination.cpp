@@ -1,5 +1,7 @@
 #include "ExportDestination.h"
 
+#include "core/Guillemets.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -24,7 +26,7 @@ bool dans(const QString& chemin, const QString& dossier) {
   return chemin == dossier || chemin.startsWith(dossier.endsWith(u'/') ? dossier : dossier + u'/');
 }
 
-QString cite(const QString& chemin) { return QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(chemin)); }
+QString cite(const QString& chemin) { return entre_guillemets(QDir::toNativeSeparators(chemin)); }
 
 }  // namespace
 

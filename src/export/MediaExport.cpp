@@ -1,5 +1,6 @@
 #include "MediaExport.h"
 
+#include "core/Guillemets.h"
 #include "platform/MediaConverter.h"
 #include "platform/Pictures.h"
 
@@ -24,7 +25,7 @@ bool parmi(const QString& suffixe, std::initializer_list<const char*> liste) {
   return false;
 }
 
-QString cite(const QString& chemin) { return QStringLiteral("« %1 »").arg(QFileInfo(chemin).fileName()); }
+QString cite(const QString& chemin) { return entre_guillemets(QFileInfo(chemin).fileName()); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "WebNames.h"
 
 #include "check/PresentationPages.h"
+#include "core/Guillemets.h"
 #include "core/Page.h"
 #include "core/Paths.h"
 #include "core/Presentations.h"
@@ -43,7 +44,6 @@ QString dossierWeb(FileKind kind) {
   }
 }
 
-QString cite(const QString& texte) { return QStringLiteral("« %1 »").arg(texte); }
 
 bool adresseAutorisee(const QString& adresse) {
   for (const char* schema : {"http:", "https:", "mailto:"})
@@ -113,18 +113,11 @@ class Exporteur {
     const QString web = ressources_ + QStringLiteral("web");
     if (!QFileInfo(web + QStringLiteral("/index.html")).isFile()) {
       result_.erreur = QStringLiteral("Les fichiers du lecteur web sont introuvables dans %1 : réinstallez le programme.")
-                           .arg(cite(QDir::toNativeSeparators(web)));
+                           .arg(entre_guillemets(QDir::toNativeSeparators(web)));
       return false;
     }
-    QDirIterator it(web, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString chemin = it.next();
-      const QString relatif = QDir(web).relativeFilePath(chemin);
-      const QString cible = sortie_ + relatif;
-      if (!QDir().mkpath(QFileInfo(cible).absolutePath()) || !QFile::copy(chemin, cible))
-        return echecEcriture(cible);
-    }
-    return true;
+    const QString echec = copie_arborescence(web, sortie_);
+    return echec.isEmpty() || echecEcriture(echec);
   }
 
   void litProjet() {
@@ -140,7 +133,7 @@ class Exporteur {
     QString erreur;
     if (!PresentationPages::litPage(info.filePath(), &page, &erreur)) {
       illisibles_.insert(nom, erreur);
-      probleme(nom, QStringLiteral("La page %1 ne peut pas être lue : %2").arg(cite(nom), erreur));
+      probleme(nom, QStringLiteral("La page %1 ne peut pas être lue : %2").arg(entre_guillemets(nom), erreur));
       return;
     }
     ++result_.pages;
@@ -167,12 +160,12 @@ class Exporteur {
       const QString adresse = lit_champ(cle::kLigneAdresse, record).trimmed();
       if (!adresse.isEmpty() && !adresseAutorisee(adresse))
         probleme(page, QStringLiteral("L’adresse %1 n’est pas gardée : seules les adresses http:, https: et mailto: s’ouvrent depuis le navigateur.")
-                           .arg(cite(adresse)));
+                           .arg(entre_guillemets(adresse)));
     }
     if (type == genre::kLienApplication && !lit_champ(cle::kFichierApplication, record).trimmed().isEmpty())
       result_.remarques.append(
           {page, QStringLiteral("Le lien vers le programme %1 ne s’ouvre que dans le lecteur de l’ordinateur : le navigateur montre une note à sa place.")
-                     .arg(cite(lit_champ(cle::kFichierApplication, record).trimmed()))});
+                     .arg(entre_guillemets(lit_champ(cle::kFichierApplication, record).trimmed()))});
   }
 
   void ajouteCible(const QString& valeur) {
@@ -188,7 +181,7 @@ class Exporteur {
     if (textes_.contains(cle) || absents_.contains(cle)) return;
     const RecordFile texte = trouve_fichier(d_, FileKind::Texte, valeur);
     if (!texte.found() || !pages_.contient(QFileInfo(texte.path))) {
-      manque(cle, page, QStringLiteral("Le texte %1 est introuvable dans le dossier « texte ».").arg(cite(valeur)));
+      manque(cle, page, QStringLiteral("Le texte %1 est introuvable dans le dossier « texte ».").arg(entre_guillemets(valeur)));
       return;
     }
     textes_.insert(cle, lit_fichier(texte.path));
@@ -216,7 +209,7 @@ class Exporteur {
     const QString dossier = dossierWeb(fichier.kind);
     if (fichier.source.isEmpty()) {
       manque(cle, fichier.page,
-             QStringLiteral("Le fichier %1 est introuvable dans le dossier %2.").arg(cite(fichier.valeur), cite(dossier)));
+             QStringLiteral("Le fichier %1 est introuvable dans le dossier %2.").arg(entre_guillemets(fichier.valeur), entre_guillemets(dossier)));
       fichiersJson_.insert(cle, QJsonValue());
       return true;
     }
@@ -310,7 +303,7 @@ class Exporteur {
 
   bool echecEcriture(const QString& chemin) {
     result_.erreur = QStringLiteral("L’export n’a pas pu écrire %1 (disque plein ou dossier protégé ?). L’export précédent n’a pas été modifié.")
-                         .arg(cite(QFileInfo(chemin).fileName()));
+                         .arg(entre_guillemets(QFileInfo(chemin).fileName()));
     return false;
   }
 
@@ -369,8 +362,8 @@ QString texte_export(const ExportResult& result) {
   if (!result.exporte) return result.erreur + u'\n';
   const QLocale fr(QLocale::French);
   QString texte = QStringLiteral("La présentation %1 est exportée dans %2.\n")
-                      .arg(cite(result.titre.isEmpty() ? QFileInfo(result.presentation).fileName() : result.titre),
-                           cite(QDir::toNativeSeparators(result.destination)));
+                      .arg(entre_guillemets(result.titre.isEmpty() ? QFileInfo(result.presentation).fileName() : result.titre),
+                           entre_guillemets(QDir::toNativeSeparators(result.destination)));
   texte += QStringLiteral("%1 page(s), %2 fichier(s), %3.\n")
                .arg(result.pages)
                .arg(result.fichiers)

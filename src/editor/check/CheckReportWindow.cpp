@@ -4,6 +4,7 @@
 #include "check/PageGraph.h"
 #include "check/Report.h"
 #include "check/ReportWriter.h"
+#include "core/Guillemets.h"
 #include "editor/plan/PagePictures.h"
 #include "editor/plan/PlanDrawing.h"
 #include "editor/plan/PlanWidget.h"
@@ -37,7 +38,6 @@ const QString kCodeInutilise = QStringLiteral("fichier-inutilise");
 
 constexpr Severity kGravites[] = {Severity::Erreur, Severity::Avertissement, Severity::Information};
 
-QString cite(const QString& name) { return QStringLiteral("« %1 »").arg(name); }
 
 QIcon icone(Severity severity) {
   const QStyle* style = QApplication::style();
@@ -292,7 +292,7 @@ void CheckReportWindow::montre_rapport() {
   if (!r.lu) notes << QStringLiteral("La présentation n’a pas pu être vérifiée. %1").arg(r.erreur);
   if (!requete_.options.page.isEmpty())
     notes << QStringLiteral("La page %1 n’est pas enregistrée : elle est vérifiée telle qu’elle est à l’écran.")
-                 .arg(cite(requete_.options.page));
+                 .arg(entre_guillemets(requete_.options.page));
   if (resultat_.interrompu)
     notes << QStringLiteral("Vérification arrêtée avant la fin : seules les pages déjà lues figurent dans le rapport.");
   else if (r.lu && constats_.isEmpty())
@@ -360,7 +360,7 @@ QString CheckReportWindow::question_correction(const QList<Finding>& constats, c
     for (const Finding& f : fichiers) {
       const QFileInfo info(f.fichier);
       lignes << QStringLiteral("%1 du dossier « %2 » en %3")
-                    .arg(cite(info.fileName()), info.dir().dirName(), cite(f.nomEnregistre));
+                    .arg(entre_guillemets(info.fileName()), info.dir().dirName(), entre_guillemets(f.nomEnregistre));
     }
     return QStringLiteral("Renommer %1 au nom qu’utilisent les pages ?\n\n%2\n\nSeules les majuscules et minuscules "
                           "du nom changent ; rien d’autre n’est modifié.")
@@ -373,8 +373,8 @@ QString CheckReportWindow::question_correction(const QList<Finding>& constats, c
       const QString cible = QStringLiteral("_inutilises/") + chemin;
       lignes << (QFileInfo::exists(QDir(dossier).filePath(cible))
                      ? QStringLiteral("%1 vers « %2 », sous un nom suivi d’un numéro : %3 y est déjà et reste tel quel")
-                           .arg(cite(chemin), QFileInfo(cible).path(), cite(QFileInfo(cible).fileName()))
-                     : QStringLiteral("%1 vers %2").arg(cite(chemin), cite(cible)));
+                           .arg(entre_guillemets(chemin), QFileInfo(cible).path(), entre_guillemets(QFileInfo(cible).fileName()))
+                     : QStringLiteral("%1 vers %2").arg(entre_guillemets(chemin), entre_guillemets(cible)));
     }
     return QStringLiteral("Déplacer %1 dans le dossier « _inutilises » de la présentation ?\n\n%2\n\nAucun fichier "
                           "n’est supprimé : vous pourrez le remettre à sa place.")
@@ -450,7 +450,7 @@ void CheckReportWindow::enregistre_rapport() {
       fichier.commit())
     return;
   invites.informe(QMessageBox::Critical,
-                  QStringLiteral("Le rapport n’a pas pu être enregistré dans %1.\n%2").arg(cite(chemin), fichier.errorString()));
+                  QStringLiteral("Le rapport n’a pas pu être enregistré dans %1.\n%2").arg(entre_guillemets(chemin), fichier.errorString()));
 }
 
 bool CheckReportWindow::eventFilter(QObject* watched, QEvent* event) {
