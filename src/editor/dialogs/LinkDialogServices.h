@@ -28,6 +28,9 @@ struct LinkDialogServices {
   // The text entry dialog on a text link record, over a parent ("" when cancelled); none hides
   // "&Créer/Editer".
   std::function<QString(const QString& enreg, QWidget* parent)> texte_saisie;
+  // Creates a new page through the page dialog over a parent, the request record in; the new
+  // page's file name ("hiver.dat") out, or "" when cancelled. None hides "Nouvelle page…".
+  Chooser nouvelle_page;
   // Asks the confirmation question and tells the failures of a launch test; message boxes over
   // the dialog when null.
   UserPrompts* prompts = nullptr;
