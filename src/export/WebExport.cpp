@@ -90,7 +90,7 @@ class Exporteur {
       if (!exporteFichier(cle)) return false;
     }
     if (!avance(QStringLiteral("presentation.js"))) return false;
-    return ecritPointeur() && ecritPresentation() && ecritMarque() && mesure();
+    return ecritPointeur() && ecritPresentation() && mesure();
   }
 
  private:
@@ -299,11 +299,6 @@ class Exporteur {
     return ecrit(sortie_ + QStringLiteral("presentation.js"), script);
   }
 
-  bool ecritMarque() {
-    return ecrit(sortie_ + QLatin1String(kMarqueExport),
-                 QByteArrayLiteral("Dossier d'un export web de Scenova : il est remplac\xc3\xa9 entier \xc3\xa0 chaque export.\r\n"));
-  }
-
   bool mesure() {
     QDirIterator it(sortie_, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -383,10 +378,10 @@ ExportResult exporte_web(const QString& dossier, const QString& destination, con
   result.presentation = chemin;
   ExportDestination cible(destination);
   result.destination = cible.chemin();
-  if (!cible.accepte(chemin, &result.erreur) || !cible.prepare(&result.erreur)) return result;
+  if (!cible.accepte(chemin, &result.erreur) || !cible.prepare(&result.erreur, &result.restes)) return result;
   Exporteur exporteur(chemin, cible.dossierTemporaire(), options, result);
   if (!exporteur.run()) return result;
-  result.exporte = cible.remplace(&result.erreur);
+  result.exporte = cible.remplace(&result.erreur, &result.restes);
   return result;
 }
 
@@ -397,8 +392,12 @@ QString texte_export(const ExportResult& result) {
       lignes += QStringLiteral("- ") + (p.page.isEmpty() ? QString() : p.page + QStringLiteral(" : ")) + p.message + u'\n';
     return lignes;
   };
-  if (result.annule) return QStringLiteral("L’export a été annulé : rien n’a été écrit.\n");
-  if (!result.exporte) return result.erreur + u'\n';
+  QList<ExportProblem> restes;
+  for (const QString& reste : result.restes) restes.append({{}, reste});
+  if (!result.exporte) {
+    const QString texte = result.annule ? QStringLiteral("L’export a été annulé : rien n’a été écrit.\n") : result.erreur + u'\n';
+    return restes.isEmpty() ? texte : texte + QStringLiteral("\nÀ savoir :\n") + liste(restes);
+  }
   const QLocale fr(QLocale::French);
   QString texte = QStringLiteral("La présentation %1 est exportée dans %2.\n")
                       .arg(entre_guillemets(result.titre.isEmpty() ? QFileInfo(result.presentation).fileName() : result.titre),
@@ -410,7 +409,7 @@ QString texte_export(const ExportResult& result) {
   if (result.complet()) texte += QStringLiteral("Tout a été exporté.\n");
   else if (!result.problemes.isEmpty())
     texte += QStringLiteral("\nCe qui n’a pas pu être exporté (%1) :\n").arg(result.problemes.size()) + liste(result.problemes);
-  const QList<ExportProblem> aSavoir = result.exclus + result.remarques;
+  const QList<ExportProblem> aSavoir = result.exclus + restes + result.remarques;
   if (!aSavoir.isEmpty()) texte += QStringLiteral("\nÀ savoir :\n") + liste(aSavoir);
   return texte;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -43,11 +44,15 @@ struct ExportResult {
   // The files the records name that lie outside the presentation's folder (symbolic links
   // resolved): never exported, whatever the records say; the browser shows a note in their place.
   QList<ExportProblem> exclus;
+  // What exports into the same destination, killed half-way, left beside it and this one could
+  // not put in order, in French.
+  QStringList restes;
   // What works otherwise in a browser than in the player (an application link shows a note).
   QList<ExportProblem> remarques;
 
-  // True when the export is in place with everything the presentation holds: only remarks to tell.
-  bool complet() const { return exporte && problemes.isEmpty() && exclus.isEmpty(); }
+  // True when the export is in place with everything the presentation holds and nothing left
+  // behind: only remarks to tell.
+  bool complet() const { return exporte && problemes.isEmpty() && exclus.isEmpty() && restes.isEmpty(); }
 };
 
 // Exports the presentation in `dossier` (the folder or its descr.txt) into the folder

@@ -1,5 +1,6 @@
 #include "ExportWebDialog.h"
 
+#include "export/ExportDestination.h"
 #include "system/LanceDocument.h"
 #include "widgets/MessageBoxes.h"
 
@@ -108,6 +109,9 @@ void ExportWebDialog::exporte(const QString& presentation, const QString& ressou
       lance_document(page, boxes);
     };
   const QString propose = destination_proposee(presentation);
+  // An earlier export that an export killed half-way left aside is back in its place before the
+  // author chooses, and what that export was writing is gone.
+  ExportDestination(propose).range();
   const bool existait = QFileInfo::exists(propose);
   const QString destination = prompts.destination(propose);
   if (destination.isEmpty()) return;

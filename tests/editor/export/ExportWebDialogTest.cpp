@@ -165,3 +165,23 @@ TEST(ExportWebDialog, TheProposedFolderGoesWhenNothingWasExportedIntoIt) {
   ExportWebDialog::exporte(p.dossier, p.ressources, nullptr, invites);
   EXPECT_FALSE(QFileInfo::exists(p.destination()));
 }
+
+TEST(ExportWebDialog, StartingPutsBackAnEarlierExportLeftAside) {
+  Presentation p;
+  // An export killed between its two renames: the earlier export aside, the new one unfinished.
+  for (const char* reste : {".essai_web-ancien-1700000000000", ".essai_web-k3J4h5"}) {
+    p.tmp.write(u8(reste) + u8("/.scenova-export"), "");
+    p.tmp.write(u8(reste) + u8("/index.html"), reste);
+  }
+  ExportWebPrompts invites;
+  bool proposeExiste = false;
+  invites.destination = [&proposeExiste](const QString& propose) {
+    proposeExiste = QFileInfo(propose + u8("/index.html")).isFile();
+    return QString();  // the author cancels
+  };
+  ExportWebDialog::exporte(p.dossier, p.ressources, nullptr, invites);
+  EXPECT_TRUE(proposeExiste);
+  EXPECT_EQ(p.tmp.read(u8("essai_web/index.html")), QByteArray(".essai_web-ancien-1700000000000"));
+  EXPECT_EQ(QDir(p.tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{u8("_ressources"), u8("essai"), u8("essai_web")}));
+}
