@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -184,4 +186,30 @@ TEST(ExportWebDialog, StartingPutsBackAnEarlierExportLeftAside) {
   EXPECT_EQ(p.tmp.read(u8("essai_web/index.html")), QByteArray(".essai_web-ancien-1700000000000"));
   EXPECT_EQ(QDir(p.tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             (QStringList{u8("_ressources"), u8("essai"), u8("essai_web")}));
+}
+
+TEST(ExportWebDialog, TheFolderChooserNamesFoldersInFrench) {
+  Presentation p;
+  QString type;
+  int essais = 0;
+  QTimer regarde;
+  regarde.setInterval(20);
+  QObject::connect(&regarde, &QTimer::timeout, [&] {
+    auto* choix = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!choix) return;
+    // The folder list is read in the background: looked at until it shows the presentation.
+    if (auto* modele = choix->findChild<QFileSystemModel*>()) {
+      const QModelIndex dossier = modele->index(p.dossier.chopped(1));
+      if (dossier.isValid()) type = modele->data(dossier.siblingAtColumn(2)).toString();
+    }
+    if (type.isEmpty() && ++essais < 500) return;
+    regarde.stop();
+    choix->reject();
+  });
+  regarde.start();
+  ExportWebPrompts invites;
+  invites.ouvre = [](const QString&) {};
+  ExportWebDialog::exporte(p.dossier, p.ressources, nullptr, invites);
+  EXPECT_EQ(type, u8("Dossier"));
+  EXPECT_FALSE(QFileInfo::exists(p.destination()));
 }
