@@ -22,6 +22,6 @@ CommandOutput commande_export_web(const QString& dossier, const QString& destina
     return output;
   }
   output.sortie = texte_export(result).toUtf8();
-  output.status = result.problemes.isEmpty() ? kSortieSansProbleme : kSortieProblemes;
+  output.status = result.complet() ? kSortieSansProbleme : kSortieProblemes;
   return output;
 }

@@ -1,5 +1,7 @@
 #include "MediaExport.h"
 
+#include "SparseCopy.h"
+
 #include "core/Guillemets.h"
 #include "platform/MediaConverter.h"
 #include "platform/Pictures.h"
@@ -84,15 +86,13 @@ MediaResult MediaExport::exporte(const QString& source, FileKind kind, const QSt
 
 MediaResult MediaExport::copie(const QString& source, const QString& cible) {
   MediaResult result;
-  QFile lu(source);
-  if (!lu.open(QIODevice::ReadOnly)) {
-    result.raison = QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(cite(source));
-    return result;
-  }
-  lu.close();
-  if (!QFile::copy(source, cible)) {
-    result.echecEcriture = true;
-    result.raison = QStringLiteral("Le fichier %1 n’a pas pu être écrit dans l’export (disque plein ou protégé ?).").arg(cite(cible));
+  // A sparse file (a big file of few data) stays sparse: its holes are not written as zeros.
+  const CopyResult copie = copySparseFile(source, cible);
+  if (!copie.ok) {
+    result.echecEcriture = copie.writeFailed;
+    result.raison = copie.writeFailed
+                        ? QStringLiteral("Le fichier %1 n’a pas pu être écrit dans l’export : %2.").arg(cite(cible), copie.reason)
+                        : QStringLiteral("Le fichier %1 ne peut pas être lu : %2.").arg(cite(source), copie.reason);
     return result;
   }
   // A copy keeps the permissions of the original; the export is read by everyone.

@@ -20,7 +20,7 @@ struct MediaResult {
 // Copies or converts the files that records name into formats every web browser shows or plays:
 // pictures other than JPEG, GIF and PNG become PNG, MIDI music is played by fluidsynth into
 // Ogg/Opus, sounds browsers do not play become Ogg/Opus, videos become WebM (an MP4 in H.264 and
-// AAC stays as it is); documents are copied as they are.
+// AAC stays as it is); documents are copied as they are (a sparse file's holes kept as holes).
 class MediaExport {
  public:
   // continuer is asked during long conversions; false stops them.

@@ -57,7 +57,13 @@ struct Fichier {
   QString valeur;  // as the record gives it
   QString source;  // where it is, empty when missing
   QString page;    // the first page naming it
+  bool dehors = false;  // it lies outside the presentation: it is never exported
 };
+
+// Why a file of the presentation is left out of the export.
+QString raisonDehors(const QString& quoi, const QString& valeur) {
+  return QStringLiteral("%1 %2 est en dehors du dossier de la présentation : il n’est pas exporté.").arg(quoi, entre_guillemets(valeur));
+}
 
 class Exporteur {
  public:
@@ -84,7 +90,7 @@ class Exporteur {
       if (!exporteFichier(cle)) return false;
     }
     if (!avance(QStringLiteral("presentation.js"))) return false;
-    return ecritPointeur() && ecritPresentation() && ecritMarque() && mesure();
+    return ecritPointeur() && ecritPresentation() && mesure();
   }
 
  private:
@@ -127,8 +133,14 @@ class Exporteur {
   }
 
   void litPage(const QFileInfo& info) {
-    if (!pages_.contient(info)) return;  // a symbolic link out of the presentation is never read
     const QString nom = info.fileName();
+    // A symbolic link out of the presentation is never read (one that leads nowhere is no page).
+    if (!pages_.contient(info)) {
+      if (info.exists())
+        result_.exclus.append(
+            {{}, QStringLiteral("La page %1 est en dehors du dossier de la présentation : elle n’est pas exportée.").arg(entre_guillemets(nom))});
+      return;
+    }
     Page page;
     QString erreur;
     if (!PresentationPages::litPage(info.filePath(), &page, &erreur)) {
@@ -180,8 +192,12 @@ class Exporteur {
     const QString cle = QStringLiteral("texte/") + valeur;
     if (textes_.contains(cle) || absents_.contains(cle)) return;
     const RecordFile texte = trouve_fichier(d_, FileKind::Texte, valeur);
-    if (!texte.found() || !pages_.contient(QFileInfo(texte.path))) {
+    if (!texte.found()) {
       manque(cle, page, QStringLiteral("Le texte %1 est introuvable dans le dossier « texte ».").arg(entre_guillemets(valeur)));
+      return;
+    }
+    if (!pages_.contient(QFileInfo(texte.path))) {
+      laisseDehors(cle, page, raisonDehors(QStringLiteral("Le texte"), valeur));
       return;
     }
     textes_.insert(cle, lit_fichier(texte.path));
@@ -198,15 +214,25 @@ class Exporteur {
       if (QFileInfo(chemin).isFile()) fichier.source = chemin;
     } else {
       const RecordFile trouve = trouve_fichier(d_, kind, valeur);
-      if (trouve.found() && pages_.contient(QFileInfo(trouve.path))) fichier.source = trouve.path;
+      if (trouve.found()) fichier.source = trouve.path;
     }
+    // Only what lies inside the presentation goes into an export made to be published: never
+    // another file of the author's computer, whatever path or symbolic link leads to it.
+    fichier.dehors = !fichier.source.isEmpty() && !pages_.contient(QFileInfo(fichier.source));
     fichiers_.insert(cle, fichier);
     ordre_ << cle;
   }
 
   bool exporteFichier(const QString& cle) {
-    const Fichier& fichier = fichiers_[cle];
+    Fichier& fichier = fichiers_[cle];
     const QString dossier = dossierWeb(fichier.kind);
+    // Looked at again just before it is read: a link may have changed since the pages were read.
+    if (!fichier.dehors && !fichier.source.isEmpty() && !pages_.contient(QFileInfo(fichier.source))) fichier.dehors = true;
+    if (fichier.dehors) {
+      laisseDehors(cle, fichier.page, raisonDehors(QStringLiteral("Le fichier"), fichier.valeur));
+      fichiersJson_.insert(cle, QJsonValue());
+      return true;
+    }
     if (fichier.source.isEmpty()) {
       manque(cle, fichier.page,
              QStringLiteral("Le fichier %1 est introuvable dans le dossier %2.").arg(entre_guillemets(fichier.valeur), entre_guillemets(dossier)));
@@ -273,11 +299,6 @@ class Exporteur {
     return ecrit(sortie_ + QStringLiteral("presentation.js"), script);
   }
 
-  bool ecritMarque() {
-    return ecrit(sortie_ + QLatin1String(kMarqueExport),
-                 QByteArrayLiteral("Dossier d'un export web de Scenova : il est remplac\xc3\xa9 entier \xc3\xa0 chaque export.\r\n"));
-  }
-
   bool mesure() {
     QDirIterator it(sortie_, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -310,6 +331,13 @@ class Exporteur {
   void manque(const QString& cle, const QString& page, const QString& raison) {
     absents_.insert(cle, raison);
     probleme(page, raison);
+  }
+
+  // A file left out because it lies outside the presentation: told in the summary, and by the
+  // browser in its place.
+  void laisseDehors(const QString& cle, const QString& page, const QString& raison) {
+    absents_.insert(cle, raison);
+    result_.exclus.append({page, raison});
   }
 
   void probleme(const QString& page, const QString& message) { result_.problemes.append({page, message}); }
@@ -350,16 +378,26 @@ ExportResult exporte_web(const QString& dossier, const QString& destination, con
   result.presentation = chemin;
   ExportDestination cible(destination);
   result.destination = cible.chemin();
-  if (!cible.accepte(chemin, &result.erreur) || !cible.prepare(&result.erreur)) return result;
+  if (!cible.accepte(chemin, &result.erreur) || !cible.prepare(&result.erreur, &result.restes)) return result;
   Exporteur exporteur(chemin, cible.dossierTemporaire(), options, result);
   if (!exporteur.run()) return result;
-  result.exporte = cible.remplace(&result.erreur);
+  result.exporte = cible.remplace(&result.erreur, &result.restes);
   return result;
 }
 
 QString texte_export(const ExportResult& result) {
-  if (result.annule) return QStringLiteral("L’export a été annulé : rien n’a été écrit.\n");
-  if (!result.exporte) return result.erreur + u'\n';
+  const auto liste = [](const QList<ExportProblem>& problemes) {
+    QString lignes;
+    for (const ExportProblem& p : problemes)
+      lignes += QStringLiteral("- ") + (p.page.isEmpty() ? QString() : p.page + QStringLiteral(" : ")) + p.message + u'\n';
+    return lignes;
+  };
+  QList<ExportProblem> restes;
+  for (const QString& reste : result.restes) restes.append({{}, reste});
+  if (!result.exporte) {
+    const QString texte = result.annule ? QStringLiteral("L’export a été annulé : rien n’a été écrit.\n") : result.erreur + u'\n';
+    return restes.isEmpty() ? texte : texte + QStringLiteral("\nÀ savoir :\n") + liste(restes);
+  }
   const QLocale fr(QLocale::French);
   QString texte = QStringLiteral("La présentation %1 est exportée dans %2.\n")
                       .arg(entre_guillemets(result.titre.isEmpty() ? QFileInfo(result.presentation).fileName() : result.titre),
@@ -368,16 +406,11 @@ QString texte_export(const ExportResult& result) {
                .arg(result.pages)
                .arg(result.fichiers)
                .arg(fr.formattedDataSize(result.taille, 1, QLocale::DataSizeTraditionalFormat));
-  const auto liste = [](const QList<ExportProblem>& problemes) {
-    QString lignes;
-    for (const ExportProblem& p : problemes)
-      lignes += QStringLiteral("- ") + (p.page.isEmpty() ? QString() : p.page + QStringLiteral(" : ")) + p.message + u'\n';
-    return lignes;
-  };
-  if (result.problemes.isEmpty()) texte += QStringLiteral("Tout a été exporté.\n");
-  else
+  if (result.complet()) texte += QStringLiteral("Tout a été exporté.\n");
+  else if (!result.problemes.isEmpty())
     texte += QStringLiteral("\nCe qui n’a pas pu être exporté (%1) :\n").arg(result.problemes.size()) + liste(result.problemes);
-  if (!result.remarques.isEmpty()) texte += QStringLiteral("\nÀ savoir :\n") + liste(result.remarques);
+  const QList<ExportProblem> aSavoir = result.exclus + restes + result.remarques;
+  if (!aSavoir.isEmpty()) texte += QStringLiteral("\nÀ savoir :\n") + liste(aSavoir);
   return texte;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -40,14 +41,25 @@ struct ExportResult {
   qint64 taille = 0;        // bytes of the whole export
   qint64 tailleMedias = 0;  // bytes of the presentation's files that the export carries
   QList<ExportProblem> problemes;
+  // The files the records name that lie outside the presentation's folder (symbolic links
+  // resolved): never exported, whatever the records say; the browser shows a note in their place.
+  QList<ExportProblem> exclus;
+  // What exports into the same destination, killed half-way, left beside it and this one could
+  // not put in order, in French.
+  QStringList restes;
   // What works otherwise in a browser than in the player (an application link shows a note).
   QList<ExportProblem> remarques;
+
+  // True when the export is in place with everything the presentation holds and nothing left
+  // behind: only remarks to tell.
+  bool complet() const { return exporte && problemes.isEmpty() && exclus.isEmpty() && restes.isEmpty(); }
 };
 
 // Exports the presentation in `dossier` (the folder or its descr.txt) into the folder
 // `destination`, for web browsers: the web player's files, the presentation's pages and
-// records, its media in formats browsers play. Missing or unconvertible files are listed and the
-// export goes on; the destination is replaced whole only when everything was written.
+// records, its media in formats browsers play. Missing or unconvertible files, and files outside
+// the presentation's folder, are listed and the export goes on; the destination is replaced whole
+// only when everything was written.
 ExportResult exporte_web(const QString& dossier, const QString& destination, const ExportOptions& options = {});
 
 // The French summary of an export: pages, files, size, what could not be exported and why.

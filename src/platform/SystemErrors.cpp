@@ -108,4 +108,8 @@ QString reasonOf(const QFileDevice& file) {
   return error != 0 ? reasonForPath(error, file.fileName()) : reason(file.error());
 }
 
+QString reasonForText(const QString& systemText) {
+  return reason(numbersByText().value(systemText.trimmed(), 0));
+}
+
 }  // namespace SystemErrors

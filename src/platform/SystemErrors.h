@@ -27,4 +27,9 @@ int errorNumberOf(const QFileDevice& file);
 // else from its Qt error.
 QString reasonOf(const QFileDevice& file);
 
+// The reason for a failure known only by the system's own text, as Qt's errorString() gives it
+// ("Permission denied"): from its error number when the text is one of the system's, else the
+// general reason. Never the system's own text.
+QString reasonForText(const QString& systemText);
+
 }  // namespace SystemErrors

@@ -6,6 +6,10 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,4 +167,45 @@ TEST(MediaExport, ALongConversionStopsWhenTheExportIsCancelled) {
   EXPECT_EQ(etapes.count(u8("video/film.avi")), 2);
   EXPECT_FALSE(etapes.contains(u8("presentation.js")));
   EXPECT_FALSE(QFileInfo::exists(f.destination));
+}
+
+TEST(MediaExport, ASparseFileIsCopiedWithItsHoles) {
+  ExportFixture f;
+  // 2 GB that hold a few bytes, as "truncate" makes them.
+  constexpr qint64 kTaille = qint64(2) << 30;
+  const QString creux = f.fichier(QStringLiteral("document/creux.pdf"), "debut");
+  {
+    QFile file(creux);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(kTaille));
+    ASSERT_TRUE(file.seek(kTaille / 2));
+    ASSERT_EQ(file.write("milieu"), 6);
+  }
+  {
+    // Only where the file system keeps holes and tells them (as it must, or the copy would be
+    // whole and this test would write 2 GB).
+    const int fd = ::open(QFile::encodeName(creux).constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    const off_t trou = ::lseek(fd, 0, SEEK_HOLE);
+    ::close(fd);
+    struct stat etat {};
+    ASSERT_EQ(::stat(QFile::encodeName(creux).constData(), &etat), 0);
+    if (trou < 0 || trou >= kTaille || etat.st_blocks * 512 > (qint64(1) << 20)) GTEST_SKIP() << "no holes on this file system";
+  }
+  f.depart << u8("[TYPE]lien document|[BTN_X]1|[BTN_Y]1|[BTN_LARGEUR]9|[BTN_HAUTEUR]9|[FICHIER_DOCUMENT]creux.pdf|");
+  const ExportResult result = f.exporte();
+  ASSERT_TRUE(result.exporte) << result.erreur.toStdString();
+  EXPECT_TRUE(result.complet()) << texte_export(result).toStdString();
+  const QString copie = f.destination + QStringLiteral("/document/creux.pdf");
+  struct stat etat {};
+  ASSERT_EQ(::stat(QFile::encodeName(copie).constData(), &etat), 0);
+  EXPECT_EQ(etat.st_size, kTaille);
+  EXPECT_LT(etat.st_blocks * 512, qint64(1) << 20);  // allocated: a few blocks, not 2 GB
+  QFile file(copie);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.read(5), QByteArray("debut"));
+  ASSERT_TRUE(file.seek(kTaille / 2 - 4));
+  EXPECT_EQ(file.read(10), QByteArray(4, '\0') + "milieu");
+  ASSERT_TRUE(file.seek(kTaille - 3));
+  EXPECT_EQ(file.read(10), QByteArray(3, '\0'));
 }

@@ -1,9 +1,11 @@
 #include "ExportFixture.h"
 
+#include "export/ExportCommand.h"
 #include "export/ExportDestination.h"
 #include "platform/Cursor.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
@@ -130,4 +132,95 @@ TEST(WebExport, WithoutTheWebPlayerNothingIsExported) {
   EXPECT_FALSE(result.exporte);
   EXPECT_TRUE(result.erreur.contains(u8("lecteur web"))) << result.erreur.toStdString();
   EXPECT_FALSE(QFileInfo::exists(f.destination));
+}
+
+TEST(WebExport, FilesOutsideThePresentationAreNeverExported) {
+  ExportFixture f;
+  // Beside the presentation, in the author's other files.
+  const QByteArray secret("SECRET DE L'AUTEUR");
+  const QString notes = f.tmp.write(QStringLiteral("secret/notes.txt"), secret);
+  const QString photo = f.tmp.write(QStringLiteral("secret/photo.png"), PresentationFixture::png(QSize(4, 4)) + secret);
+  const QString voix = f.tmp.write(QStringLiteral("secret/voix.wav"), "RIFF....WAVE" + secret);
+  const QString page = f.tmp.write(QStringLiteral("secret/page.dat"), "[TYPE]page|[FICHIER_PAGE]lien.dat|[TITRE]" + secret + "|\r\n");
+  // The program folder's parent is "..\": the way up from the presentation to the author's files.
+  const QString programme = QDir(f.tmp.path()).dirName();
+  const QString lien = u8("[TYPE]lien document|[BTN_X]1|[BTN_Y]1|[BTN_LARGEUR]9|[BTN_HAUTEUR]9|[FICHIER_DOCUMENT]%1|");
+  const QString fond = u8("[TYPE]page|[FICHIER_PAGE]depart.dat|[FICHIER_IMAGE_FOND]%1|[LARGEUR]800|[HAUTEUR]600|");
+  // Symbolic links in the presentation's folders, to the author's files and to its own files.
+  const auto relie = [&f](const QString& cible, const QString& relatif) {
+    ASSERT_TRUE(QFile::link(cible, f.chemin(relatif))) << relatif.toStdString();
+  };
+  relie(notes, u8("document/lien.pdf"));
+  relie(photo, u8("vignette/photo.png"));
+  relie(photo, u8("image/fond.png"));
+  relie(voix, u8("son/voix.wav"));
+  relie(voix, u8("son/musique2.wav"));
+  relie(notes, u8("texte/notes.txt"));
+  relie(notes, u8("video/film.webm"));
+  relie(page, u8("scenario/lien.dat"));
+  f.fichier(u8("document/vrai.pdf"), "<p>vrai</p>");
+  relie(f.chemin(u8("document/vrai.pdf")), u8("document/interne.pdf"));
+  relie(f.chemin(u8("vignette/chat.png")), u8("vignette/chat2.png"));
+
+  const struct {
+    const char* quoi;
+    QString record;
+    QString cle;  // in the export's files, or its texts
+  } dehors[] = {
+      {"absolute path", lien.arg(notes), u8("document/") + notes},
+      {"../ path", lien.arg(u8("../%1/secret/notes.txt").arg(programme)), u8("document/../%1/secret/notes.txt").arg(programme)},
+      {"..\\ path", lien.arg(u8("..\\%1\\secret\\notes.txt").arg(programme)), u8("document/..\\%1\\secret\\notes.txt").arg(programme)},
+      {"document link", lien.arg(u8("lien.pdf")), u8("document/lien.pdf")},
+      {"picture link", u8("[TYPE]vignette|[FICHIER_VIGNETTE]photo.png|[X]1|[Y]1|[LARGEUR]9|[HAUTEUR]9|"), u8("vignette/photo.png")},
+      {"background link", {}, u8("image/fond.png")},
+      {"sound link", u8("[TYPE]son|[FICHIER_SON]voix.wav|[X]1|[Y]1|"), u8("son/voix.wav")},
+      {"music link", {}, u8("son/musique2.wav")},
+      {"text link", u8("[TYPE]lien texte|[BTN_X]1|[BTN_Y]1|[BTN_LARGEUR]9|[BTN_HAUTEUR]9|[FICHIER_TEXTE]notes.txt|"),
+       u8("texte/notes.txt")},
+      {"video link", u8("[TYPE]vidéo|[FICHIER_VIDEO]film.webm|[X]1|[Y]1|[LARGEUR]9|[HAUTEUR]9|"), u8("video/film.webm")},
+  };
+  f.depart[0] = fond.arg(u8("fond.png"));
+  f.descr[0] += u8("[FICHIER_MUSIQUE_1]musique2.wav|");
+  for (const auto& c : dehors)
+    if (!c.record.isEmpty()) f.depart << c.record;
+  // Links that resolve inside the presentation are exported, whatever way they take.
+  f.depart << lien.arg(u8("interne.pdf")) << lien.arg(u8("..\\%1\\essai\\document\\vrai.pdf").arg(programme))
+           << u8("[TYPE]vignette|[FICHIER_VIGNETTE]chat2.png|[X]1|[Y]1|[LARGEUR]9|[HAUTEUR]9|");
+
+  const ExportResult result = f.exporte();
+  ASSERT_TRUE(result.exporte) << result.erreur.toStdString();
+  const QJsonObject p = f.presentation();
+  const QJsonObject fichiers = p.value(u8("fichiers")).toObject();
+  const QJsonObject absents = p.value(u8("absents")).toObject();
+  for (const auto& c : dehors) {
+    EXPECT_FALSE(fichiers.value(c.cle).isString()) << c.quoi;
+    EXPECT_FALSE(p.value(u8("textes")).toObject().contains(c.cle)) << c.quoi;
+    // The reason the browser shows in the file's place.
+    EXPECT_TRUE(absents.value(c.cle).toString().contains(u8("en dehors du dossier de la présentation"))) << c.quoi;
+  }
+  EXPECT_FALSE(p.value(u8("pages")).toObject().contains(u8("lien.dat")));
+  EXPECT_EQ(result.exclus.size(), qsizetype(std::size(dehors)) + 1);  // and the page
+  EXPECT_TRUE(result.problemes.isEmpty()) << texte_export(result).toStdString();
+
+  // Not one byte of the author's files in the export.
+  QDirIterator tout(f.destination, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (tout.hasNext()) {
+    QFile file(tout.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains(secret)) << file.fileName().toStdString();
+  }
+  EXPECT_EQ(f.exporte_(fichiers.value(u8("document/interne.pdf")).toString()), QByteArray("<p>vrai</p>"));
+  EXPECT_EQ(f.exporte_(fichiers.value(u8("document/..\\%1\\essai\\document\\vrai.pdf").arg(programme)).toString()),
+            QByteArray("<p>vrai</p>"));
+  EXPECT_FALSE(fichiers.value(u8("vignette/chat2.png")).toString().isEmpty());
+
+  // Said under "À savoir", never "Tout a été exporté"; the command line says it with its status.
+  const QString resume = texte_export(result);
+  EXPECT_FALSE(resume.contains(u8("Tout a été exporté"))) << resume.toStdString();
+  const QString aSavoir = resume.mid(resume.indexOf(u8("À savoir :")));
+  for (const char* nom : {"lien.pdf", "photo.png", "fond.png", "voix.wav", "musique2.wav", "notes.txt", "film.webm", "lien.dat"})
+    EXPECT_TRUE(aSavoir.contains(u8(nom))) << nom << "\n" << resume.toStdString();
+  EXPECT_TRUE(aSavoir.contains(u8("« lien.pdf » est en dehors du dossier de la présentation : il n’est pas exporté."))) << resume.toStdString();
+  EXPECT_FALSE(result.complet());
+  EXPECT_EQ(commande_export_web(f.dossier, f.destination, f.ressources, nullptr).status, kSortieProblemes);
 }

@@ -1,11 +1,14 @@
 #include "ExportWebDialog.h"
 
+#include "export/ExportDestination.h"
 #include "system/LanceDocument.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QHeaderView>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,18 +17,37 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kSuiviMs = 100;
 
+// The kinds of the chooser's "Type" column in French (Qt's translations leave them in English).
+class TypesEnFrancais : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isRoot()) return QStringLiteral("Lecteur");
+    if (info.isDir()) return QStringLiteral("Dossier");
+    if (info.isFile())
+      return info.suffix().isEmpty() ? QStringLiteral("Fichier") : QStringLiteral("Fichier %1").arg(info.suffix().toUpper());
+    return QStringLiteral("Inconnu");
+  }
+};
+
 // The desktop's folder chooser, opened on the proposed folder (made when missing, so that it can
 // be chosen; removed again when it stays unused and empty).
 QString choisitDossier(const QString& propose, QWidget* parent) {
   const bool cree = !QFileInfo::exists(propose) && QDir().mkpath(propose);
   QFileDialog dialogue(parent, QStringLiteral("Exporter pour le Web : dossier de destination"));
+  dialogue.setObjectName(QStringLiteral("Dossier_export_web"));
+  TypesEnFrancais types;
+  dialogue.setIconProvider(&types);
+  dialogue.resize(820, 480);
   dialogue.setFileMode(QFileDialog::Directory);
+  // The last column takes the room left, so that "Dernière modification" and the dates show whole.
+  if (auto* liste = dialogue.findChild<QTreeView*>(QStringLiteral("treeView"))) liste->header()->setStretchLastSection(true);
   dialogue.setOption(QFileDialog::ShowDirsOnly);
   dialogue.setDirectory(QFileInfo(propose).absolutePath());
   dialogue.selectFile(propose);
@@ -108,6 +130,9 @@ void ExportWebDialog::exporte(const QString& presentation, const QString& ressou
       lance_document(page, boxes);
     };
   const QString propose = destination_proposee(presentation);
+  // An earlier export that an export killed half-way left aside is back in its place before the
+  // author chooses, and what that export was writing is gone.
+  ExportDestination(propose).range();
   const bool existait = QFileInfo::exists(propose);
   const QString destination = prompts.destination(propose);
   if (destination.isEmpty()) return;

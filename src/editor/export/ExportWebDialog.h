@@ -37,9 +37,10 @@ class ExportWebDialog : public QDialog {
                   QWidget* parent = nullptr);
   ~ExportWebDialog() override;
 
-  // Asks the destination (proposed: the presentation's folder name + "_web" beside it), then
-  // exports with this window until the author closes it. Nothing happens when the author
-  // cancels the choice of the destination.
+  // Asks the destination (proposed: the presentation's folder name + "_web" beside it, put in
+  // order first if an export into it was killed half-way), then exports with this window until
+  // the author closes it. Nothing else happens when the author cancels the choice of the
+  // destination.
   static void exporte(const QString& presentation, const QString& ressources, QWidget* parent,
                       ExportWebPrompts prompts = {});
 

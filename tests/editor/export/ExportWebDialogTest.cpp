@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -163,5 +165,51 @@ TEST(ExportWebDialog, TheProposedFolderGoesWhenNothingWasExportedIntoIt) {
   });
   fin.start();
   ExportWebDialog::exporte(p.dossier, p.ressources, nullptr, invites);
+  EXPECT_FALSE(QFileInfo::exists(p.destination()));
+}
+
+TEST(ExportWebDialog, StartingPutsBackAnEarlierExportLeftAside) {
+  Presentation p;
+  // An export killed between its two renames: the earlier export aside, the new one unfinished.
+  for (const char* reste : {".essai_web-ancien-1700000000000", ".essai_web-k3J4h5"}) {
+    p.tmp.write(u8(reste) + u8("/.scenova-export"), "");
+    p.tmp.write(u8(reste) + u8("/index.html"), reste);
+  }
+  ExportWebPrompts invites;
+  bool proposeExiste = false;
+  invites.destination = [&proposeExiste](const QString& propose) {
+    proposeExiste = QFileInfo(propose + u8("/index.html")).isFile();
+    return QString();  // the author cancels
+  };
+  ExportWebDialog::exporte(p.dossier, p.ressources, nullptr, invites);
+  EXPECT_TRUE(proposeExiste);
+  EXPECT_EQ(p.tmp.read(u8("essai_web/index.html")), QByteArray(".essai_web-ancien-1700000000000"));
+  EXPECT_EQ(QDir(p.tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{u8("_ressources"), u8("essai"), u8("essai_web")}));
+}
+
+TEST(ExportWebDialog, TheFolderChooserNamesFoldersInFrench) {
+  Presentation p;
+  QString type;
+  int essais = 0;
+  QTimer regarde;
+  regarde.setInterval(20);
+  QObject::connect(&regarde, &QTimer::timeout, [&] {
+    auto* choix = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!choix) return;
+    // The folder list is read in the background: looked at until it shows the presentation.
+    if (auto* modele = choix->findChild<QFileSystemModel*>()) {
+      const QModelIndex dossier = modele->index(p.dossier.chopped(1));
+      if (dossier.isValid()) type = modele->data(dossier.siblingAtColumn(2)).toString();
+    }
+    if (type.isEmpty() && ++essais < 500) return;
+    regarde.stop();
+    choix->reject();
+  });
+  regarde.start();
+  ExportWebPrompts invites;
+  invites.ouvre = [](const QString&) {};
+  ExportWebDialog::exporte(p.dossier, p.ressources, nullptr, invites);
+  EXPECT_EQ(type, u8("Dossier"));
   EXPECT_FALSE(QFileInfo::exists(p.destination()));
 }
