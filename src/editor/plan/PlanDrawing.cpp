@@ -335,7 +335,8 @@ bool PlanDrawing::enregistre(const QString& fichier, QString* erreur) const {
     svg.setOutputDevice(&file);
     svg.setSize(whole.toSize());
     svg.setViewBox(QRectF(QPointF(), whole));
-    svg.setTitle(heading_);
+    // The generator escapes the texts it draws, but writes the document's title as it is given.
+    svg.setTitle(heading_.toHtmlEscaped());
     QPainter painter(&svg);
     draw(painter, QRectF(QPointF(), whole));
   } else {

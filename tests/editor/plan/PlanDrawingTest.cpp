@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QImageReader>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolTip>
 #include <QXmlStreamReader>
@@ -45,6 +48,33 @@ SvgContent lisSvg(const QString& path) {
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   return content;
+}
+
+// What an SVG file says as XML: whether it parses, the names of its elements, the text of its
+// title and of its text elements.
+struct SvgTexts {
+  QString erreur;
+  QStringList elements;
+  QString titre;
+  QStringList textes;
+};
+
+SvgTexts lisTextesSvg(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  SvgTexts svg;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    svg.elements << xml.name().toString().toLower();
+    if (xml.name() == u"title") {
+      svg.titre = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    } else if (xml.name() == u"text") {
+      svg.textes << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+  }
+  if (xml.hasError()) svg.erreur = xml.errorString();
+  return svg;
 }
 
 // The labels of the map that name page i, top to bottom.
@@ -188,6 +218,54 @@ TEST(PlanWidget, TheWholeMapShowsUntilTheWheelChoosesAZoom) {
   const double choisi = widget.zoom();
   widget.resize(300, 200);
   EXPECT_DOUBLE_EQ(widget.zoom(), choisi);
+}
+
+// Whatever the presentation's title, a page's title and a page's file name hold, the SVG map is
+// well-formed XML, holds no script, and gives every text back as it reads on the map.
+TEST(PlanDrawing, TheSvgEscapesEveryText) {
+  const QString page = QStringLiteral("a<b&\"c'.dat");
+  struct Case {
+    QString titre;
+    QString titrePage;
+    // As the map shows them: access-key markers gone, control characters as blanks.
+    QString titreLu;
+    QString titrePageLu;
+  } cases[] = {
+      {QStringLiteral("</title><script>alert(1)</script><title>"), QStringLiteral("<script>alert(2)</script>"),
+       QStringLiteral("</title><script>alert(1)</script><title>"), QStringLiteral("<script>alert(2)</script>")},
+      {QStringLiteral("Sons & lumières"), QStringLiteral("Le \"chat\" && <le chien> d'Anne"), QStringLiteral("Sons & lumières"),
+       QStringLiteral("Le \"chat\" & <le chien> d'Anne")},
+      {QStringLiteral("]]><svg onload=\"alert(3)\">&amp;"), QStringLiteral("Fin\x01" "de\x1F" "ligne"),
+       QStringLiteral("]]><svg onload=\"alert(3)\">&amp;"), QStringLiteral("Fin de ligne")},
+  };
+  const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+  if (xmllint.isEmpty()) std::cerr << "xmllint is not installed: the SVG is checked with Qt's XML reader only\n";
+  for (const Case& c : cases) {
+    const std::string what = c.titre.toStdString();
+    PresentationFixture fx;
+    fx.descr = QStringList{QStringLiteral("[TITRE_PRESENTATION]%1|[DOSSIER_PRESENTATION]essai|").arg(c.titre)};
+    fx.suite = QStringList{pageRecord("suite.dat"), QStringLiteral("[TYPE]titre|[LIGNE_TITRE]%1|").arg(c.titrePage), pageLink(page)};
+    fx.ecrit();
+    ASSERT_TRUE(ecrit_lignes(fx.chemin(QStringLiteral("scenario/") + page), {pageRecord(page)}));
+    const QString svg = fx.tmp.path() + QStringLiteral("plan.svg");
+    QString erreur;
+    ASSERT_TRUE(enregistre_plan(fx.dossier, svg, &erreur)) << erreur.toStdString();
+
+    const SvgTexts lu = lisTextesSvg(svg);
+    EXPECT_TRUE(lu.erreur.isEmpty()) << what << ": " << lu.erreur.toStdString();
+    EXPECT_FALSE(lu.elements.contains(QStringLiteral("script"))) << what;
+    EXPECT_EQ(lu.elements.count(QStringLiteral("svg")), 1) << what;
+    EXPECT_EQ(lu.titre, QStringLiteral("Plan de la présentation « %1 »").arg(c.titreLu)) << what;
+    EXPECT_TRUE(lu.textes.contains(lu.titre)) << what;
+    // A long title goes on two lines.
+    EXPECT_TRUE(lu.textes.join(QString()).remove(u' ').contains(QString(c.titrePageLu).remove(u' '))) << what;
+    EXPECT_TRUE(lu.textes.contains(page)) << what;
+    if (xmllint.isEmpty()) continue;
+    QProcess lint;
+    lint.start(xmllint, {QStringLiteral("--noout"), svg});
+    ASSERT_TRUE(lint.waitForFinished(60'000));
+    EXPECT_EQ(lint.exitCode(), 0) << what << ": " << lint.readAllStandardError().toStdString();
+  }
 }
 
 // Pages are named by the title the player shows on them, their file name beneath; a page
