@@ -24,6 +24,23 @@ constexpr int kMaxBoutons = 32768;
 // frames stay legible without drawing the whole page at full size.
 constexpr double kOversampling = 2.0;
 
+// A title as the player shows it: outer blanks removed, a single "&" (an access key) not shown,
+// "&&" shown as one "&".
+QString titreAffiche(const QString& record) {
+  const QString ligne = lit_champ(cle::kLigneTitre, record).trimmed();
+  QString shown;
+  shown.reserve(ligne.size());
+  for (qsizetype i = 0; i < ligne.size(); ++i) {
+    if (ligne.at(i) != u'&') {
+      shown += ligne.at(i);
+    } else if (i + 1 < ligne.size() && ligne.at(i + 1) == u'&') {
+      shown += u'&';
+      ++i;
+    }
+  }
+  return shown.trimmed();
+}
+
 }  // namespace
 
 PagePictures::PagePictures(const QString& dossierPresentation, const QSize& largest)
@@ -31,19 +48,29 @@ PagePictures::PagePictures(const QString& dossierPresentation, const QSize& larg
 
 PagePictures::~PagePictures() = default;
 
-QImage PagePictures::picture(const QString& chemin) {
+QImage PagePictures::picture(const QString& chemin) { return kept(chemin, largest_, false).picture; }
+
+QImage PagePictures::picture(const QString& chemin, const QSize& largest) { return kept(chemin, largest, false).picture; }
+
+QString PagePictures::titre(const QString& chemin) { return kept(chemin, largest_, true).titre; }
+
+const PagePictures::Kept& PagePictures::kept(const QString& chemin, const QSize& largest, bool anySize) {
   const QFileInfo info(chemin);
   const auto it = kept_.constFind(chemin);
-  if (it != kept_.constEnd() && it->modified == info.lastModified() && it->size == info.size()) return it->picture;
+  if (it != kept_.constEnd() && it->modified == info.lastModified() && it->size == info.size() &&
+      (anySize || it->largest == largest))
+    return *it;
   Page page;
-  QImage image;
-  if (PresentationPages::litPage(chemin, &page, nullptr)) image = draw(page);
+  Kept made{info.lastModified(), info.size(), largest, QImage(), QString()};
+  if (PresentationPages::litPage(chemin, &page, nullptr)) {
+    made.picture = draw(page, largest);
+    made.titre = titreAffiche(page.objet(genre::kTitre));
+  }
   ++made_;
-  kept_.insert(chemin, Kept{info.lastModified(), info.size(), image});
-  return image;
+  return *kept_.insert(chemin, made);
 }
 
-QImage PagePictures::draw(const Page& page) {
+QImage PagePictures::draw(const Page& page, const QSize& largest) {
   if (!view_) {
     view_ = std::make_unique<PageView>(dossiers_, Apparence::Lecteur);
     // Drawn into pictures only, never shown on a screen.
@@ -95,7 +122,7 @@ QImage PagePictures::draw(const Page& page) {
     view.linkLayer()->setLook(bouton++, aspect_lien(lien, Apparence::Lecteur));
   }
 
-  const double scale = qMin(double(largest_.width()) / size.width(), double(largest_.height()) / size.height());
+  const double scale = qMin(double(largest.width()) / size.width(), double(largest.height()) / size.height());
   const double drawn = qMin(1.0, scale * kOversampling);
   QImage grand(QSize(qMax(1, qCeil(size.width() * drawn)), qMax(1, qCeil(size.height() * drawn))),
                QImage::Format_RGB32);

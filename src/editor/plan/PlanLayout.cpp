@@ -1,14 +1,18 @@
 #include "PlanLayout.h"
 
+#include <QHash>
 #include <QLineF>
+#include <QSet>
 #include <QtMath>
 
 #include <algorithm>
 
 namespace {
 
-// Barycentre passes over the rows, down then up, then down again.
-constexpr int kSweeps = 3;
+// Barycentre passes over the rows, down and up in turn, at most; then passes that change the
+// places of two neighbours, at most.
+constexpr int kSweeps = 8;
+constexpr int kTransposePasses = 8;
 // How far a link between pages that are not in consecutive rows bends, as a share of its
 // length, and at most; links both ways between two pages each bend to their own side.
 constexpr double kBend = 0.18;
@@ -64,12 +68,13 @@ PlanLayout::PlanLayout(const PageGraph& graph, const Metrics& metrics) : graph_(
 // Each page moves towards the mean place of its neighbours in the row above (going down) or
 // below (going up); a page without such neighbours keeps its place. Places are taken across the
 // width of their row, so that rows of different lengths compare. The unreached pages are no
-// level: they follow their neighbours in every row.
+// level: they follow their neighbours in every row. The order with the fewest crossings that
+// the passes met is kept, then neighbours in a row change places while that removes crossings.
 void PlanLayout::order() {
   const QList<PageGraph::Node>& nodes = graph_.nodes();
   QList<QList<int>> neighbours(nodes.size());
   for (const PageGraph::Edge& e : graph_.edges()) {
-    if (e.from == e.to) continue;
+    if (e.from == e.to || neighbours.at(e.from).contains(e.to)) continue;
     neighbours[e.from].append(e.to);
     neighbours[e.to].append(e.from);
   }
@@ -96,12 +101,99 @@ void PlanLayout::order() {
     for (int k = 0; k < keys.size(); ++k) rows_[r][k] = keys.at(k).second;
     number(r);
   };
-  for (int s = 0; s < kSweeps; ++s) {
+  QList<QList<int>> best = rows_;
+  qint64 fewest = crossings(graph_, rows_);
+  for (int s = 0; s < kSweeps && fewest > 0; ++s) {
     if (s % 2 == 0)
       for (int r = 1; r < rows_.size(); ++r) sweep(r, r - 1);
     else
       for (int r = static_cast<int>(rows_.size()) - 2; r >= 0; --r) sweep(r, r + 1);
+    const qint64 now = crossings(graph_, rows_);
+    if (now < fewest) {
+      fewest = now;
+      best = rows_;
+    }
   }
+  rows_ = best;
+  if (fewest > 0) transpose(neighbours);
+}
+
+// Two neighbours of a row change places when their links then cross fewer links of the same
+// two rows; passes run while one removes a crossing.
+void PlanLayout::transpose(const QList<QList<int>>& neighbours) {
+  QList<int> column(graph_.nodes().size());
+  auto number = [&](int r) {
+    for (int k = 0; k < rows_.at(r).size(); ++k) column[rows_.at(r).at(k)] = k;
+  };
+  for (int r = 0; r < rows_.size(); ++r) number(r);
+  // The crossings between the links of u and those of v, u standing left of v.
+  auto between = [&](int u, int v) {
+    qint64 count = 0;
+    for (int a : neighbours.at(u))
+      for (int b : neighbours.at(v))
+        if (rowOf_.at(a) == rowOf_.at(b) && rowOf_.at(a) != rowOf_.at(u) && column.at(a) > column.at(b)) ++count;
+    return count;
+  };
+  for (int pass = 0; pass < kTransposePasses; ++pass) {
+    bool better = false;
+    for (int r = 0; r < rows_.size(); ++r) {
+      QList<int>& row = rows_[r];
+      for (int k = 0; k + 1 < row.size(); ++k) {
+        if (between(row.at(k), row.at(k + 1)) <= between(row.at(k + 1), row.at(k))) continue;
+        row.swapItemsAt(k, k + 1);
+        number(r);
+        better = true;
+      }
+    }
+    if (!better) break;
+  }
+}
+
+qint64 PlanLayout::crossings(const PageGraph& graph, const QList<QList<int>>& rows) {
+  const qsizetype n = graph.nodes().size();
+  QList<int> rowOf(n, -1);
+  QList<int> column(n, 0);
+  for (int r = 0; r < rows.size(); ++r)
+    for (int k = 0; k < rows.at(r).size(); ++k) {
+      rowOf[rows.at(r).at(k)] = r;
+      column[rows.at(r).at(k)] = k;
+    }
+  // The links between each pair of rows, as the places of their ends (the upper row's first).
+  QHash<QPair<int, int>, QList<QPair<int, int>>> links;
+  QSet<QPair<int, int>> seen;
+  for (const PageGraph::Edge& e : graph.edges()) {
+    int a = e.from;
+    int b = e.to;
+    if (rowOf.at(a) < 0 || rowOf.at(b) < 0 || rowOf.at(a) == rowOf.at(b)) continue;
+    if (rowOf.at(a) > rowOf.at(b)) std::swap(a, b);
+    if (seen.contains({a, b})) continue;
+    seen.insert({a, b});
+    links[{rowOf.at(a), rowOf.at(b)}].append({column.at(a), column.at(b)});
+  }
+  // Two links cross when their ends stand in opposite orders: the inversions of the lower ends,
+  // the links sorted by their upper ends, counted with a Fenwick tree.
+  qint64 count = 0;
+  for (auto it = links.begin(); it != links.end(); ++it) {
+    QList<QPair<int, int>>& list = it.value();
+    std::sort(list.begin(), list.end());
+    const int width = static_cast<int>(rows.at(it.key().second).size());
+    QList<int> tree(width + 1, 0);
+    qint64 added = 0;
+    for (qsizetype i = 0; i < list.size();) {
+      qsizetype j = i;
+      // Links from one page cross none of each other: all are counted before any is added.
+      for (; j < list.size() && list.at(j).first == list.at(i).first; ++j) {
+        qint64 notAbove = 0;
+        for (int k = list.at(j).second + 1; k > 0; k -= k & -k) notAbove += tree.at(k);
+        count += added - notAbove;
+      }
+      for (; i < j; ++i) {
+        for (int k = list.at(i).second + 1; k <= width; k += k & -k) ++tree[k];
+        ++added;
+      }
+    }
+  }
+  return count;
 }
 
 void PlanLayout::place() {
@@ -160,20 +252,21 @@ PlanLayout::Arrow PlanLayout::arrow(int e) const {
   const QPointF p = a.center();
   const QPointF q = b.center();
   const QLineF line(p, q);
-  // Straight down to the next row, unless the way back is drawn too; every other link bends to
-  // its right, so that it passes beside the pages between its ends (a link along a row bends
-  // enough to pass below or above them).
+  // Straight between consecutive rows and between neighbours of a row, a little apart when the
+  // way back is drawn too. A link along a row past other pages bends to its right, below or above
+  // them, deeper the further it goes, so that the links of one page along its row nest and never
+  // cross (a quadratic curve reaches half its bend). Every other link bends to its right, so that
+  // it passes beside the pages of the rows between its ends.
   const bool bothWays = graph_.edgeIndex(edge.to, edge.from) >= 0;
   const int rowFrom = rowOf_.at(edge.from);
   const int rowTo = rowOf_.at(edge.to);
+  const int span = qAbs(column_.at(edge.from) - column_.at(edge.to));
   const double pair = bothWays ? kPairBend : 0.0;
-  double bend = 0;
-  if (rowFrom == rowTo && qAbs(column_.at(edge.from) - column_.at(edge.to)) > 1)
-    bend = metrics_.cell.height() + 2 * kPairBend;  // a quadratic curve reaches half its bend
-  else if (rowFrom == rowTo || rowTo != rowFrom + 1)
+  double bend = pair;
+  if (rowFrom == rowTo && span > 1)
+    bend = (metrics_.cell.height() + 2 * kPairBend) * span / 2;
+  else if (qAbs(rowFrom - rowTo) > 1)
     bend = qMax(pair, qMin(kMaxBend, kBend * line.length()));
-  else
-    bend = pair;
   const QPointF u = (q - p) / qMax(1e-6, line.length());
   const QPointF right(-u.y(), u.x());
   const QPointF control = (p + q) / 2 + right * bend;

@@ -8,11 +8,11 @@
 
 // Where the pages of a page graph go on the map, and the path of each page link: a small layered
 // layout of our own. Levels run top to bottom, the pages of one level side by side, ordered by a
-// few barycentre passes so that fewer links cross; the pages that no link reaches from the start
-// take a row of their own at the bottom. Graphviz would lay out larger graphs better, but it is a
-// new dependency for graphs of a few hundred pages at most, whose levels are already given by the
-// breadth-first search, and its own ordering and spline routing would make the map of a
-// presentation change shape between two similar presentations.
+// few barycentre passes and swaps of neighbours so that fewer links cross; the pages that no link
+// reaches from the start take a row of their own at the bottom. Graphviz would lay out larger
+// graphs better, but it is a new dependency for graphs of a few hundred pages at most, whose
+// levels are already given by the breadth-first search, and its own ordering and spline routing
+// would make the map of a presentation change shape between two similar presentations.
 class PlanLayout {
  public:
   // The room given to each page and between them.
@@ -48,9 +48,14 @@ class PlanLayout {
   Arrow arrow(int e) const;
   // The page whose box holds that point, or -1.
   int pageAt(const QPointF& point) const;
+  // How many times the links between two rows cross, drawn straight from page to page with the
+  // pages of each row in that order (links both ways between two pages are one link; links
+  // along a row are not counted).
+  static qint64 crossings(const PageGraph& graph, const QList<QList<int>>& rows);
 
  private:
   void order();
+  void transpose(const QList<QList<int>>& neighbours);
   void place();
   void makeRoomForArrows();
 

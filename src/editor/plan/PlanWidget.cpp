@@ -5,7 +5,9 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QStyleOptionGraphicsItem>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QtMath>
 
@@ -84,6 +86,19 @@ void PlanWidget::wheelEvent(QWheelEvent* event) {
   const double factor = wanted / zoom();
   scale(factor, factor);
   event->accept();
+}
+
+bool PlanWidget::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && plan_) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString texte = plan_->infoBulle(mapToScene(help->pos()));
+    if (texte.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos(), texte, viewport());
+    return true;
+  }
+  return QGraphicsView::viewportEvent(event);
 }
 
 void PlanWidget::mouseDoubleClickEvent(QMouseEvent* event) {

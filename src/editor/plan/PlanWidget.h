@@ -9,7 +9,8 @@ class PagePictures;
 class PlanDrawing;
 
 // The map of a presentation's pages in a window: it scrolls, zooms with the wheel (towards the
-// pointer), and a double-click on a page asks for that page.
+// pointer), a tooltip names the page under the pointer in full, and a double-click on a page
+// asks for that page.
 class PlanWidget : public QGraphicsView {
   Q_OBJECT
 
@@ -33,6 +34,7 @@ class PlanWidget : public QGraphicsView {
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   class Item;

@@ -5,11 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QImageReader>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
+#include <QToolTip>
 #include <QXmlStreamReader>
 
 namespace {
@@ -40,6 +48,41 @@ SvgContent lisSvg(const QString& path) {
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   return content;
+}
+
+// What an SVG file says as XML: whether it parses, the names of its elements, the text of its
+// title and of its text elements.
+struct SvgTexts {
+  QString erreur;
+  QStringList elements;
+  QString titre;
+  QStringList textes;
+};
+
+SvgTexts lisTextesSvg(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  SvgTexts svg;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    svg.elements << xml.name().toString().toLower();
+    if (xml.name() == u"title") {
+      svg.titre = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    } else if (xml.name() == u"text") {
+      svg.textes << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+  }
+  if (xml.hasError()) svg.erreur = xml.errorString();
+  return svg;
+}
+
+// The labels of the map that name page i, top to bottom.
+QStringList nomsDePage(const PlanDrawing& plan, int i) {
+  QStringList noms;
+  for (const PlanDrawing::Label& label : plan.labels())
+    if (label.page == i) noms << label.texte;
+  return noms;
 }
 
 }  // namespace
@@ -75,7 +118,7 @@ TEST(PlanDrawing, RefusesOtherPicturesAndFilesItCannotWrite) {
     const char* message;
   } cases[] = {
       {fx.dossier, fx.tmp.path() + QStringLiteral("plan.jpg"), "SVG ou en PNG"},
-      {fx.dossier, fx.tmp.path() + QStringLiteral("absent/plan.svg"), "ne peut pas être écrit"},
+      {fx.dossier, fx.tmp.path() + QStringLiteral("absent/plan.svg"), "ne peut pas être écrit : dossier introuvable"},
       {fx.tmp.path(), fx.tmp.path() + QStringLiteral("plan.png"), "n’est pas une présentation"},
   };
   for (const Case& c : cases) {
@@ -175,4 +218,153 @@ TEST(PlanWidget, TheWholeMapShowsUntilTheWheelChoosesAZoom) {
   const double choisi = widget.zoom();
   widget.resize(300, 200);
   EXPECT_DOUBLE_EQ(widget.zoom(), choisi);
+}
+
+// Whatever the presentation's title, a page's title and a page's file name hold, the SVG map is
+// well-formed XML, holds no script, and gives every text back as it reads on the map.
+TEST(PlanDrawing, TheSvgEscapesEveryText) {
+  const QString page = QStringLiteral("a<b&\"c'.dat");
+  struct Case {
+    QString titre;
+    QString titrePage;
+    // As the map shows them: access-key markers gone, control characters as blanks.
+    QString titreLu;
+    QString titrePageLu;
+  } cases[] = {
+      {QStringLiteral("</title><script>alert(1)</script><title>"), QStringLiteral("<script>alert(2)</script>"),
+       QStringLiteral("</title><script>alert(1)</script><title>"), QStringLiteral("<script>alert(2)</script>")},
+      {QStringLiteral("Sons & lumières"), QStringLiteral("Le \"chat\" && <le chien> d'Anne"), QStringLiteral("Sons & lumières"),
+       QStringLiteral("Le \"chat\" & <le chien> d'Anne")},
+      {QStringLiteral("]]><svg onload=\"alert(3)\">&amp;"), QStringLiteral("Fin\x01" "de\x1F" "ligne"),
+       QStringLiteral("]]><svg onload=\"alert(3)\">&amp;"), QStringLiteral("Fin de ligne")},
+  };
+  const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+  if (xmllint.isEmpty()) std::cerr << "xmllint is not installed: the SVG is checked with Qt's XML reader only\n";
+  for (const Case& c : cases) {
+    const std::string what = c.titre.toStdString();
+    PresentationFixture fx;
+    fx.descr = QStringList{QStringLiteral("[TITRE_PRESENTATION]%1|[DOSSIER_PRESENTATION]essai|").arg(c.titre)};
+    fx.suite = QStringList{pageRecord("suite.dat"), QStringLiteral("[TYPE]titre|[LIGNE_TITRE]%1|").arg(c.titrePage), pageLink(page)};
+    fx.ecrit();
+    ASSERT_TRUE(ecrit_lignes(fx.chemin(QStringLiteral("scenario/") + page), {pageRecord(page)}));
+    const QString svg = fx.tmp.path() + QStringLiteral("plan.svg");
+    QString erreur;
+    ASSERT_TRUE(enregistre_plan(fx.dossier, svg, &erreur)) << erreur.toStdString();
+
+    const SvgTexts lu = lisTextesSvg(svg);
+    EXPECT_TRUE(lu.erreur.isEmpty()) << what << ": " << lu.erreur.toStdString();
+    EXPECT_FALSE(lu.elements.contains(QStringLiteral("script"))) << what;
+    EXPECT_EQ(lu.elements.count(QStringLiteral("svg")), 1) << what;
+    EXPECT_EQ(lu.titre, QStringLiteral("Plan de la présentation « %1 »").arg(c.titreLu)) << what;
+    EXPECT_TRUE(lu.textes.contains(lu.titre)) << what;
+    // A long title goes on two lines.
+    EXPECT_TRUE(lu.textes.join(QString()).remove(u' ').contains(QString(c.titrePageLu).remove(u' '))) << what;
+    EXPECT_TRUE(lu.textes.contains(page)) << what;
+    if (xmllint.isEmpty()) continue;
+    QProcess lint;
+    lint.start(xmllint, {QStringLiteral("--noout"), svg});
+    ASSERT_TRUE(lint.waitForFinished(60'000));
+    EXPECT_EQ(lint.exitCode(), 0) << what << ": " << lint.readAllStandardError().toStdString();
+  }
+}
+
+// Pages are named by the title the player shows on them, their file name beneath; a page
+// without a title, and one that cannot be found, by their file name.
+TEST(PlanDrawing, PagesAreNamedByTheirTitleWithTheFileNameBeneath) {
+  PresentationFixture fx;
+  fx.depart[1] = QStringLiteral("[TYPE]titre|[LIGNE_TITRE]  Les &sons && les &&images |[X]20|[Y]20|");
+  fx.suite << pageLink("perdue.dat");
+  fx.ecrit();
+  PageGraph graph;
+  ASSERT_TRUE(graph.lit(fx.dossier));
+  PagePictures pictures(graph.dossier());
+  const PlanDrawing plan(graph, pictures);
+  EXPECT_EQ(nomsDePage(plan, graph.indexOf("depart.dat")), (QStringList{"Les sons & les &images", "depart.dat"}));
+  EXPECT_EQ(nomsDePage(plan, graph.indexOf("suite.dat")), QStringList{"suite.dat"});
+  EXPECT_EQ(nomsDePage(plan, graph.indexOf("perdue.dat")), QStringList{"perdue.dat"});
+  // The title is the larger of the two.
+  QList<int> sizes;
+  for (const PlanDrawing::Label& label : plan.labels())
+    if (label.page == graph.indexOf("depart.dat")) sizes << label.font.pixelSize();
+  ASSERT_EQ(sizes.size(), 2);
+  EXPECT_GT(sizes.at(0), sizes.at(1));
+}
+
+// Every text of the map fits its box, measured, and lies inside the map: the heading, the
+// caption of the unreached pages on a map narrower than it, titles on two lines. Only a text
+// longer than the room it may take is cut short, and the tooltip then gives it whole.
+TEST(PlanDrawing, EveryLabelFitsItsBox) {
+  PresentationFixture narrow;
+  narrow.apres.insert(QStringLiteral("scenario/seule.dat"), pageFile({pageRecord("seule.dat")}));
+  narrow.ecrit();
+  const QString longTitle = QStringLiteral("Une page dont le titre est bien trop long pour tenir sur deux lignes sous sa petite image, même en cherchant bien");
+  PresentationFixture wordy;
+  wordy.descr = QStringList{QStringLiteral("[TITRE_PRESENTATION]Les pages de Madame Dupont-Lefebvre pour la classe de CM2 de l’école Jules-Ferry, année scolaire 2024-2025, premier trimestre|"
+                                            "[DOSSIER_PRESENTATION]essai|")};
+  wordy.suite.insert(1, QStringLiteral("[TYPE]titre|[LIGNE_TITRE]%1|").arg(longTitle));
+  wordy.depart[1] = QStringLiteral("[TYPE]titre|[LIGNE_TITRE]Adresses, documents et programmes de la classe|");
+  wordy.ecrit();
+
+  struct Case {
+    const char* name;
+    QString dossier;
+    // Labels cut short.
+    int cut;
+  } cases[] = {{"demo", demoFolder(), 0}, {"narrow", narrow.dossier, 0}, {"wordy", wordy.dossier, 2}};
+  for (const Case& c : cases) {
+    PageGraph graph;
+    ASSERT_TRUE(graph.lit(c.dossier)) << c.name;
+    PagePictures pictures(graph.dossier());
+    const PlanDrawing plan(graph, pictures);
+    const QRectF map(QPointF(), plan.size());
+    int cut = 0;
+    for (const PlanDrawing::Label& label : plan.labels()) {
+      const std::string what = std::string(c.name) + ": " + label.texte.toStdString();
+      EXPECT_LE(QFontMetricsF(label.font).horizontalAdvance(label.texte), label.box.width()) << what;
+      EXPECT_GE(label.box.height(), QFontMetricsF(label.font).height()) << what;
+      EXPECT_TRUE(map.contains(label.box)) << what;
+      if (!label.entier.contains(label.texte)) {
+        ++cut;
+        EXPECT_TRUE(label.texte.contains(u'…')) << what;
+        EXPECT_TRUE(plan.infoBulle(label.box.center()).contains(label.entier)) << what;
+      }
+    }
+    EXPECT_EQ(cut, c.cut) << c.name;
+    if (c.dossier == narrow.dossier) {
+      const auto note = std::find_if(plan.labels().cbegin(), plan.labels().cend(),
+                                     [](const PlanDrawing::Label& l) { return l.texte.startsWith(QStringLiteral("Pages qu’aucun lien")); });
+      ASSERT_NE(note, plan.labels().cend());
+      EXPECT_EQ(note->texte, QStringLiteral("Pages qu’aucun lien n’atteint depuis la page de départ :"));
+    }
+  }
+  // A title on two lines, the second cut short.
+  PageGraph graph;
+  ASSERT_TRUE(graph.lit(wordy.dossier));
+  PagePictures pictures(graph.dossier());
+  const PlanDrawing plan(graph, pictures);
+  const int suite = graph.indexOf("suite.dat");
+  const QStringList noms = nomsDePage(plan, suite);
+  ASSERT_EQ(noms.size(), 3);
+  EXPECT_TRUE(longTitle.startsWith(noms.at(0) + u' ')) << noms.at(0).toStdString();
+  EXPECT_TRUE(noms.at(1).endsWith(u'…'));
+  EXPECT_EQ(noms.at(2), QStringLiteral("suite.dat"));
+  EXPECT_EQ(plan.infoBulle(plan.pageBox(suite).center()), longTitle + QStringLiteral("\nsuite.dat"));
+}
+
+// On screen, the tooltip over a page gives its whole title and its file name.
+TEST(PlanWidget, TheTooltipNamesThePageUnderThePointer) {
+  PresentationFixture fx;
+  fx.ecrit();
+  PageGraph graph;
+  ASSERT_TRUE(graph.lit(fx.dossier));
+  PagePictures pictures(graph.dossier());
+  PlanWidget widget;
+  widget.resize(900, 700);
+  widget.montre(graph, pictures);
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  const QPoint point = widget.mapFromScene(widget.plan()->pageBox(graph.indexOf("depart.dat")).center());
+  QHelpEvent event(QEvent::ToolTip, point, widget.viewport()->mapToGlobal(point));
+  QApplication::sendEvent(widget.viewport(), &event);
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("Accueil\ndepart.dat"));
 }
