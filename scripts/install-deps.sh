@@ -14,6 +14,7 @@ packages=(
   libxcb1-dev clang libclang-rt-14-dev llvm-14
   fluidsynth python3-fonttools python3-brotli chromium chromium-driver python3-selenium
   lintian desktop-file-utils appstream dpkg-dev fakeroot
+  libxml2-utils shellcheck eslint
 )
 missing=()
 for p in "${packages[@]}"; do
