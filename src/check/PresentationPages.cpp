@@ -65,8 +65,14 @@ bool ouvre_presentation(const QString& dossier, QString* chemin, QString* erreur
   if (info.isFile() && info.fileName().compare(QLatin1String(kDescr), Qt::CaseInsensitive) == 0)
     info = QFileInfo(info.absolutePath());
   *chemin = info.absoluteFilePath();
-  if (!info.isDir()) {
+  if (!info.exists()) {
     *erreur = QStringLiteral("Le dossier « %1 » n’existe pas.").arg(dossier);
+    return false;
+  }
+  // Something else bears the name (a file, a pipe...): said as the player says it.
+  if (!info.isDir()) {
+    *erreur = QStringLiteral("« %1 » n’est ni le dossier d’une présentation ni son fichier descr.txt.")
+                  .arg(QDir::toNativeSeparators(QDir::cleanPath(*chemin)));
     return false;
   }
   if (!info.isReadable() || !info.isExecutable()) {

@@ -37,6 +37,6 @@ class PresentationPages {
 };
 
 // The presentation folder a path names (the folder itself or its descr.txt), as an absolute
-// path. False, with a French explanation in erreur, when it is missing, cannot be read or holds
-// no descr.txt.
+// path. False, with a French explanation in erreur, when it is missing, is something else than a
+// folder or its descr.txt, cannot be read or holds no descr.txt.
 bool ouvre_presentation(const QString& dossier, QString* chemin, QString* erreur);

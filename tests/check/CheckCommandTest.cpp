@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <sys/stat.h>
+
 namespace {
 
 TEST(LitCommande, ReadsTheOptionsThatOpenNoWindow) {
@@ -114,19 +116,29 @@ TEST(Atelivo3Verifier, BrokenPresentationPrintsFindingsByPageAndExitsOne) {
 TEST(Atelivo3Verifier, BadInputExitsTwoWithAFrenchMessage) {
   TempDir tmp;
   tmp.mkdir(QStringLiteral("vide"));
+  const QString tube = tmp.path() + QStringLiteral("tube");
+  ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
   struct Case {
     QStringList arguments;
     const char* mot;
   } cases[] = {
       {{QStringLiteral("--verifier"), tmp.path() + QStringLiteral("vide")}, "pas une présentation"},
       {{QStringLiteral("--verifier"), tmp.path() + QStringLiteral("absent")}, "n’existe pas"},
+      // There, but not a folder: said as the player says it (a pipe is never opened).
+      {{QStringLiteral("--verifier"), tmp.write(QStringLiteral("fichier.txt"), "x")},
+       "« %1fichier.txt » n’est ni le dossier d’une présentation ni son fichier descr.txt."},
+      {{QStringLiteral("--verifier"), tube}, "« %1tube » n’est ni le dossier d’une présentation ni son fichier descr.txt."},
       {{QStringLiteral("--verifier")}, "attend le dossier"},
       {{QStringLiteral("--verifier"), tmp.path(), QStringLiteral("--format"), QStringLiteral("xml")}, "Format inconnu"},
   };
   for (const Case& c : cases) {
     const Execution run = atelivo3(c.arguments);
     EXPECT_EQ(run.status, kSortieIllisible) << c.arguments.join(u' ').toStdString();
-    EXPECT_TRUE(run.erreurs.contains(QString::fromUtf8(c.mot))) << run.erreurs.toStdString();
+    const QString mot = QString::fromUtf8(c.mot).replace(QStringLiteral("%1"), tmp.path());
+    EXPECT_TRUE(run.erreurs.contains(mot)) << run.erreurs.toStdString();
+    if (!mot.contains(QStringLiteral("n’existe pas"))) {
+      EXPECT_FALSE(run.erreurs.contains(QStringLiteral("n’existe pas"))) << run.erreurs.toStdString();
+    }
     EXPECT_TRUE(run.sortie.isEmpty());
   }
 }

@@ -317,7 +317,8 @@ TEST(PresentationChecker, FolderThatIsNoPresentationIsRefusedInFrench) {
   } cases[] = {
       {tmp.path() + QStringLiteral("vide"), "descr.txt"},
       {tmp.path() + QStringLiteral("absent"), "n’existe pas"},
-      {tmp.write(QStringLiteral("fichier.txt"), "x"), "n’existe pas"},
+      // Something that is there, of the wrong kind, is said to be so.
+      {tmp.write(QStringLiteral("fichier.txt"), "x"), "n’est ni le dossier d’une présentation ni son fichier descr.txt"},
   };
   for (const Case& c : cases) {
     const CheckResult result = verifie_presentation(c.dossier);
