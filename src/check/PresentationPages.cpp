@@ -52,9 +52,9 @@ bool PresentationPages::contient(const QFileInfo& info) const {
   return cible.startsWith(avec_separateur(racine_));
 }
 
-bool PresentationPages::litPage(const QString& chemin, Page* page, QString* erreur) {
+bool PresentationPages::litPage(const QString& chemin, Page* page, QString* erreur, FileStamp* stamp) {
   QString texte;
-  if (lit_page(chemin, page, kPlayerPageLimit, &texte) && !estBinaire(*page)) return true;
+  if (lit_page(chemin, page, kPlayerPageLimit, &texte, stamp) && !estBinaire(*page)) return true;
   if (texte.isEmpty()) texte = QStringLiteral("Le fichier ne contient pas du texte.");
   if (erreur) *erreur = texte;
   return false;

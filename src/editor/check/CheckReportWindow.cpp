@@ -421,7 +421,7 @@ void CheckReportWindow::corrige(const QList<Finding>& donnes) {
     QStringList messages;
     fait.fait = true;
     for (const Finding& f : fichiers) {
-      const FixResult un = renomme_casse(f.fichier, f.nomEnregistre);
+      const FixResult un = renomme_casse(dossier, f.fichier, f.nomEnregistre, f.vu);
       messages << un.message;
       fait.fait = fait.fait && un.fait;
     }
