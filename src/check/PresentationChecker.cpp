@@ -1,5 +1,6 @@
 #include "PresentationChecker.h"
 
+#include "CheckFixes.h"
 #include "PresentationPages.h"
 
 #include "core/Dossiers.h"
@@ -25,6 +26,8 @@
 #include <QLocale>
 #include <QQueue>
 #include <QSet>
+
+#include <optional>
 
 namespace {
 
@@ -99,6 +102,39 @@ QString sousDossier(FileKind kind) {
     case FileKind::Document: return QStringLiteral("document");
   }
   return {};
+}
+
+// A bare program name of the kinds the program chooser keeps for a file of the presentation's
+// "exe" folder (a Windows program); a bare name without such an extension can only be a program
+// of the computer, found on its PATH.
+bool nomDeProgrammeWindows(const QString& name) {
+  static const QStringList kExtensions{QStringLiteral(".exe"), QStringLiteral(".com"), QStringLiteral(".bat")};
+  for (const QString& ext : kExtensions)
+    if (name.endsWith(ext, Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+// How many single-letter edits turn one name into the other (letter case ignored).
+int distanceEdition(const QString& a, const QString& b) {
+  const QString x = a.toLower();
+  const QString y = b.toLower();
+  QList<int> ligne(y.size() + 1);
+  for (qsizetype j = 0; j <= y.size(); ++j) ligne[j] = static_cast<int>(j);
+  for (qsizetype i = 1; i <= x.size(); ++i) {
+    int diagonale = ligne[0];
+    ligne[0] = static_cast<int>(i);
+    for (qsizetype j = 1; j <= y.size(); ++j) {
+      const int dessus = ligne[j];
+      ligne[j] = qMin(qMin(ligne[j] + 1, ligne[j - 1] + 1), diagonale + (x.at(i - 1) == y.at(j - 1) ? 0 : 1));
+      diagonale = dessus;
+    }
+  }
+  return ligne[y.size()];
+}
+
+// A page name without its ".dat", for comparing names.
+QString sansExtensionPage(const QString& name) {
+  return name.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive) ? name.chopped(4) : name;
 }
 
 // Characters that Windows refuses in a file name.
@@ -211,8 +247,9 @@ class Checker {
     Page page;
     QString erreur;
     bool lue = true;
+    pageLue_ = FileStamp();
     if (chemin == pageDonnee_) page = Page(options_.enregistrements);
-    else lue = PresentationPages::litPage(chemin, &page, &erreur);
+    else lue = PresentationPages::litPage(chemin, &page, &erreur, &pageLue_);
     if (!lue) {
       if (erreur.isEmpty()) erreur = QStringLiteral("Le fichier ne contient pas du texte.");
       rapport_.ajoute(nouveau(Severity::Erreur, QStringLiteral("page-illisible"),
@@ -283,6 +320,10 @@ class Checker {
     if (type == genre::kVideo || type == genre::kLienVideo) fichierDuChamp(FileKind::Video, cle::kFichierVideo, record);
     // Every link may play a sound when clicked; the sound object and the sound link play theirs.
     if (type == genre::kSon || genre::est_lien(type)) fichierDuChamp(FileKind::Son, cle::kFichierSon, record);
+    if (type == genre::kLienPage && lit_champ(cle::kFichierPage, record).trimmed().isEmpty())
+      rapport_.ajoute(nouveau(Severity::Erreur, QStringLiteral("lien-page-vide"),
+                              QStringLiteral("Le bouton ne mène à aucune page : un clic ne fera rien."),
+                              QStringLiteral("Choisissez la page du lien dans sa fenêtre (« Parcourir » ou « Nouvelle page… »), ou supprimez le bouton.")));
     if (type == genre::kLienPage) {
       const RecordFile cible = fichierDuChamp(FileKind::Scenario, cle::kFichierPage, record);
       if (cible.found() && vues && !vues->contains(cible.path)) {
@@ -319,7 +360,8 @@ class Checker {
     rapport_.ajoute(nouveau(Severity::Avertissement, lien ? QStringLiteral("bouton-hors-page") : QStringLiteral("objet-hors-page"),
                             lien ? QStringLiteral("Le bouton est entièrement en dehors de la page : personne ne peut le cliquer.")
                                  : QStringLiteral("L’objet « %1 » est entièrement en dehors de la page.").arg(type),
-                            QStringLiteral("Ramenez-le sur la page (menu « Position et taille »), ou supprimez-le.")));
+                            QStringLiteral("Ramenez-le sur la page par le menu « Objets sur la page » › cet objet › "
+                                           "« Position et taille… » de l’éditeur, ou supprimez-le.")));
   }
 
   // A button wholly under a later one (the later is drawn, and clicked, above it) can never be
@@ -369,6 +411,7 @@ class Checker {
                                 .arg(entre_guillemets(name), entre_guillemets(QFileInfo(trouve.path).fileName())),
                             QStringLiteral("Renommez le fichier %1 (correction proposée).").arg(entre_guillemets(name)), trouve.path);
         f.nomEnregistre = name;
+        f.vu = fichier_vu(trouve.path);
         rapport_.ajoute(f);
         break;
       }
@@ -376,9 +419,11 @@ class Checker {
         QString message = messageManquant;
         if (!QFileInfo(dossier_du_genre(d_, kind)).isDir())
           message += QStringLiteral(" Le dossier « %1 » n’existe pas.").arg(sousDossier(kind));
-        rapport_.ajoute(nouveau(Severity::Erreur, code, message,
-                                QStringLiteral("Copiez le fichier dans le dossier « %1 », ou choisissez un autre fichier dans la fenêtre de l’objet.").arg(sousDossier(kind)),
-                                trouve.path));
+        Finding f = nouveau(Severity::Erreur, code, message,
+                            QStringLiteral("Copiez le fichier dans le dossier « %1 », ou choisissez un autre fichier dans la fenêtre de l’objet.").arg(sousDossier(kind)),
+                            trouve.path);
+        if (kind == FileKind::Scenario && objet.kind == genre::kLienPage) proposePage(name, &f);
+        rapport_.ajoute(f);
         break;
       }
       case Status::NotRegularFile:
@@ -400,6 +445,41 @@ class Checker {
     // (the link itself is reported with the files of its folder).
     if (!dansPresentation(QFileInfo(trouve.path))) return {RecordFile::Status::NotRegularFile, trouve.path};
     return trouve;
+  }
+
+  // For a page link to a missing page: the existing page whose name is closest, when it is close
+  // enough and no other is as close ("hiver2.dat" for "hiver.dat"), with the fix that retargets
+  // the link.
+  void proposePage(const QString& name, Finding* f) {
+    if (!nomsPages_) {
+      nomsPages_.emplace();
+      for (const QFileInfo& info : pages_.fichiersPages())
+        if (info.isFile() && !info.isSymLink() && dansPresentation(info)) nomsPages_->append(info.fileName());
+    }
+    const QString cherche = sansExtensionPage(name.trimmed());
+    QString proche;
+    int meilleure = -1;
+    bool seule = false;
+    for (const QString& page : std::as_const(*nomsPages_)) {
+      const QString candidat = sansExtensionPage(page);
+      const int d = distanceEdition(cherche, candidat);
+      // Close: at most two edits, and no more than a third of the longer name.
+      if (d > 2 || d * 3 > qMax(cherche.size(), candidat.size())) continue;
+      if (meilleure < 0 || d < meilleure) {
+        meilleure = d;
+        proche = page;
+        seule = true;
+      } else if (d == meilleure) {
+        seule = false;
+      }
+    }
+    if (!seule) return;
+    f->message += QStringLiteral(" Est-ce %1 ?").arg(entre_guillemets(proche));
+    f->remede = QStringLiteral("Faites mener le lien à %1 (correction proposée), ou choisissez une autre page dans la fenêtre du lien.")
+                    .arg(entre_guillemets(proche));
+    f->proposition = proche;
+    f->nomEnregistre = name;
+    f->pageLue = pageLue_;
   }
 
   void verifieTexte(const QString& chemin) {
@@ -451,7 +531,10 @@ class Checker {
                             QStringLiteral("Réduisez l’image à la taille de son cadre avec un logiciel de retouche."), chemin));
   }
 
-  // An application link: the program that the player's resolution of the path finds.
+  // An application link: the program that the player's resolution of the path finds. A missing
+  // program that the presentation carries (named in its folder, or a Windows program's bare name,
+  // which stands for a file of its "exe" folder) is an error; any other depends on the computer
+  // that plays the presentation, and is only worth knowing.
   void verifieApplication(const QString& record) {
     const QString champ = lit_champ(cle::kFichierApplication, record);
     if (champ.trimmed().isEmpty()) return;
@@ -460,9 +543,21 @@ class Checker {
       utilises_.insert(programme.program);
       return;
     }
-    rapport_.ajoute(nouveau(Severity::Erreur, QStringLiteral("programme-introuvable"),
-                            QStringLiteral("Le programme de %1 est introuvable sur cet ordinateur : le lien ne fera rien.").arg(entre_guillemets(champ)),
-                            QStringLiteral("Copiez le programme dans le dossier « exe » de la présentation, ou corrigez le lien.")));
+    const QStringList mots = splitCommandLine(champ.trimmed());
+    const QString nom = mots.isEmpty() ? champ.trimmed() : mots.first();
+    QString designation = QStringLiteral("Le programme %1").arg(entre_guillemets(nom));
+    if (mots.size() > 1) designation += QStringLiteral(" (commande %1)").arg(entre_guillemets(champ.trimmed()));
+    const QString place = QDir::cleanPath(QFileInfo(programme.program).absoluteFilePath());
+    const bool dansLaPresentation = place.startsWith(avec_separateur(QDir::cleanPath(d_.presentation)));
+    if (dansLaPresentation && (!isBareName(nom) || nomDeProgrammeWindows(nom))) {
+      rapport_.ajoute(nouveau(Severity::Erreur, QStringLiteral("programme-introuvable"),
+                              QStringLiteral("%1 est introuvable dans le dossier « exe » de la présentation : le lien ne fera rien.").arg(designation),
+                              QStringLiteral("Copiez le programme dans le dossier « exe » de la présentation, ou corrigez le lien.")));
+      return;
+    }
+    rapport_.ajoute(nouveau(Severity::Information, QStringLiteral("programme-de-l-ordinateur"),
+                            QStringLiteral("%1 est introuvable sur cet ordinateur : vérifiez sur les ordinateurs des élèves.").arg(designation),
+                            QStringLiteral("Installez-le sur les ordinateurs où la présentation sera montrée, ou copiez-le dans le dossier « exe » de la présentation.")));
   }
 
   // A document link: the document, and a program for its kind.
@@ -478,6 +573,20 @@ class Checker {
       return;
     }
     utilises_.insert(document);
+    if (!pages_.contient(QFileInfo(document))) {
+      // The player of this computer opens it where it is; an export carries only the
+      // presentation's own files.
+      horsPresentation_.insert(document);
+      const bool lien = QFileInfo(document).isSymLink();
+      rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("document-hors-presentation"),
+                              (lien ? QStringLiteral("Le document %1 est un lien symbolique qui mène hors de la présentation : ")
+                                    : QStringLiteral("Le document %1 est en dehors du dossier de la présentation : "))
+                                      .arg(entre_guillemets(champ)) +
+                                  QStringLiteral("le lecteur de cet ordinateur l’ouvre, mais il ne sera pas exporté pour le web."),
+                              QStringLiteral("Si la présentation doit être publiée sur le web, copiez le document dans le dossier « document » "
+                                             "de la présentation et choisissez-le de nouveau dans la fenêtre du lien."),
+                              document));
+    }
     QString programme;
     if (FindExecutable(document, &programme) > 32) return;
     rapport_.ajoute(nouveau(Severity::Information, QStringLiteral("document-sans-programme"),
@@ -494,10 +603,12 @@ class Checker {
     for (const char* nom : kSousDossiers) {
       const QString dossier = d_.presentation + QLatin1String(nom);
       const QFileInfo infoDossier(dossier);
+      // The web export carries the files of every folder but the programs'.
+      const bool exporte = qstrcmp(nom, "exe") != 0;
       if (infoDossier.isSymLink() && !dansPresentation(infoDossier)) {
         rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("lien-symbolique-externe"),
-                                QStringLiteral("Le dossier « %1 » est un lien symbolique qui mène hors de la présentation : il ne suivra pas la présentation sur une clé.")
-                                    .arg(QLatin1String(nom)),
+                                QStringLiteral("Le dossier « %1 » est un lien symbolique qui mène hors de la présentation : il ne suivra pas la présentation sur une clé%2.")
+                                    .arg(QLatin1String(nom), exporte ? QStringLiteral(" et son contenu ne sera pas exporté pour le web") : QString()),
                                 QStringLiteral("Remplacez le lien par une copie du dossier."), dossier));
         continue;
       }
@@ -507,10 +618,13 @@ class Checker {
       for (const QFileInfo& info : fichiers) {
         const QString chemin = avec_separateur(dossier) + info.fileName();
         if (info.isSymLink() && !dansPresentation(info)) {
-          rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("lien-symbolique-externe"),
-                                  QStringLiteral("%1 dans le dossier « %2 » est un lien symbolique qui mène hors de la présentation : il ne suivra pas la présentation sur une clé.")
-                                      .arg(entre_guillemets(info.fileName()), QLatin1String(nom)),
-                                  QStringLiteral("Remplacez le lien par une copie du fichier."), chemin));
+          // A document that a link names is reported on its link's page.
+          if (!horsPresentation_.contains(chemin))
+            rapport_.ajoute(nouveau(Severity::Avertissement, QStringLiteral("lien-symbolique-externe"),
+                                    QStringLiteral("%1 dans le dossier « %2 » est un lien symbolique qui mène hors de la présentation : il ne suivra pas la présentation sur une clé%3.")
+                                        .arg(entre_guillemets(info.fileName()), QLatin1String(nom),
+                                             exporte ? QStringLiteral(" et ne sera pas exporté pour le web") : QString()),
+                                    QStringLiteral("Remplacez le lien par une copie du fichier."), chemin));
           continue;
         }
         verifieNom(info, QLatin1String(nom), chemin, &parCasse);
@@ -521,6 +635,7 @@ class Checker {
                                 .arg(entre_guillemets(info.fileName()), QLatin1String(nom), QLocale(QLocale::French).formattedDataSize(info.size())),
                             QStringLiteral("Rangez-le dans « _inutilises » (correction proposée) s’il ne sert plus."), chemin);
         f.taille = info.size();
+        f.vu = fichier_vu(chemin);
         rapport_.ajoute(f);
       }
     }
@@ -602,8 +717,14 @@ class Checker {
   // The page being checked: its size and its link buttons with a zone.
   QSize taillePage_;
   QList<FindingObject> boutons_;
-  // Paths of the files that records name, and what the text files hold.
+  // The page file being checked as read (null for a page given by its records), and the page
+  // files a missing page's name is compared with (read once, when first needed).
+  FileStamp pageLue_;
+  std::optional<QStringList> nomsPages_;
+  // Paths of the files that records name, and what the text files hold; the files named by
+  // links that lie outside the presentation, already reported on their pages.
   QSet<QString> utilises_;
+  QSet<QString> horsPresentation_;
   QHash<QString, EtatTexte> textes_;
 };
 

@@ -52,9 +52,9 @@ bool PresentationPages::contient(const QFileInfo& info) const {
   return cible.startsWith(avec_separateur(racine_));
 }
 
-bool PresentationPages::litPage(const QString& chemin, Page* page, QString* erreur) {
+bool PresentationPages::litPage(const QString& chemin, Page* page, QString* erreur, FileStamp* stamp) {
   QString texte;
-  if (lit_page(chemin, page, kPlayerPageLimit, &texte) && !estBinaire(*page)) return true;
+  if (lit_page(chemin, page, kPlayerPageLimit, &texte, stamp) && !estBinaire(*page)) return true;
   if (texte.isEmpty()) texte = QStringLiteral("Le fichier ne contient pas du texte.");
   if (erreur) *erreur = texte;
   return false;
@@ -65,8 +65,14 @@ bool ouvre_presentation(const QString& dossier, QString* chemin, QString* erreur
   if (info.isFile() && info.fileName().compare(QLatin1String(kDescr), Qt::CaseInsensitive) == 0)
     info = QFileInfo(info.absolutePath());
   *chemin = info.absoluteFilePath();
-  if (!info.isDir()) {
+  if (!info.exists()) {
     *erreur = QStringLiteral("Le dossier « %1 » n’existe pas.").arg(dossier);
+    return false;
+  }
+  // Something else bears the name (a file, a pipe...): said as the player says it.
+  if (!info.isDir()) {
+    *erreur = QStringLiteral("« %1 » n’est ni le dossier d’une présentation ni son fichier descr.txt.")
+                  .arg(QDir::toNativeSeparators(QDir::cleanPath(*chemin)));
     return false;
   }
   if (!info.isReadable() || !info.isExecutable()) {

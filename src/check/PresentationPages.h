@@ -6,6 +6,7 @@
 #include <QFileInfoList>
 #include <QString>
 
+class FileStamp;
 class Page;
 
 // The pages of a presentation folder as the checker and the map read them: the folder
@@ -28,8 +29,8 @@ class PresentationPages {
   bool contient(const QFileInfo& info) const;
 
   // Reads a page file as the player does; false, with a French explanation, when it cannot be
-  // read or is not text.
-  static bool litPage(const QString& chemin, Page* page, QString* erreur);
+  // read or is not text. The stamp, when asked for, describes the bytes read.
+  static bool litPage(const QString& chemin, Page* page, QString* erreur, FileStamp* stamp = nullptr);
 
  private:
   Dossiers d_;
@@ -37,6 +38,6 @@ class PresentationPages {
 };
 
 // The presentation folder a path names (the folder itself or its descr.txt), as an absolute
-// path. False, with a French explanation in erreur, when it is missing, cannot be read or holds
-// no descr.txt.
+// path. False, with a French explanation in erreur, when it is missing, is something else than a
+// folder or its descr.txt, cannot be read or holds no descr.txt.
 bool ouvre_presentation(const QString& dossier, QString* chemin, QString* erreur);

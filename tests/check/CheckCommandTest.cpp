@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <sys/stat.h>
+
 namespace {
 
 TEST(LitCommande, ReadsTheOptionsThatOpenNoWindow) {
@@ -114,19 +116,29 @@ TEST(Atelivo3Verifier, BrokenPresentationPrintsFindingsByPageAndExitsOne) {
 TEST(Atelivo3Verifier, BadInputExitsTwoWithAFrenchMessage) {
   TempDir tmp;
   tmp.mkdir(QStringLiteral("vide"));
+  const QString tube = tmp.path() + QStringLiteral("tube");
+  ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
   struct Case {
     QStringList arguments;
     const char* mot;
   } cases[] = {
       {{QStringLiteral("--verifier"), tmp.path() + QStringLiteral("vide")}, "pas une présentation"},
       {{QStringLiteral("--verifier"), tmp.path() + QStringLiteral("absent")}, "n’existe pas"},
+      // There, but not a folder: said as the player says it (a pipe is never opened).
+      {{QStringLiteral("--verifier"), tmp.write(QStringLiteral("fichier.txt"), "x")},
+       "« %1fichier.txt » n’est ni le dossier d’une présentation ni son fichier descr.txt."},
+      {{QStringLiteral("--verifier"), tube}, "« %1tube » n’est ni le dossier d’une présentation ni son fichier descr.txt."},
       {{QStringLiteral("--verifier")}, "attend le dossier"},
       {{QStringLiteral("--verifier"), tmp.path(), QStringLiteral("--format"), QStringLiteral("xml")}, "Format inconnu"},
   };
   for (const Case& c : cases) {
     const Execution run = atelivo3(c.arguments);
     EXPECT_EQ(run.status, kSortieIllisible) << c.arguments.join(u' ').toStdString();
-    EXPECT_TRUE(run.erreurs.contains(QString::fromUtf8(c.mot))) << run.erreurs.toStdString();
+    const QString mot = QString::fromUtf8(c.mot).replace(QStringLiteral("%1"), tmp.path());
+    EXPECT_TRUE(run.erreurs.contains(mot)) << run.erreurs.toStdString();
+    if (!mot.contains(QStringLiteral("n’existe pas"))) {
+      EXPECT_FALSE(run.erreurs.contains(QStringLiteral("n’existe pas"))) << run.erreurs.toStdString();
+    }
     EXPECT_TRUE(run.sortie.isEmpty());
   }
 }
@@ -138,20 +150,35 @@ TEST(Atelivo3Verifier, HelpIsFrenchAndOpensNoWindow) {
   EXPECT_TRUE(run.sortie.contains(QStringLiteral("Code de sortie")));
 }
 
-// The demo shipped with the programs: nothing wrong but its two program links, whose programs
-// the demo names on purpose and no computer has.
-TEST(Atelivo3Verifier, DemoHasNoWarningAndOnlyItsProgramLinksAsErrors) {
-  const Execution run = atelivo3({QStringLiteral("--verifier"), programFolder() + QStringLiteral("demo"), QStringLiteral("--format"),
-                            QStringLiteral("json")});
-  ASSERT_NE(run.status, kSortieIllisible) << run.erreurs.toStdString();
+// The demo shipped with the programs checks clean: its two program links name, on purpose,
+// programs that no computer has, and a program that is not part of the presentation depends on
+// the computer that plays it: they are only worth knowing.
+TEST(Atelivo3Verifier, DemoChecksClean) {
+  const QString demo = programFolder() + QStringLiteral("demo");
+  const Execution run = atelivo3({QStringLiteral("--verifier"), demo, QStringLiteral("--format"), QStringLiteral("json")});
+  EXPECT_EQ(run.status, kSortieSansProbleme) << run.erreurs.toStdString() << run.sortie.toStdString();
   const QJsonObject root = QJsonDocument::fromJson(run.sortie.toUtf8()).object();
-  EXPECT_EQ(root.value(QStringLiteral("nombres")).toObject().value(QStringLiteral("avertissement")).toInt(-1), 0)
-      << run.sortie.toStdString();
+  const QJsonObject nombres = root.value(QStringLiteral("nombres")).toObject();
+  EXPECT_EQ(nombres.value(QStringLiteral("erreur")).toInt(-1), 0) << run.sortie.toStdString();
+  EXPECT_EQ(nombres.value(QStringLiteral("avertissement")).toInt(-1), 0) << run.sortie.toStdString();
+  QStringList programmes;
   for (const QJsonValue& v : root.value(QStringLiteral("constats")).toArray()) {
     const QJsonObject c = v.toObject();
-    if (c.value(QStringLiteral("gravite")).toString() != QStringLiteral("erreur")) continue;
-    EXPECT_EQ(c.value(QStringLiteral("code")).toString(), QStringLiteral("programme-introuvable")) << run.sortie.toStdString();
+    if (c.value(QStringLiteral("code")).toString() != QStringLiteral("programme-de-l-ordinateur")) continue;
+    EXPECT_EQ(c.value(QStringLiteral("gravite")).toString(), QStringLiteral("information"));
+    EXPECT_EQ(c.value(QStringLiteral("page")).toString(), QStringLiteral("liens.dat"));
+    programmes << c.value(QStringLiteral("message")).toString();
   }
+  EXPECT_EQ(programmes,
+            (QStringList{QStringLiteral("Le programme « calculatrice » est introuvable sur cet ordinateur : vérifiez sur les "
+                                        "ordinateurs des élèves."),
+                         QStringLiteral("Le programme « bloc-notes » (commande « bloc-notes notice.txt ») est introuvable sur cet "
+                                        "ordinateur : vérifiez sur les ordinateurs des élèves.")}));
+
+  const Execution texte = atelivo3({QStringLiteral("--verifier"), demo});
+  EXPECT_EQ(texte.status, kSortieSansProbleme) << texte.sortie.toStdString();
+  EXPECT_TRUE(texte.sortie.contains(QStringLiteral("  [information] lien application (ligne "))) << texte.sortie.toStdString();
+  EXPECT_TRUE(texte.sortie.contains(QStringLiteral("\nRésultat : 0 erreur, 0 avertissement, "))) << texte.sortie.toStdString();
 }
 
 }  // namespace

@@ -100,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("fichier-inutilise")}},
         BrokenCase{"LinkToMissingPage", [](PresentationFixture& p) { ajouteLien(p, QStringLiteral("[FICHIER_PAGE]absente.dat|")); },
                    QStringLiteral("page-manquante"), Severity::Erreur, kDepart, {QStringLiteral("page-manquante")}},
+        // A button that leads nowhere: no page named, or only blanks.
+        BrokenCase{"PageLinkWithoutItsPage", [](PresentationFixture& p) { ajouteLien(p, QStringLiteral("[INFO_BULLE]Suite|")); },
+                   QStringLiteral("lien-page-vide"), Severity::Erreur, kDepart, {QStringLiteral("lien-page-vide")}},
+        BrokenCase{"PageLinkWithABlankPage", [](PresentationFixture& p) { ajouteLien(p, QStringLiteral("[FICHIER_PAGE]  |")); },
+                   QStringLiteral("lien-page-vide"), Severity::Erreur, kDepart, {QStringLiteral("lien-page-vide")}},
         BrokenCase{"MissingText", [](PresentationFixture& p) { p.supprime(QStringLiteral("texte/TEXTE.TXT")); },
                    QStringLiteral("texte-manquant"), Severity::Erreur, kDepart, {QStringLiteral("texte-manquant")}},
         BrokenCase{"MissingPicture", [](PresentationFixture& p) { p.supprime(QStringLiteral("vignette/chat.png")); },
@@ -141,6 +146,20 @@ INSTANTIATE_TEST_SUITE_P(
                                                 "[FICHIER_APPLICATION]programme-introuvable-ici.exe /x|");
                    },
                    QStringLiteral("programme-introuvable"), Severity::Erreur, kDepart, {QStringLiteral("programme-introuvable")}},
+        BrokenCase{"ProgramOfTheComputerNotHere",
+                   [](PresentationFixture& p) {
+                     p.depart << QStringLiteral("[TYPE]lien application|[BTN_X]200|[BTN_Y]500|[BTN_LARGEUR]60|[BTN_HAUTEUR]40|"
+                                                "[FICHIER_APPLICATION]calculatrice-absente-ici|");
+                   },
+                   QStringLiteral("programme-de-l-ordinateur"), Severity::Information, kDepart,
+                   {QStringLiteral("programme-de-l-ordinateur")}},
+        BrokenCase{"DocumentOutsideThePresentation",
+                   [](PresentationFixture& p) {
+                     p.depart << QStringLiteral("[TYPE]lien document|[BTN_X]200|[BTN_Y]500|[BTN_LARGEUR]60|[BTN_HAUTEUR]40|"
+                                                "[FICHIER_DOCUMENT]") + p.tmp.write(QStringLiteral("notice.pdf"), "%PDF") + u'|';
+                   },
+                   QStringLiteral("document-hors-presentation"), Severity::Avertissement, kDepart,
+                   {QStringLiteral("document-hors-presentation")}},
         BrokenCase{"BinaryPage",
                    [](PresentationFixture& p) { p.apres.insert(QStringLiteral("scenario/suite.dat"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)); },
                    QStringLiteral("page-illisible"), Severity::Erreur, kSuite, {QStringLiteral("page-illisible")}},
@@ -308,6 +327,165 @@ TEST(PresentationChecker, UnreadablePageIsAnErrorAndTheRestIsStillChecked) {
   EXPECT_EQ(held, 1);
 }
 
+// A program that the presentation carries (in its "exe" folder, or named inside its folder) is an
+// error when missing; any other program depends on the computer that plays the presentation.
+TEST(PresentationChecker, MissingProgramIsAnErrorOnlyWhenThePresentationCarriesIt) {
+  ScopedAssociationAnswer associations(toujoursUnProgramme);
+  const struct {
+    QString champ;
+    Severity severity;
+    QString message;
+  } cases[] = {
+      {QStringLiteral("calculatrice-absente-ici"), Severity::Information,
+       QStringLiteral("Le programme « calculatrice-absente-ici » est introuvable sur cet ordinateur : vérifiez sur les "
+                      "ordinateurs des élèves.")},
+      {QStringLiteral("bloc-notes-absent-ici notice.txt"), Severity::Information,
+       QStringLiteral("Le programme « bloc-notes-absent-ici » (commande « bloc-notes-absent-ici notice.txt ») est introuvable "
+                      "sur cet ordinateur : vérifiez sur les ordinateurs des élèves.")},
+      {QStringLiteral("/opt/nulle-part/dessin"), Severity::Information,
+       QStringLiteral("Le programme « /opt/nulle-part/dessin » est introuvable sur cet ordinateur : vérifiez sur les "
+                      "ordinateurs des élèves.")},
+      {QStringLiteral("jeu.exe"), Severity::Erreur,
+       QStringLiteral("Le programme « jeu.exe » est introuvable dans le dossier « exe » de la présentation : le lien ne fera rien.")},
+      {QStringLiteral("JEU.BAT /niveau 2"), Severity::Erreur,
+       QStringLiteral("Le programme « JEU.BAT » (commande « JEU.BAT /niveau 2 ») est introuvable dans le dossier « exe » de la "
+                      "présentation : le lien ne fera rien.")},
+      {QStringLiteral(".\\essai\\exe\\jeu"), Severity::Erreur,
+       QStringLiteral("Le programme « .\\essai\\exe\\jeu » est introuvable dans le dossier « exe » de la présentation : le lien "
+                      "ne fera rien.")},
+  };
+  for (const auto& c : cases) {
+    PresentationFixture p;
+    p.depart << QStringLiteral("[TYPE]lien application|[BTN_X]200|[BTN_Y]500|[BTN_LARGEUR]60|[BTN_HAUTEUR]40|[FICHIER_APPLICATION]") +
+                    c.champ + u'|';
+    p.ecrit();
+    const Report report = verifie_presentation(p.dossier).rapport;
+    ASSERT_EQ(report.constats().size(), 1) << c.champ.toStdString();
+    const Finding& f = report.constats().first();
+    EXPECT_EQ(f.severity, c.severity) << c.champ.toStdString();
+    EXPECT_EQ(f.code, c.severity == Severity::Erreur ? QStringLiteral("programme-introuvable") : QStringLiteral("programme-de-l-ordinateur"));
+    EXPECT_EQ(f.message, c.message);
+    EXPECT_EQ(report.sansProbleme(), c.severity == Severity::Information) << c.champ.toStdString();
+  }
+}
+
+// A document link may name a file anywhere, which the player of this computer opens; the web
+// export carries only the presentation's own files, so one outside is a warning.
+TEST(PresentationChecker, DocumentOutsideThePresentationWillNotBeExported) {
+  ScopedAssociationAnswer associations(toujoursUnProgramme);
+  const struct {
+    const char* name;
+    // Lays the files out and gives the link's [FICHIER_DOCUMENT].
+    std::function<QString(PresentationFixture&)> document;
+    bool dehors;
+    const char* mot;
+  } cases[] = {
+      {"absolute path", [](PresentationFixture& p) { return p.tmp.write(QStringLiteral("dehors.pdf"), "%PDF"); }, true,
+       "est en dehors du dossier de la présentation"},
+      {"path from the program folder",
+       [](PresentationFixture& p) {
+         p.tmp.write(QStringLiteral("dehors.pdf"), "%PDF");
+         return QStringLiteral(".\\dehors.pdf");
+       },
+       true, "est en dehors du dossier de la présentation"},
+      {"link in the document folder to outside",
+       [](PresentationFixture& p) {
+         QFile::link(p.tmp.write(QStringLiteral("dehors.pdf"), "%PDF"), p.chemin(QStringLiteral("document/lien.pdf")));
+         return QStringLiteral("lien.pdf");
+       },
+       true, "est un lien symbolique qui mène hors de la présentation"},
+      {"path into the presentation",
+       [](PresentationFixture& p) {
+         p.fichier(QStringLiteral("document/notice.pdf"), "%PDF");
+         return QStringLiteral(".\\essai\\document\\notice.pdf");
+       },
+       false, ""},
+      {"link in the document folder to inside",
+       [](PresentationFixture& p) {
+         QFile::link(p.fichier(QStringLiteral("document/vrai.pdf"), "%PDF"), p.chemin(QStringLiteral("document/lien.pdf")));
+         return QStringLiteral("lien.pdf");
+       },
+       false, ""},
+  };
+  for (const auto& c : cases) {
+    PresentationFixture p;
+    p.depart << QStringLiteral("[TYPE]lien document|[BTN_X]200|[BTN_Y]500|[BTN_LARGEUR]60|[BTN_HAUTEUR]40|[FICHIER_DOCUMENT]") +
+                    c.document(p) + u'|';
+    p.ecrit();
+    const Report report = verifie_presentation(p.dossier).rapport;
+    // One finding, on the link's page; the folder's link is not reported a second time.
+    EXPECT_EQ(combien(report, QStringLiteral("document-hors-presentation")), c.dehors ? 1 : 0) << c.name;
+    EXPECT_EQ(combien(report, QStringLiteral("lien-symbolique-externe")), 0) << c.name;
+    EXPECT_EQ(combien(report, QStringLiteral("document-manquant")), 0) << c.name;
+    const Finding* f = premier(report, QStringLiteral("document-hors-presentation"));
+    if (!c.dehors) continue;
+    ASSERT_NE(f, nullptr) << c.name;
+    EXPECT_EQ(f->severity, Severity::Avertissement);
+    EXPECT_EQ(f->page, kDepart);
+    EXPECT_EQ(f->object.kind, QStringLiteral("lien document"));
+    EXPECT_TRUE(f->message.contains(QString::fromUtf8(c.mot))) << f->message.toStdString();
+    EXPECT_TRUE(f->message.contains(QStringLiteral("le lecteur de cet ordinateur l’ouvre, mais il ne sera pas exporté pour le web")))
+        << f->message.toStdString();
+    EXPECT_FALSE(f->remede.isEmpty());
+  }
+}
+
+// A file of a folder that is a symbolic link out stays behind on a key and in a web export.
+TEST(PresentationChecker, LinkOutOfTheFolderSaysItWillNotBeExported) {
+  ScopedAssociationAnswer associations(toujoursUnProgramme);
+  PresentationFixture p;
+  QFile::link(p.tmp.write(QStringLiteral("dehors.png"), "x"), p.chemin(QStringLiteral("image/dedans.png")));
+  QFile::link(p.tmp.write(QStringLiteral("outil"), "x"), p.chemin(QStringLiteral("exe/outil")));
+  p.ecrit();
+  const Report report = verifie_presentation(p.dossier).rapport;
+  QStringList messages;
+  for (const Finding& f : report.constats()) messages << f.message;
+  // The programs of the "exe" folder are never exported: their link says only the first.
+  EXPECT_EQ(messages, (QStringList{QStringLiteral("« dedans.png » dans le dossier « image » est un lien symbolique qui mène hors de "
+                                                  "la présentation : il ne suivra pas la présentation sur une clé et ne sera pas "
+                                                  "exporté pour le web."),
+                                   QStringLiteral("« outil » dans le dossier « exe » est un lien symbolique qui mène hors de la "
+                                                  "présentation : il ne suivra pas la présentation sur une clé.")}));
+}
+
+// A link to a missing page proposes the existing page whose name is closest, when it is close
+// and no other page is as close.
+TEST(PresentationChecker, MissingPageProposesTheClosestName) {
+  ScopedAssociationAnswer associations(toujoursUnProgramme);
+  const struct {
+    QString cible;
+    QStringList autres;  // pages written beside depart.dat and suite.dat
+    QString proposee;
+  } cases[] = {
+      {QStringLiteral("hiver.dat"), {QStringLiteral("hiver2.dat")}, QStringLiteral("hiver2.dat")},
+      {QStringLiteral("HIVERS.DAT"), {QStringLiteral("hiver.dat")}, QStringLiteral("hiver.dat")},
+      {QStringLiteral("suite"), {}, QStringLiteral("suite.dat")},
+      {QStringLiteral("suitte.dat"), {}, QStringLiteral("suite.dat")},
+      // Two as close: no guess.
+      {QStringLiteral("page3.dat"), {QStringLiteral("page2.dat"), QStringLiteral("page4.dat")}, QString()},
+      // Too far.
+      {QStringLiteral("absente.dat"), {}, QString()},
+      {QStringLiteral("ete.dat"), {QStringLiteral("hiver.dat")}, QString()},
+      {QStringLiteral("p1.dat"), {QStringLiteral("p2.dat")}, QString()},
+  };
+  for (const auto& c : cases) {
+    PresentationFixture p;
+    ajouteLien(p, QStringLiteral("[FICHIER_PAGE]%1|").arg(c.cible));
+    for (const QString& autre : c.autres) p.apres.insert(QStringLiteral("scenario/") + autre, "[TYPE]page|\r\n");
+    p.ecrit();
+    const Report report = verifie_presentation(p.dossier).rapport;
+    const Finding* f = premier(report, QStringLiteral("page-manquante"));
+    ASSERT_NE(f, nullptr) << c.cible.toStdString();
+    EXPECT_EQ(f->proposition, c.proposee) << c.cible.toStdString();
+    EXPECT_EQ(f->message.endsWith(QStringLiteral("Est-ce « %1 » ?").arg(c.proposee)), !c.proposee.isEmpty()) << f->message.toStdString();
+    // What the fix needs: the name the link gives, the page file as read.
+    EXPECT_EQ(f->pageLue.isNull(), c.proposee.isEmpty()) << c.cible.toStdString();
+    if (!c.proposee.isEmpty()) {
+      EXPECT_EQ(f->nomEnregistre, c.cible);
+    }
+  }
+}
+
 TEST(PresentationChecker, FolderThatIsNoPresentationIsRefusedInFrench) {
   TempDir tmp;
   tmp.write(QStringLiteral("vide/scenario/depart.dat"), "[TYPE]page|\r\n");
@@ -317,7 +495,8 @@ TEST(PresentationChecker, FolderThatIsNoPresentationIsRefusedInFrench) {
   } cases[] = {
       {tmp.path() + QStringLiteral("vide"), "descr.txt"},
       {tmp.path() + QStringLiteral("absent"), "n’existe pas"},
-      {tmp.write(QStringLiteral("fichier.txt"), "x"), "n’existe pas"},
+      // Something that is there, of the wrong kind, is said to be so.
+      {tmp.write(QStringLiteral("fichier.txt"), "x"), "n’est ni le dossier d’une présentation ni son fichier descr.txt"},
   };
   for (const Case& c : cases) {
     const CheckResult result = verifie_presentation(c.dossier);

@@ -2,12 +2,14 @@
 
 #include "check/CheckFixes.h"
 #include "check/PageGraph.h"
+#include "check/PresentationPages.h"
 #include "check/Report.h"
 #include "check/ReportWriter.h"
 #include "core/Guillemets.h"
 #include "editor/plan/PagePictures.h"
 #include "editor/plan/PlanDrawing.h"
 #include "editor/plan/PlanWidget.h"
+#include "platform/SystemErrors.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +38,7 @@ namespace {
 const QString kTitre = QStringLiteral("Vérification de la présentation");
 const QString kCodeCasse = QStringLiteral("casse-differente");
 const QString kCodeInutilise = QStringLiteral("fichier-inutilise");
+const QString kCodePageManquante = QStringLiteral("page-manquante");
 
 constexpr Severity kGravites[] = {Severity::Erreur, Severity::Avertissement, Severity::Information};
 
@@ -82,6 +86,26 @@ QList<Finding> parFichier(const QList<Finding>& constats, const QString& code) {
   return choisis;
 }
 
+// The findings of a link to a missing page whose fix retargets it: one per record.
+QList<Finding> reciblables(const QList<Finding>& constats) {
+  QList<Finding> choisis;
+  QSet<QString> liens;
+  for (const Finding& f : constats) {
+    if (f.code != kCodePageManquante || f.proposition.isEmpty() || f.pageLue.isNull() || f.object.record < 0) continue;
+    const QString lien = f.pageLue.path() + u'\n' + QString::number(f.object.record);
+    if (liens.contains(lien)) continue;
+    liens.insert(lien);
+    choisis << f;
+  }
+  return choisis;
+}
+
+// The file a finding's fix acts on: the file itself, or the page file that holds the link.
+QString fichierCorrige(const Finding& f) { return f.code == kCodePageManquante ? f.pageLue.path() : f.fichier; }
+
+// True when something still bears the path (a symbolic link counts: the fix refuses it itself).
+bool present(const QString& chemin) { return QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink(); }
+
 // A file of the presentation as "dossier/nom".
 QString relatif(const QString& dossier, const QString& fichier) { return QDir(dossier).relativeFilePath(fichier); }
 
@@ -107,6 +131,14 @@ CheckReportWindow::CheckReportWindow(QWidget* parent) : QDialog(parent) {
   invites.fichier_plan = [this](const QString& propose) {
     return QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer le plan"), propose,
                                         QStringLiteral("Image SVG (*.svg);;Image PNG (*.png)"));
+  };
+  invites.actualise = [this](const QString& texte) {
+    QMessageBox box(QMessageBox::Warning, kTitre, texte, QMessageBox::NoButton, this);
+    QPushButton* actualiser = box.addButton(QStringLiteral("&Actualiser"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(actualiser);
+    box.exec();
+    return box.clickedButton() == actualiser;
   };
 }
 
@@ -167,7 +199,7 @@ void CheckReportWindow::construit() {
   connect(vuePlan_, &PlanWidget::pageDemandee, this, [this](const QString& fichier) {
     Finding page;
     page.page = fichier;
-    emit constatOuvert(page);
+    ouvre(page);
   });
   onglets_->addTab(plan_, QStringLiteral("&Plan de la présentation"));
   layout->addWidget(onglets_, 1);
@@ -206,7 +238,7 @@ void CheckReportWindow::construit() {
   connect(enregistrer_, &QPushButton::clicked, this, &CheckReportWindow::enregistre_rapport);
   connect(fermer, &QPushButton::clicked, this, &QWidget::close);
   connect(arbre_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-    if (const Finding* f = constat(item)) emit constatOuvert(*f);
+    if (const Finding* f = constat(item)) ouvre(*f);
   });
   arbre_->installEventFilter(this);
   connect(arbre_, &QTreeWidget::itemSelectionChanged, this, [this] {
@@ -366,6 +398,19 @@ QString CheckReportWindow::question_correction(const QList<Finding>& constats, c
                           "du nom changent ; rien d’autre n’est modifié.")
         .arg(fichiers.size() > 1 ? QStringLiteral("ces fichiers") : QStringLiteral("ce fichier"), lignes.join(u'\n'));
   }
+  if (code == kCodePageManquante) {
+    const QList<Finding> liens = reciblables(constats);
+    if (liens.isEmpty()) return {};
+    QStringList lignes;
+    for (const Finding& f : liens)
+      lignes << QStringLiteral("Dans %1, le lien vers %2 mènera à %3.")
+                    .arg(entre_guillemets(QFileInfo(f.pageLue.path()).fileName()), entre_guillemets(f.nomEnregistre),
+                         entre_guillemets(f.proposition));
+    return QStringLiteral("Faire mener %1 à la page proposée ?\n\n%2\n\nSeule la destination %3 ; le reste de la page "
+                          "est gardé tel quel.")
+        .arg(liens.size() > 1 ? QStringLiteral("ces liens") : QStringLiteral("ce lien"), lignes.join(u'\n'),
+             liens.size() > 1 ? QStringLiteral("des liens change") : QStringLiteral("du lien change"));
+  }
   if (code == kCodeInutilise && !fichiers.isEmpty()) {
     QStringList lignes;
     for (const Finding& f : fichiers) {
@@ -398,10 +443,12 @@ bool CheckReportWindow::refuse_en_lecture_seule() {
 void CheckReportWindow::corrige(const QList<Finding>& donnes) {
   const QList<Finding> constats = donnes.isEmpty() ? selection() : donnes;
   if (constats.isEmpty() || thread_) return;
-  if (refuse_en_lecture_seule()) return;
   const QString dossier = resultat_.resultat.rapport.dossier();
   const QString code = constats.first().code;
   const QString question = question_correction(constats, dossier);
+  // A fix acts on its files; any other correction opens the finding's page.
+  if (!a_jour(question.isEmpty() ? QList<Finding>{constats.first()} : constats, !question.isEmpty())) return;
+  if (refuse_en_lecture_seule()) return;
   if (question.isEmpty()) {
     const Finding& f = constats.first();
     if (f.page.isEmpty()) {
@@ -421,15 +468,41 @@ void CheckReportWindow::corrige(const QList<Finding>& donnes) {
     QStringList messages;
     fait.fait = true;
     for (const Finding& f : fichiers) {
-      const FixResult un = renomme_casse(f.fichier, f.nomEnregistre);
+      const FixResult un = renomme_casse(dossier, f.fichier, f.nomEnregistre, f.vu);
       messages << un.message;
       fait.fait = fait.fait && un.fait;
     }
     fait.message = messages.join(u'\n');
+  } else if (code == kCodePageManquante) {
+    // One write per page file, with all its links.
+    QStringList pages;
+    QHash<QString, QList<Reciblage>> liens;
+    QHash<QString, FileStamp> lues;
+    for (const Finding& f : reciblables(constats)) {
+      const QString page = f.pageLue.path();
+      if (!liens.contains(page)) {
+        pages << page;
+        lues.insert(page, f.pageLue);
+      }
+      liens[page] << Reciblage{f.object.record, f.nomEnregistre, f.proposition};
+    }
+    QStringList messages;
+    fait.fait = true;
+    for (const QString& page : std::as_const(pages)) {
+      const FixResult un = recible_liens(dossier, lues.value(page), liens.value(page));
+      messages << un.message;
+      fait.fait = fait.fait && un.fait;
+      if (un.fait) emit pageRecrite(QFileInfo(page).fileName());
+    }
+    fait.message = messages.join(u'\n');
   } else {
     QStringList chemins;
-    for (const Finding& f : fichiers) chemins << f.fichier;
-    fait = range_inutilises(dossier, chemins);
+    QList<FichierVu> vus;
+    for (const Finding& f : fichiers) {
+      chemins << f.fichier;
+      vus << f.vu;
+    }
+    fait = range_inutilises(dossier, chemins, vus);
   }
   invites.informe(fait.fait ? QMessageBox::Information : QMessageBox::Warning, fait.message);
   verifie();
@@ -450,7 +523,39 @@ void CheckReportWindow::enregistre_rapport() {
       fichier.commit())
     return;
   invites.informe(QMessageBox::Critical,
-                  QStringLiteral("Le rapport n’a pas pu être enregistré dans %1.\n%2").arg(entre_guillemets(chemin), fichier.errorString()));
+                  QStringLiteral("Le rapport n’a pas pu être enregistré dans %1 : %2.")
+                      .arg(entre_guillemets(chemin), SystemErrors::reasonOf(fichier)));
+}
+
+bool CheckReportWindow::a_jour(const QList<Finding>& constats, bool fichiers) {
+  const QString dossier = resultat_.resultat.rapport.dossier();
+  const PresentationPages pages(dossier);
+  QString parti;
+  for (const Finding& f : constats) {
+    if (fichiers) {
+      const QString chemin = fichierCorrige(f);
+      if (chemin.isEmpty() || present(chemin)) continue;
+      parti = f.code == kCodePageManquante
+                  ? QStringLiteral("La page %1 n’existe plus").arg(entre_guillemets(QFileInfo(chemin).fileName()))
+                  : QStringLiteral("Le fichier %1 n’existe plus").arg(entre_guillemets(relatif(dossier, chemin)));
+      break;
+    }
+    // A page of the editor not saved yet is checked from its records: it has no file to lose. A
+    // missing start page is what its finding says, not a sign of a stale report.
+    if (!f.page.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive) || f.page == requete_.options.page ||
+        f.code == QLatin1String("depart-manquant"))
+      continue;
+    if (trouve_fichier(pages.dossiers(), FileKind::Scenario, f.page).found()) continue;
+    parti = QStringLiteral("La page %1 n’existe plus").arg(entre_guillemets(f.page));
+    break;
+  }
+  if (parti.isEmpty()) return true;
+  if (invites.actualise(parti + QStringLiteral(" : le rapport n’est plus à jour."))) verifie();
+  return false;
+}
+
+void CheckReportWindow::ouvre(const Finding& constat) {
+  if (a_jour({constat}, false)) emit constatOuvert(constat);
 }
 
 bool CheckReportWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -459,7 +564,7 @@ bool CheckReportWindow::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       if (const Finding* f = constat(arbre_->currentItem())) {
-        emit constatOuvert(*f);
+        ouvre(*f);
         return true;
       }
     }

@@ -44,14 +44,19 @@ struct CheckWindowPrompts {
   std::function<QString(const QString& propose)> fichier_rapport;
   // The file the map is saved to (".svg" or ".png"), proposed name in; "" when the author cancels.
   std::function<QString(const QString& propose)> fichier_plan;
+  // The report is older than the files (the text says what is gone): true when the author asks
+  // to check again ("Actualiser"), false for "Annuler".
+  std::function<bool(const QString& texte)> actualise;
 };
 
 // The report of a check in the editor, beside the editor's window (not modal): the findings
 // grouped by page with their severity icons, a count per severity, and the fixes. A check runs
 // off the window's thread: beyond a moment it shows its progress, and the author may stop it. A
 // double-click on a finding (or Entrée) asks the editor to open its page; "Corriger…" renames a file to the
-// letter case of its records, moves unused files into "_inutilises", or asks the editor to open
-// the object's dialog; each fix is asked first and followed by a new check.
+// letter case of its records, moves unused files into "_inutilises", makes a link to a missing
+// page lead to the page whose name is closest, or asks the editor to open the object's dialog;
+// each fix is asked first and followed by a new check. A finding whose page or file is gone
+// since the check opens nothing: the window says the report is stale and offers to check again.
 class CheckReportWindow : public QDialog {
   Q_OBJECT
 
@@ -109,6 +114,8 @@ class CheckReportWindow : public QDialog {
   void modificationDemandee(const Finding& constat);
   // A check ended (finished or stopped) and its report is shown.
   void rapportPret();
+  // A fix rewrote this page file ("depart.dat"): the editor shows it anew if it is on its canvas.
+  void pageRecrite(const QString& page);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -123,6 +130,11 @@ class CheckReportWindow : public QDialog {
   QList<Finding> selection() const;
   // True, after saying so, when the presentation cannot be written.
   bool refuse_en_lecture_seule();
+  // True when the pages of these findings (or, for fichiers, the files their fixes act on) are
+  // still there; else says the report is stale and checks again if the author asks.
+  bool a_jour(const QList<Finding>& constats, bool fichiers);
+  // Opens the page of a finding in the editor, when it is still there.
+  void ouvre(const Finding& constat);
 
   QTabWidget* onglets_ = nullptr;
   QWidget* plan_ = nullptr;

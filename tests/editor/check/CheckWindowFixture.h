@@ -64,6 +64,10 @@ class CheckWindowTest : public EditorTest {
       return r;
     };
     w.invites.informe = [this](QMessageBox::Icon, const QString& texte) { messagesFenetre_ << texte; };
+    w.invites.actualise = [this](const QString& texte) {
+      perimes_ << texte;
+      return actualise_;
+    };
   }
 
   // The tree as "group" lines and "  code" lines... as the author reads it: group titles, and
@@ -92,4 +96,7 @@ class CheckWindowTest : public EditorTest {
   QStringList questionsFenetre_;
   std::deque<bool> reponsesFenetre_;
   QStringList messagesFenetre_;
+  // What the window said of a stale report, and whether the author then asks to check again.
+  QStringList perimes_;
+  bool actualise_ = false;
 };

@@ -210,6 +210,103 @@ TEST_F(CheckWindowTest, AnyOtherFixOpensThePageAndTheObjectsDialog) {
   attend(w);
 }
 
+// The report is older than the files: a page renamed on disk, a file gone. Opening the finding
+// or fixing it opens no page and changes nothing; the window says so and offers to check again.
+TEST_F(CheckWindowTest, AStaleFindingSaysItsPageOrFileIsGoneAndOffersToCheckAgain) {
+  QStringList liens;
+  fenetre_->dialogues.lien = [&liens](const QString& e, LinkRequest) {
+    liens << e;
+    return QString();
+  };
+  const QString pageGone = QStringLiteral("La page « suite.dat » n’existe plus : le rapport n’est plus à jour.");
+  const auto renommeSuite = [this] {
+    QFile::rename(essai(QStringLiteral("scenario/suite.dat")), essai(QStringLiteral("scenario/suite2.dat")));
+  };
+  using Trigger = std::function<void(CheckReportWindow&, QTreeWidgetItem*)>;
+  const Trigger doubleClic = [](CheckReportWindow& w, QTreeWidgetItem* it) { emit w.arbre()->itemDoubleClicked(it, 0); };
+  const Trigger entree = [](CheckReportWindow& w, QTreeWidgetItem* it) {
+    w.arbre()->setCurrentItem(it);
+    QTest::keyClick(w.arbre(), Qt::Key_Return);
+  };
+  const Trigger corriger = [](CheckReportWindow& w, QTreeWidgetItem* it) { w.corrige({*w.constat(it)}); };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    const char* code;
+    Trigger trigger;
+    QString texte;
+    bool actualise;
+  } cases[] = {
+      {"double-click, page renamed", renommeSuite, "page-manquante", doubleClic, pageGone, false},
+      {"Entrée, page renamed", renommeSuite, "page-manquante", entree, pageGone, false},
+      {"Corriger, page renamed", renommeSuite, "page-manquante", corriger, pageGone, false},
+      {"fix of an unused file gone", [this] { QFile::remove(essai(QStringLiteral("son/vieux.wav"))); }, "fichier-inutilise", corriger,
+       QStringLiteral("Le fichier « son/vieux.wav » n’existe plus : le rapport n’est plus à jour."), false},
+      {"fix of a misnamed file gone", [this] { QFile::remove(essai(QStringLiteral("vignette/CHAT.png"))); }, "casse-differente", corriger,
+       QStringLiteral("Le fichier « vignette/CHAT.png » n’existe plus : le rapport n’est plus à jour."), false},
+      {"checked again", renommeSuite, "page-manquante", doubleClic, pageGone, true},
+  };
+  const QByteArray suite = dir_.read(QStringLiteral("essai/scenario/suite.dat"));
+  const QByteArray chat = dir_.read(QStringLiteral("essai/vignette/CHAT.png"));
+  for (const auto& c : cases) {
+    // Each case starts from the presentation as it was.
+    QFile::remove(essai(QStringLiteral("scenario/suite2.dat")));
+    dir_.write(QStringLiteral("essai/scenario/suite.dat"), suite);
+    dir_.write(QStringLiteral("essai/son/vieux.wav"), "RIFF....WAVE");
+    dir_.write(QStringLiteral("essai/vignette/CHAT.png"), chat);
+    CheckReportWindow& w = verifie();
+    QTreeWidgetItem* it = item(w, QString::fromLatin1(c.code));
+    ASSERT_NE(it, nullptr) << c.name;
+    c.change();
+    perimes_.clear();
+    questionsFenetre_.clear();
+    actualise_ = c.actualise;
+    c.trigger(w, it);
+    EXPECT_EQ(perimes_, QStringList{c.texte}) << c.name;
+    EXPECT_TRUE(questionsFenetre_.isEmpty()) << c.name;
+    EXPECT_TRUE(questions_.isEmpty()) << c.name;
+    EXPECT_EQ(lit_champ(cle::kFichierPage, fenetre_->document().page()), QStringLiteral("depart.dat")) << c.name;
+    // No page was opened, so none can be saved under the old name.
+    EXPECT_EQ(QFileInfo::exists(essai(QStringLiteral("scenario/suite.dat"))), std::string(c.code) != "page-manquante") << c.name;
+    EXPECT_EQ(w.enCours(), c.actualise) << c.name;
+    attend(w);
+    // The new report knows the page by its new name.
+    if (c.actualise) {
+      EXPECT_TRUE(groupes(w).join(u'\n').contains(QStringLiteral("Page suite2.dat"))) << c.name;
+      EXPECT_FALSE(groupes(w).join(u'\n').contains(QStringLiteral("Page suite.dat"))) << c.name;
+    }
+  }
+  EXPECT_TRUE(liens.isEmpty());
+  EXPECT_FALSE(fenetre_->document().modifie());
+}
+
+// A link to a page whose name is a slip for an existing page is led there by the fix, which
+// rewrites that link's page in the page file and tells the editor.
+TEST_F(CheckWindowTest, AFixLeadsALinkToTheClosestPage) {
+  QStringList suite = lit_lignes(essai(QStringLiteral("scenario/suite.dat")));
+  suite[1].replace(QStringLiteral("absente.dat"), QStringLiteral("dpart.dat"));
+  ASSERT_TRUE(ecrit_lignes(essai(QStringLiteral("scenario/suite.dat")), suite));
+  CheckReportWindow& w = verifie();
+  const Finding f = constat(w, QStringLiteral("page-manquante"));
+  EXPECT_EQ(f.proposition, QStringLiteral("depart.dat"));
+  EXPECT_EQ(f.remede, QStringLiteral("Faites mener le lien à « depart.dat » (correction proposée), ou choisissez une autre page dans "
+                                     "la fenêtre du lien."));
+  QSignalSpy recrites(&w, &CheckReportWindow::pageRecrite);
+  reponsesFenetre_.push_back(true);
+  w.corrige({f});
+  ASSERT_EQ(questionsFenetre_.size(), 1);
+  EXPECT_TRUE(questionsFenetre_[0].contains(QStringLiteral("Dans « suite.dat », le lien vers « dpart.dat » mènera à « depart.dat ».")))
+      << questionsFenetre_[0].toStdString();
+  EXPECT_EQ(messagesFenetre_, QStringList{QStringLiteral("Dans la page « suite.dat », le lien vers « dpart.dat » mène maintenant à "
+                                                         "« depart.dat ».")});
+  ASSERT_EQ(recrites.size(), 1);
+  EXPECT_EQ(recrites[0][0].toString(), QStringLiteral("suite.dat"));
+  suite[1].replace(QStringLiteral("dpart.dat"), QStringLiteral("depart.dat"));
+  EXPECT_EQ(lit_lignes(essai(QStringLiteral("scenario/suite.dat"))), suite);
+  attend(w);
+  EXPECT_EQ(item(w, QStringLiteral("page-manquante")), nullptr);
+}
+
 TEST_F(CheckWindowTest, MovingAFileWhoseNameIsTakenInInutilisesSaysItKeepsBoth) {
   dir_.write(QStringLiteral("essai/_inutilises/son/vieux.wav"), "ancien");
   CheckReportWindow& w = verifie();
