@@ -2,7 +2,9 @@
 
 #include "LinkDialog.h"
 
-// The dialog of a link to another page: the page file and the page's size.
+// The dialog of a link to another page: the page file and the page's size. The page is chosen
+// among the presentation's pages, or made there and then ("&Nouvelle page…", when the editor
+// hands the service that makes one).
 class Lien_page : public LinkDialog {
   Q_OBJECT
 
@@ -18,11 +20,18 @@ class Lien_page : public LinkDialog {
  protected:
   void aff_cible() override;
   void ecrit_cible() override;
+  // A link to no page is kept only when the author says so.
+  bool accepte() override;
 
  private:
+  // The request of both page choices.
+  QString requete_page() const;
   void choisit_page();
+  void cree_page();
 
   QLabel* nomfic_;
   QLabel* largeur_;
   QLabel* hauteur_;
+  QPushButton* parcourir_;
+  QPushButton* nouvelle_;
 };

@@ -23,6 +23,8 @@
 
 // ---------------------------------------------------------------------------------------------
 
+const QColor LinkDialog::kFondLectureSeule(0xF0, 0xF0, 0xF0);
+
 LinkDialog::LinkDialog(const QString& nom, const QString& titre, int largeur, int hauteur, const QString& enreg,
                        EditorContext& contexte, const LinkDialogSeams& seams, LinkDialogServices services,
                        QWidget* parent)
@@ -90,6 +92,15 @@ void LinkDialog::construit(int largeur, int hauteur) {
 }
 
 void LinkDialog::termine() {
+  // The values in the bordered labels change only through the buttons: grey boxes, not the white
+  // of a box one types into.
+  for (QLabel* valeur : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (valeur->frameShape() != QFrame::Box) continue;
+    valeur->setAutoFillBackground(true);
+    QPalette gris = valeur->palette();
+    gris.setColor(QPalette::Window, kFondLectureSeule);
+    valeur->setPalette(gris);
+  }
   aff_lien();
   // The client area the window was drawn with, or more when this desktop's fonts need it.
   layout()->activate();
@@ -111,6 +122,7 @@ void LinkDialog::aspect_bouton() {
 
 void LinkDialog::valide() {
   ecrit_cible();
+  if (!accepte()) return;
   confirm(enreg_);
 }
 

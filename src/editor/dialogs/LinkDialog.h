@@ -5,6 +5,7 @@
 #include "platform/UserPrompts.h"
 #include "widgets/AnswerDialog.h"
 
+#include <QColor>
 #include <QSize>
 #include <QString>
 
@@ -39,6 +40,10 @@ class LinkDialog : public AnswerDialog {
 
   ApercuAspect* apercu() const { return apercu_; }
 
+  // The background of the bordered labels that show a value no one can type (a file name, a
+  // size, a volume).
+  static const QColor kFondLectureSeule;
+
   // The push button of the link dialogs, of the common least size.
   static QPushButton* bouton(const QString& nom, const QString& texte, QWidget* parent);
   // A chooser's request: its fields in the order given.
@@ -56,6 +61,9 @@ class LinkDialog : public AnswerDialog {
   virtual void aff_cible() = 0;
   // What "&Ok" writes into the record before answering.
   virtual void ecrit_cible() {}
+  // Whether "&Ok" may answer the record as it now stands; a dialog that asks first keeps the
+  // window open on a "Non".
+  virtual bool accepte() { return true; }
 
   // Helpers for the dialogs.
   QGridLayout* gauche() const { return gauche_; }

@@ -5,15 +5,19 @@
 #include "editor/EditorContext.h"
 #include "Texte_Saisie.h"
 #include "editor/files/Selection_fichier_texte.h"
+#include "widgets/MessageBoxes.h"
 #include "widgets/Twips.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -88,13 +92,28 @@ void Texte_forme::construit() {
   ligneForme->addWidget(etiqTaille);
   listeTailles_ = new QComboBox(this);
   listeTailles_->setObjectName(QStringLiteral("Liste_tailles"));
-  // The box also activates the entry its typed text names when editing ends (Enter, or the
-  // keyboard leaving it); typing is no choice, so that activation is told apart: the flag is set
-  // before the box's own handler runs and cleared after it.
+  // A size typed in the box is taken when editing ends (Enter, the keyboard or the mouse leaving
+  // the box) or at "&Ok". The box also activates the entry its typed text names when editing
+  // ends; that activation is told apart from a choice in the list, so that the typed text is
+  // judged once: the flag is set before the box's own handler runs and cleared after it.
   auto* boite = new QLineEdit(listeTailles_);
   connect(boite, &QLineEdit::editingFinished, this, [this] { finSaisie_ = true; });
   listeTailles_->setLineEdit(boite);
-  connect(boite, &QLineEdit::editingFinished, this, [this] { finSaisie_ = false; });
+  // Enter on a size that is refused keeps the dialog open, to read why. The keys reach the box
+  // through the list, which has the keyboard focus for it.
+  listeTailles_->installEventFilter(this);
+  boite->installEventFilter(this);
+  connect(boite, &QLineEdit::editingFinished, this, [this] {
+    finSaisie_ = false;
+    // The keyboard going to "&Ok" or "&Annuler" (a mouse press on one): the button judges, so
+    // that a size refused keeps the dialog open to read why.
+    const QWidget* vers = QApplication::focusWidget();
+    if (vers == btnOk_ || vers == btnAnnuler_ || prend_taille_saisie()) return;
+    // Told once the keyboard has settled where it went, then brought back to the box.
+    QTimer::singleShot(0, this, [this] {
+      if (!ferme_) dit_refus();
+    });
+  });
   listeTailles_->setInsertPolicy(QComboBox::NoInsert);
   for (int taille : kTailles) listeTailles_->addItem(QString::number(taille));
   listeTailles_->setMinimumContentsLength(4);
@@ -128,8 +147,14 @@ void Texte_forme::construit() {
           [this](int i) { ecrit(cle::kAlignement, texte_nombre(i)); });
   connect(btnParcourir_, &QPushButton::clicked, this, &Texte_forme::parcourir);
   connect(btnEditer_, &QPushButton::clicked, this, &Texte_forme::editer);
-  connect(btnOk_, &QAbstractButton::clicked, this,
-          [this] { confirme(ecrit_champ(cle::kFichierTexte, enreg_, QStringLiteral(" "))); });
+  connect(btnOk_, &QAbstractButton::clicked, this, [this] {
+    // A size still being typed (Alt+O keeps the keyboard in the box) counts as well.
+    if (!prend_taille_saisie()) {
+      dit_refus();
+      return;
+    }
+    confirme(ecrit_champ(cle::kFichierTexte, enreg_, QStringLiteral(" ")));
+  });
 
   setTabOrder(btnParcourir_, btnEditer_);
   setTabOrder(btnEditer_, optionPolice_[0]);
@@ -157,6 +182,53 @@ void Texte_forme::initialise_texte() {
   // An alignment the buttons lack shows as the left one, as the canvas draws it.
   const int alignement = lit_entier_champ(cle::kAlignement, enreg_);
   optionAlignement_[alignement >= 0 && alignement <= 2 ? alignement : 0]->setChecked(true);
+}
+
+bool Texte_forme::prend_taille_saisie() {
+  // Once the dialog is closing (cancelled: the record as it came is shown again) a size still
+  // in the box is no longer the author's choice.
+  if (ferme_) return true;
+  const QString saisie = listeTailles_->currentText().trimmed();
+  const QString stockee = lit_champ(cle::kTaille, enreg_).trimmed();
+  // The size shown as stored, in the list or not, changes nothing.
+  if (saisie == stockee) return true;
+  bool nombre = false;
+  const int taille = saisie.toInt(&nombre);
+  if (nombre && taille >= kTailles.front() && taille <= kTailles.back()) {
+    // The entry of that size is the current one, and the record takes it unless it holds it.
+    listeTailles_->setCurrentIndex(listeTailles_->findText(QString::number(taille)));
+    listeTailles_->setEditText(QString::number(taille));
+    if (texte_nombre(taille).trimmed() != stockee) choisit_taille(taille);
+    return true;
+  }
+  refus_ = QStringLiteral("La taille du texte doit être un nombre entier de %1 à %2.")
+               .arg(kTailles.front())
+               .arg(kTailles.back());
+  listeTailles_->setCurrentIndex(listeTailles_->findText(stockee));
+  listeTailles_->setEditText(stockee);
+  return false;
+}
+
+void Texte_forme::dit_refus() {
+  MessageBoxes(this).tell(windowTitle(), refus_, UserPrompts::Icon::Warning);
+  listeTailles_->setFocus();
+  listeTailles_->lineEdit()->selectAll();
+}
+
+void Texte_forme::done(int result) {
+  ferme_ = true;
+  TextFormatDialog::done(result);
+}
+
+bool Texte_forme::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == listeTailles_ || watched == listeTailles_->lineEdit()) && event->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(event)->key();
+    if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && !prend_taille_saisie()) {
+      dit_refus();
+      return true;
+    }
+  }
+  return TextFormatDialog::eventFilter(watched, event);
 }
 
 void Texte_forme::montre_nom(const QString& nom) {

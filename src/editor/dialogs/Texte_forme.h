@@ -36,12 +36,25 @@ class Texte_forme : public TextFormatDialog {
   // The request handed to the text file chooser for the record and settings as they stand.
   QString requete_parcourir() const;
 
+  // The last reason given for a size typed in the size box that was not taken.
+  QString refus() const { return refus_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void done(int result) override;
+
  private:
   void construit();
   void initialise_texte();
   void parcourir();
   void editer();
   void montre_nom(const QString& nom);
+  // Takes the size typed in the size box when it differs from the record's; a text that is no
+  // size of the list is refused (its reason kept for refus()), and the box shows the record's
+  // size again. False when refused.
+  bool prend_taille_saisie();
+  // Tells why a typed size was refused, then gives the box the keyboard again.
+  void dit_refus();
 
   RecordDialog selectionTexte_;
   RecordDialog saisieTexte_;
@@ -52,4 +65,6 @@ class Texte_forme : public TextFormatDialog {
   std::array<QToolButton*, 3> optionAlignement_{};
   QButtonGroup* groupeAlignement_;
   bool finSaisie_ = false;
+  bool ferme_ = false;  // closing: the box losing the keyboard then takes nothing
+  QString refus_;
 };

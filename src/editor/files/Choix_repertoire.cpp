@@ -11,20 +11,49 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
 // Longest first line read from a description file.
 constexpr qint64 kLigneMax = 1024 * 1024;
 
+// The width a line's text has in the list: the list's visible width less the margins the style
+// keeps around an item's text.
+int largeurTexte(const QListWidget& liste) {
+  const int marge = liste.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &liste) + 1;
+  return liste.viewport()->width() - 2 * marge;
+}
+
+// Draws each line as ligne_affichee gives it; the item keeps its whole line.
+class LigneDelegate : public QStyledItemDelegate {
+ public:
+  LigneDelegate(const Choix_repertoire* dialogue, QListWidget* liste)
+      : QStyledItemDelegate(liste), dialogue_(dialogue), liste_(liste) {}
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = Choix_repertoire::ligne_affichee(option->text, dialogue_->colonne(), option->fontMetrics,
+                                                   largeurTexte(*liste_));
+  }
+
+ private:
+  const Choix_repertoire* dialogue_;
+  QListWidget* liste_;
+};
+
 }  // namespace
 
 Choix_repertoire::Choix_repertoire(const QString& dossierProgramme, QWidget* parent)
-    : AnswerDialog(parent), dossierProgramme_(avec_separateur(dossierProgramme)) {
+    : AnswerDialog(parent), dossierProgramme_(avec_separateur(dossierProgramme)), colonne_(kLargeurTitre) {
   dress(QStringLiteral("choix_répertoire"), QStringLiteral("Editeur Scenova - Ouvrir un projet"));
   setFixedSize(pixels(7995), pixels(3960));
 
@@ -33,6 +62,8 @@ Choix_repertoire::Choix_repertoire(const QString& dossierProgramme, QWidget* par
   liste_->setGeometry(pixels(240), pixels(240), pixels(7515), pixels(2730));
   liste_->setFont(police(QStringLiteral("Courier New"), 8.25));
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
+  liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  liste_->setItemDelegate(new LigneDelegate(this, liste_));
   connect(liste_, &QListWidget::itemSelectionChanged, this,
           [this] { btnOk_->setEnabled(!liste_->selectedItems().isEmpty()); });
   connect(liste_, &QListWidget::itemActivated, this, &Choix_repertoire::valide);
@@ -52,7 +83,15 @@ Choix_repertoire::Choix_repertoire(const QString& dossierProgramme, QWidget* par
 
 void Choix_repertoire::remplit_liste() {
   liste_->clear();
-  for (const QString& entree : liste_presentations(dossierProgramme_)) {
+  const QStringList entrees = liste_presentations(dossierProgramme_);
+  int titreMax = 0;
+  for (const QString& entree : entrees) {
+    QString titre = entree.left(kLargeurTitre);
+    while (titre.endsWith(u' ')) titre.chop(1);
+    titreMax = std::max(titreMax, int(titre.size()));
+  }
+  colonne_ = std::min(titreMax + 2, kLargeurTitre);
+  for (const QString& entree : entrees) {
     auto* item = new QListWidgetItem(entree, liste_);
     // The line cuts long titles and paths; the whole of both is one hover away.
     item->setToolTip(QStringLiteral("%1\n%2").arg(lit_champ(cle::kTitrePresentation,
@@ -60,6 +99,21 @@ void Choix_repertoire::remplit_liste() {
                                                     QDir::toNativeSeparators(dossier_entree(entree))));
   }
   btnOk_->setEnabled(false);
+}
+
+QString Choix_repertoire::ligne_affichee(const QString& ligne, int colonne, const QFontMetrics& metrics, int largeur) {
+  QString titre = ligne.left(kLargeurTitre);
+  // Only the blanks that pad the title go.
+  while (titre.size() > colonne && titre.endsWith(u' ')) titre.chop(1);
+  const QString chemin = ligne.mid(kLargeurTitre);
+  const int reste = largeur - metrics.horizontalAdvance(titre);
+  if (metrics.horizontalAdvance(chemin) <= reste) return titre + chemin;
+  return titre + metrics.elidedText(chemin, Qt::ElideLeft, std::max(reste, 0));
+}
+
+QString Choix_repertoire::ligne_visible(int i) const {
+  const QListWidgetItem* item = liste_->item(i);
+  return item ? ligne_affichee(item->text(), colonne_, QFontMetrics(liste_->font()), largeurTexte(*liste_)) : QString();
 }
 
 void Choix_repertoire::valide() {

@@ -97,6 +97,10 @@ void FileSelectionDialog::build() {
   listeFichiers_->setSelectionMode(QAbstractItemView::SingleSelection);
   place(listeFichiers_, member_.fileList.x(), member_.fileList.y(), member_.fileList.width(), member_.fileList.height());
   connect(listeFichiers_, &QListWidget::itemSelectionChanged, this, &FileSelectionDialog::fileClicked);
+  // A double-click takes the file, as "&Ok" does.
+  connect(listeFichiers_, &QListWidget::itemDoubleClicked, this, [this] {
+    if (btnOk_->isEnabled()) ok();
+  });
 
   listeDossiers_ = new QListWidget(this);
   listeDossiers_->setObjectName(QStringLiteral("liste_dossiers"));

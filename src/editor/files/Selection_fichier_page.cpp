@@ -120,6 +120,8 @@ Selection_fichier_page::Selection_fichier_page(const QString& request, QWidget* 
       listeFichiers_->addItems(dir.entryList(namePatterns(filtre), QDir::Files, QDir::Name | QDir::IgnoreCase));
   }
   connect(listeFichiers_, &QListWidget::itemSelectionChanged, this, &Selection_fichier_page::fileClicked);
+  // A double-click opens the page, as "&Ok" does.
+  connect(listeFichiers_, &QListWidget::itemDoubleClicked, this, &Selection_fichier_page::ok);
   const QString fichier = lit_champ(cle::kFichier, request_);
   for (int i = 0; i < listeFichiers_->count(); ++i) {
     if (listeFichiers_->item(i)->text() == fichier) {
@@ -210,6 +212,22 @@ void Selection_fichier_page::aff_apercu_page(const QString& path) {
   }
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   QApplication::restoreOverrideCursor();
+}
+
+QPair<QString, QString> Selection_fichier_page::taille_page(const QString& path) {
+  QPair<QString, QString> taille(kZero, kZero);
+  Page page;
+  lit_page(path, &page, kPreviewPageLimit);
+  const QString enreg = page.page();
+  if (enreg.isEmpty()) return taille;
+  const QString image = lit_champ(cle::kFichierImageFond, enreg).trimmed();
+  if (image.isEmpty()) return {lit_champ(cle::kLargeur, enreg), lit_champ(cle::kHauteur, enreg)};
+  // The pictures lie beside the pages' folder, as for the preview.
+  const QString pictureFolder = trouve_fichier(dossier_parent(dossier_parent(path)), QStringLiteral("image")).path;
+  const QString imagePath = pictureFolder.isEmpty() ? QString() : trouve_fichier(pictureFolder, image).path;
+  const QSize size = imagePath.isEmpty() ? QSize() : pictureSize(imagePath);
+  if (size.isValid()) taille = {texte_nombre(size.width()), texte_nombre(size.height())};
+  return taille;
 }
 
 void Selection_fichier_page::ok() {

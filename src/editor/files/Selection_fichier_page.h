@@ -2,6 +2,7 @@
 
 #include "widgets/AnswerDialog.h"
 
+#include <QPair>
 #include <QString>
 
 class QFrame;
@@ -29,6 +30,11 @@ class Selection_fichier_page : public AnswerDialog {
   void aff_apercu_page(const QString& path);
   // "&Ok": nothing while no page is selected.
   void ok();
+
+  // The width and height of a page file as the readouts show them once it is selected: its
+  // background picture's size, else its page record's [LARGEUR] and [HAUTEUR] as they stand;
+  // "0000" for what cannot be read.
+  static QPair<QString, QString> taille_page(const QString& path);
 
  private:
   void fileClicked();

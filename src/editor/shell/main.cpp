@@ -6,6 +6,7 @@
 #include "editor/plan/PlanDrawing.h"
 #include "export/ExportCommand.h"
 #include "platform/PlatformSettings.h"
+#include "widgets/EnterClicksButton.h"
 #include "widgets/ProgramApplication.h"
 
 #include <QApplication>
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
   const ProgramStart start = demarrage_du_processus(argc, argv, ProgramCommand::Program::Editeur, aide_commande());
   if (start.status >= 0) return start.status;
   ProgramApplication app(argc, argv);
+  // Enter clicks the focused button of every dialog, as on the desktop.
+  EnterClicksButton entree;
+  app.installEventFilter(&entree);
 
   Editeur_Scenova window(start.dossiers);
   SortieApresPeinture sortie;

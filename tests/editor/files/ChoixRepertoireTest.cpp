@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QListWidget>
+#include <QStyleOptionViewItem>
 
 using namespace DialogDriver;
 
@@ -158,4 +160,58 @@ TEST_F(ChoixRepertoireTest, AccessKeysWork) {
               QTest::keyClick(d->focusWidget(), Qt::Key_A, Qt::AltModifier);
             }),
             "");
+}
+
+// Two presentations of one title in folders that differ only at the end of a long path: each line
+// shows its folder's name, within the list's width, the paths lined up after the longest title.
+TEST_F(ChoixRepertoireTest, EachLineShowsItsFolderName) {
+  const QString profond = "une/arborescence/assez/profonde/pour/que/le/chemin/soit/long/";
+  const QString sep = QDir::separator();
+  const struct {
+    QString titre;
+    QStringList dossiers;
+    int colonne;      // characters of the title column as shown
+    int nomMontre;    // characters of each folder name shown at least (its end)
+  } cases[] = {
+      {"Les volcans", {"volcans_groupe_du_matin", "volcans_groupe_du_soir"}, 13, 23},
+      // A title of the column's whole width leaves less room: the names' ends still show.
+      {QString(60, u'T'), {"volcans_groupe_du_matin", "volcans_groupe_du_soir"}, 50, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.titre.toStdString());
+    TempDir dir;
+    for (const QString& dossier : c.dossiers)
+      dir.write(profond + dossier + "/descr.txt",
+                ecrit_champ("[DOSSIER_PRESENTATION]", ecrit_champ("[TITRE_PRESENTATION]", kVolcans, c.titre), dossier)
+                        .toUtf8() +
+                    "\r\n");
+    const QString racine = dir.path() + profond;
+    Choix_repertoire d(racine, nullptr);
+    d.show();
+    QListWidget* list = liste(&d);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(d.colonne(), c.colonne);
+    QStringList vues;
+    for (int i = 0; i < list->count(); ++i) {
+      const QString ligne = list->item(i)->text();
+      const QString vue = d.ligne_visible(i);
+      SCOPED_TRACE(vue.toStdString());
+      // The title, then its path from the same column in every line.
+      EXPECT_EQ(vue.left(c.colonne), ligne.left(c.colonne));
+      EXPECT_TRUE(vue.mid(c.colonne).startsWith(racine.left(1)) || vue.mid(c.colonne).startsWith(u'…'));
+      EXPECT_TRUE(vue.endsWith((c.dossiers[i] + sep).right(c.nomMontre + 1)));
+      EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(vue), list->viewport()->width());
+      // The whole line is still the item's text, and its folder is the one "&Ok" opens.
+      EXPECT_EQ(dossier_entree(ligne), racine + c.dossiers[i] + sep);
+      // Drawn so: the line needs no scrolling sideways.
+      QStyleOptionViewItem option;
+      option.font = list->font();
+      option.fontMetrics = QFontMetrics(list->font());
+      option.rect = list->visualItemRect(list->item(i));
+      EXPECT_LE(list->itemDelegate()->sizeHint(option, list->model()->index(i, 0)).width(),
+                list->viewport()->width());
+      vues << vue;
+    }
+    EXPECT_NE(vues[0], vues[1]);
+  }
 }

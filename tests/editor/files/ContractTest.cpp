@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QSet>
+#include <QTest>
 
 namespace {
 
@@ -104,6 +105,28 @@ TEST_F(ContractTest, OkHandsBackTheRequestWithTheChoice) {
       EXPECT_EQ(d->focusWidget(), d->findChild<QWidget*>("liste_fichiers")) << "focus";
       EXPECT_TRUE(clickFile(d, m.pick)) << listed(d).join(", ").toStdString();
       control<QPushButton>(d, "btn_ok")->click();
+    }};
+    for (int i = 0; i < m.boxes; ++i)
+      actions.append([](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); });
+    QString answer;
+    withModals([&] { answer = m.demande(m.request, nullptr); }, actions);
+    EXPECT_EQ(answer, m.expected);
+  }
+}
+
+// A double-click on a file (a page in the page chooser) takes it, as "&Ok" does.
+TEST_F(ContractTest, ADoubleClickTakesTheFile) {
+  for (const Member& m : members()) {
+    SCOPED_TRACE(m.name);
+    QList<std::function<void(QWidget*)>> actions = {[&](QWidget* d) {
+      auto* list = control<QListWidget>(d, "liste_fichiers");
+      const auto found = list->findItems(m.pick, Qt::MatchExactly);
+      ASSERT_FALSE(found.isEmpty()) << listed(d).join(", ").toStdString();
+      list->scrollToItem(found.first());
+      // As a mouse does it: a press and release, then the second press that makes it double.
+      const QPoint centre = list->visualItemRect(found.first()).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     }};
     for (int i = 0; i < m.boxes; ++i)
       actions.append([](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); });

@@ -196,6 +196,28 @@ TEST_F(PagePreviewTest, MissingOrForeignFilesShowNothing) {
   }
 }
 
+// The size of a page read without the dialog (a page link made with a new page takes it) is the
+// one the chooser's readouts show for that page.
+TEST_F(PagePreviewTest, APagesSizeIsTheOneTheReadoutsShow) {
+  const struct {
+    const char* fichier;
+    const char* largeur;
+    const char* hauteur;
+  } cases[] = {{"couleur.dat", " 640", " 480"},
+               {"image.dat", " 1024", " 768"},
+               {"evasion.dat", "0000", "0000"},
+               {"absente.dat", "0000", "0000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fichier);
+    const QPair<QString, QString> taille = Selection_fichier_page::taille_page(scenario + c.fichier);
+    EXPECT_EQ(taille.first, QString::fromUtf8(c.largeur));
+    EXPECT_EQ(taille.second, QString::fromUtf8(c.hauteur));
+    Selection_fichier_page d(request(QString::fromUtf8(c.fichier)));
+    EXPECT_EQ(control<QLabel>(&d, "etiq_largeur")->text(), taille.first);
+    EXPECT_EQ(control<QLabel>(&d, "etiq_hauteur")->text(), taille.second);
+  }
+}
+
 // Page files are small: the preview reads a file's first 4 MB and shows what they hold.
 TEST_F(PagePreviewTest, APageBeyondFourMegabytesPreviewsItsStart) {
   constexpr qsizetype kLimit = 4 * 1024 * 1024;

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -138,26 +139,110 @@ TEST_F(FormatTest, TitleOpensOnTheMatchingSizeAndWritesItCancelRestoresTheStored
   }
 }
 
-TEST_F(FormatTest, TextZoneShowsTheStoredSizeAsItIsAndWritesOnlyAChosenEntry) {
-  for (const char* stockee : {"13", "12", "5000", "0", "grand"}) {
+TEST_F(FormatTest, TextZoneShowsTheStoredSizeAsItIsAndKeepsItUnlessAnotherIsChosen) {
+  for (const char* stockee : {"13", " 12", "5000", "0", "grand", "12.5"}) {
     apercus.clear();
     const QString record = avec(kTexte, {{"[TAILLE]", QString::fromLatin1(stockee)}});
     QString montree;
     const QString reponse = texte(record, [&](QWidget* d) {
       montree = tailles(d)->currentText();
-      // Typing into the box changes nothing, even a size of the list, even when the keyboard
-      // then leaves the box.
+      // The keyboard going through the box, or the stored size typed again, changes nothing.
       tailles(d)->setFocus();
       tailles(d)->lineEdit()->selectAll();
-      type(tailles(d)->lineEdit(), QStringLiteral("20"));
-      QTest::keyClick(tailles(d)->lineEdit(), Qt::Key_Tab);
+      type(tailles(d), QString::fromLatin1(stockee).trimmed());
+      QTest::keyClick(tailles(d), Qt::Key_Tab);
       EXPECT_FALSE(tailles(d)->hasFocus());
       EXPECT_EQ(enreg(d), record);
       click(d, "Btn_Ok");
     });
-    EXPECT_EQ(montree, QString::fromUtf8(stockee));
+    EXPECT_EQ(montree, QString::fromUtf8(stockee).trimmed());
     EXPECT_EQ(reponse, record) << stockee;
     EXPECT_TRUE(apercus.isEmpty()) << stockee;
+  }
+}
+
+// A size typed in the box is taken once typing ends, however it ends: the keyboard leaving the
+// box, Enter, or "&Ok" (clicked, or by its access key while the box has the keyboard). A text
+// that is no size of the list is refused with its reason in a message; the box shows the
+// record's size again and the dialog stays open.
+TEST_F(FormatTest, TextZoneTakesASizeTypedInTheBox) {
+  enum class Fin { Tab, Entree, ClicOk, AltO };
+  const struct {
+    const char* saisie;
+    const char* ecrite;  // the record's [TAILLE] afterwards; nullptr when refused
+  } cases[] = {{"18", " 18"}, {"7", " 7"}, {"24", " 24"}, {" 20 ", " 20"},
+               {"25", nullptr}, {"6", nullptr}, {"18.5", nullptr}, {"abc", nullptr}, {"", nullptr}};
+  const QString record = avec(kTexte, {{"[TAILLE]", QStringLiteral(" 12")}});
+  for (const auto& c : cases) {
+    for (const Fin fin : {Fin::Tab, Fin::Entree, Fin::ClicOk, Fin::AltO}) {
+      SCOPED_TRACE(std::string("\"") + c.saisie + "\", end " + std::to_string(int(fin)));
+      apercus.clear();
+      QString refus, message;
+      bool ouvert = false;
+      const Pending reponseMessage = answerMessage([&](const QString& t) { message = t; });
+      const QString reponse = texte(record, [&](QWidget* d) {
+        // Keys go where the keyboard sends them: to the list, which hands them to its box.
+        QLineEdit* boite = tailles(d)->lineEdit();
+        tailles(d)->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), tailles(d));
+        boite->selectAll();
+        QTest::keyClick(tailles(d), Qt::Key_Delete);
+        type(tailles(d), QString::fromLatin1(c.saisie));
+        ASSERT_EQ(boite->text(), QString::fromLatin1(c.saisie));
+        switch (fin) {
+          case Fin::Tab: QTest::keyClick(tailles(d), Qt::Key_Tab); break;
+          case Fin::Entree: QTest::keyClick(tailles(d), Qt::Key_Return); break;
+          case Fin::ClicOk: QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton); break;
+          case Fin::AltO: alt(d, Qt::Key_O, [&] { return !d->isVisible() || !message.isEmpty(); }); break;
+        }
+        if (!c.ecrite) {
+          EXPECT_TRUE(waitFor([&] { return !message.isEmpty(); }));
+        }
+        ouvert = d->isVisible();
+        refus = static_cast<Texte_forme*>(d)->refus();
+        if (!ouvert) return;
+        // Still open: the box shows the record's size, which holds what was taken.
+        EXPECT_EQ(boite->text(), lit_champ(cle::kTaille, enreg(d)).trimmed());
+        if (c.ecrite) {
+          EXPECT_EQ(lit_champ(cle::kTaille, enreg(d)), QString::fromLatin1(c.ecrite));
+          click(d, "Btn_Ok");
+        } else {
+          EXPECT_EQ(enreg(d), record);
+          click(d, "btn_annuler");
+        }
+      });
+      if (c.ecrite) {
+        EXPECT_EQ(lit_champ(cle::kTaille, reponse), QString::fromLatin1(c.ecrite));
+        EXPECT_EQ(reponse, avec(record, {{"[TAILLE]", QString::fromLatin1(c.ecrite)}}));
+        EXPECT_EQ(refus, QString());
+        EXPECT_EQ(message, QString());
+        cancel(reponseMessage);
+        // Shown on the canvas as soon as it was taken.
+        ASSERT_FALSE(apercus.isEmpty());
+        EXPECT_EQ(lit_champ(cle::kTaille, apercus.first()), QString::fromLatin1(c.ecrite));
+      } else {
+        EXPECT_TRUE(ouvert);
+        EXPECT_EQ(refus, QStringLiteral("La taille du texte doit être un nombre entier de 7 à 24."));
+        EXPECT_EQ(message, refus);
+        EXPECT_EQ(reponse, QString());
+      }
+    }
+  }
+  // A size typed, then the dialog cancelled (by Escape, or "&Annuler" clicked): the canvas ends on
+  // the record as it came.
+  for (const bool echap : {true, false}) {
+    SCOPED_TRACE(echap ? "Escape" : "Annuler");
+    apercus.clear();
+    const QString reponse = texte(record, [&](QWidget* d) {
+      tailles(d)->setFocus();
+      tailles(d)->lineEdit()->selectAll();
+      type(tailles(d), QStringLiteral("18"));
+      if (echap) QTest::keyClick(tailles(d), Qt::Key_Escape);
+      else QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btn_annuler")), Qt::LeftButton);
+    });
+    EXPECT_EQ(reponse, QString());
+    ASSERT_FALSE(apercus.isEmpty());
+    EXPECT_EQ(apercus.last(), record);
   }
 }
 

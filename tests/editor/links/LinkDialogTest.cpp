@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTest>
 
 #include <map>
@@ -316,6 +317,150 @@ TEST_F(LinkDialogTest, CancelledTargetChoiceShowsPositionnerAgain) {
   EXPECT_FALSE(positionner->isHidden());
 }
 
+// ---- "&Nouvelle page…", and a link to no page ----------------------------------------------------
+
+// Answers the question about a link to no page as the test says, and keeps what it was asked.
+class Questions : public UserPrompts {
+ public:
+  bool confirm(const QString&, const QString&) override { return true; }
+  bool ask(const QString& title, const QString& question) override {
+    vues.push_back(title + " / " + question);
+    return reponse;
+  }
+  void tell(const QString&, const QString&, Icon) override {}
+  bool reponse = false;
+  std::vector<QString> vues;
+};
+
+TEST_F(LinkDialogTest, NewPageMakesThePageAndTakesItAsTheTarget) {
+  QDir().mkpath(contexte.dossiers.scenario);
+  LinkDialogServices s = services();
+  std::vector<QString> demandes;
+  QString nom;  // what the service answers: "" as when its page dialog is cancelled
+  s.nouvelle_page = [&](const QString& requete, QWidget* parent) {
+    demandes.push_back(requete);
+    EXPECT_NE(parent, nullptr);
+    if (!nom.isEmpty()) {
+      EXPECT_TRUE(ecrit_lignes(contexte.dossiers.scenario + nom,
+                               {champs(enreg_defaut("page"), {{"[LARGEUR]", " 1024"}, {"[HAUTEUR]", " 768"}})}));
+    }
+    return nom;
+  };
+  Questions questions;
+  s.prompts = &questions;
+  const QString enreg = champs(enreg_defaut("lien page"), {{"[INFO_BULLE]", "Vers l'hiver"}});
+  Lien_page d(enreg, contexte, seams(), s);
+  EXPECT_FALSE(bouton(&d, "btn_nouvelle_page")->isHidden());
+  EXPECT_EQ(bouton(&d, "btn_nouvelle_page")->text(), QStringLiteral("&Nouvelle page…"));
+
+  click(&d, "btn_nouvelle_page");
+  EXPECT_EQ(d.enregistrement(), enreg);
+
+  nom = QStringLiteral("hiver.dat");
+  click(&d, "btn_nouvelle_page");
+  ASSERT_EQ(demandes.size(), 2u);
+  // The request of "Parcourir": the folder where the page is made.
+  EXPECT_EQ(demandes[1], "[FILTRE]*.dat|[DOSSIER_DESTINATION]" + contexte.dossiers.scenario +
+                             "|[RENOMME]0|[FICHIER]|[HAUTEUR]480|[LARGEUR]640|");
+  EXPECT_EQ(texte(&d, "etiq_nomfic"), QStringLiteral("hiver.dat"));
+  EXPECT_EQ(texte(&d, "etiq_largeur"), QStringLiteral(" 1024"));
+  EXPECT_EQ(texte(&d, "etiq_hauteur"), QStringLiteral(" 768"));
+  // A link to a page: "&Ok" asks nothing.
+  click(&d, "btn_ok");
+  EXPECT_TRUE(questions.vues.empty());
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(d.reponse(), champs(enreg, {{"[FICHIER_PAGE]", "hiver.dat"}, {"[LARGEUR]", " 1024"}, {"[HAUTEUR]", " 768"}}));
+
+  // Without the service there is no such button.
+  auto sans = ouvre<Lien_page>(enreg_defaut("lien page"));
+  EXPECT_TRUE(bouton(sans.get(), "btn_nouvelle_page")->isHidden());
+  sans->show();
+  EXPECT_FALSE(bouton(sans.get(), "btn_nouvelle_page")->isVisible());
+}
+
+TEST_F(LinkDialogTest, OkOnALinkToNoPageAsksFirstAndNonKeepsTheDialog) {
+  const struct {
+    const char* cible;
+    bool oui;
+    bool demande;
+    bool accepte;
+  } cases[] = {
+      {"", false, true, false},
+      {"   ", false, true, false},
+      {"", true, true, true},
+      {"suite.dat", false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.cible + "\", " + (c.oui ? "Oui" : "Non"));
+    Questions questions;
+    questions.reponse = c.oui;
+    prompts = &questions;
+    auto d = ouvre<Lien_page>(champs(enreg_defaut("lien page"), {{"[FICHIER_PAGE]", c.cible}}));
+    d->show();
+    click(d.get(), "btn_ok");
+    ASSERT_EQ(questions.vues.size(), c.demande ? 1u : 0u);
+    if (c.demande) {
+      EXPECT_EQ(questions.vues[0], QStringLiteral("Editeur Scenova - Lien vers une nouvelle page / "
+                                                  "Ce bouton ne mène à aucune page. Le garder ainsi ?"));
+    }
+    EXPECT_EQ(d->isVisible(), !c.accepte);
+    EXPECT_EQ(d->result() == QDialog::Accepted, c.accepte);
+    if (c.accepte) {
+      EXPECT_EQ(lit_champ("[FICHIER_PAGE]", d->reponse()), QString::fromUtf8(c.cible).trimmed());
+    }
+  }
+  prompts = nullptr;
+}
+
+// The question is asked in a message box whose default answer is "Non": Enter keeps the dialog.
+TEST_F(LinkDialogTest, EnterOnTheQuestionOfALinkToNoPageKeepsTheDialog) {
+  auto d = ouvre<Lien_page>(enreg_defaut("lien page"));
+  d->show();
+  QString question;
+  whenShown([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+            [&](QWidget* w) {
+              auto* box = qobject_cast<QMessageBox*>(w);
+              question = box->text();
+              EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+              QTest::keyClick(box, Qt::Key_Return);
+            });
+  click(d.get(), "btn_ok");
+  EXPECT_EQ(question, QStringLiteral("Ce bouton ne mène à aucune page. Le garder ainsi ?"));
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_NE(d->result(), QDialog::Accepted);
+}
+
+// What a link dialog's bordered labels show changes only through its buttons: they look grey,
+// unlike the white of a box one types into.
+TEST_F(LinkDialogTest, TheValuesShownCannotBeMistakenForBoxesToTypeInto) {
+  LinkDialogServices s = services();
+  const std::vector<std::function<LinkDialog*()>> dialogs = {
+      [&] { return new Lien_page(enreg_defaut("lien page"), contexte, seams(), s); },
+      [&] { return new Lien_Texte(enreg_defaut("lien texte"), contexte, seams(), s); },
+      [&] { return new Lien_vignette(enreg_defaut("lien vignette"), contexte, seams(), s); },
+      [&] { return new Lien_video(enreg_defaut("lien vidéo"), contexte, seams(), s); },
+      [&] { return new Lien_son(enreg_defaut("lien son"), contexte, seams(), s); },
+  };
+  for (const auto& make : dialogs) {
+    std::unique_ptr<LinkDialog> d(make());
+    SCOPED_TRACE(d->objectName().toStdString());
+    d->show();
+    int vues = 0;
+    for (QLabel* valeur : d->findChildren<QLabel*>()) {
+      if (valeur->frameShape() != QFrame::Box || valeur->parentWidget() != d.get()) continue;
+      SCOPED_TRACE(valeur->objectName().toStdString());
+      valeur->setText(QString());
+      const QImage image = valeur->grab().toImage();
+      EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), LinkDialog::kFondLectureSeule);
+      ++vues;
+    }
+    EXPECT_GE(vues, 3);
+    // The window around them stays white.
+    const QImage fenetre = d->grab().toImage();
+    EXPECT_EQ(fenetre.pixelColor(2, 2), QColor(Qt::white));
+  }
+}
+
 // ---- the look preview ---------------------------------------------------------------------------
 
 TEST_F(LinkDialogTest, PreviewOfEachLook) {
@@ -390,7 +535,9 @@ TEST_F(LinkDialogTest, DispatcherOpensTheDialogOfTheKind) {
   for (const auto& c : cas) {
     SCOPED_TRACE(c.type);
     whenShown(QString::fromUtf8(c.dialogue), [](QWidget* w) { click(w, "btn_ok"); });
-    const QString enreg = enreg_defaut(QString::fromUtf8(c.type));
+    QString enreg = enreg_defaut(QString::fromUtf8(c.type));
+    // The page link names its page, so that "&Ok" does not ask about a link to no page.
+    if (QString::fromUtf8(c.type) == genre::kLienPage) enreg = ecrit_champ(cle::kFichierPage, enreg, "suite.dat");
     const QString r = LinkDialogs::demande(enreg, contexte, seams());
     EXPECT_EQ(lit_champ("[TYPE]", r), QString::fromUtf8(c.type));
   }
