@@ -178,6 +178,15 @@ PresentationDemandee trouve_presentation_demandee(const QString& presentation, c
     result.dossier.clear();
     return result;
   }
+  // A page must be the presentation's own, as a web export has it: a symbolic link out of the
+  // presentation is not played.
+  if (!est_dans_dossier(fichier.path, result.dossier)) {
+    result.erreur = QStringLiteral("La page « %1 » mène hors de la présentation « %2 » par un lien symbolique : le "
+                                   "lecteur ne joue que les pages qui sont dans la présentation.")
+                        .arg(nom, chemin);
+    result.dossier.clear();
+    return result;
+  }
   result.page = fichier.path;
   return result;
 }

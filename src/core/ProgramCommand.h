@@ -52,7 +52,7 @@ struct PresentationDemandee {
 
 // Finds the presentation of a folder or of its descr.txt, and the page file given with --page
 // (a bare name, or a file of the presentation's scenario folder, letter case as the player
-// allows). Reads nothing but folder listings.
+// allows; a symbolic link out of the presentation is refused). Reads nothing but folder listings.
 PresentationDemandee trouve_presentation_demandee(const QString& presentation, const QString& page);
 
 struct ProgramFolderRequest;

@@ -258,7 +258,9 @@ void Scenova::demarre() {
 
 void Scenova::charge_Page(const QString& path) {
   musique_->reprend();
-  if (!fichier_existe(path)) {
+  // A page that a symbolic link takes out of the presentation is as good as missing: nothing
+  // outside the presentation's folder is shown.
+  if (!fichier_existe(path) || !est_dans_dossier(path, dossiers_.presentation)) {
     if (nom_page(path).toUpper() != u"DEPART") return;
     message_erreur(QStringLiteral("La page de démarrage DEPART n'a pas été trouvée !\r\nArrêt de la présentation."));
     close();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "TempDir.h"
@@ -78,6 +79,10 @@ class DemarrageTest : public ::testing::Test {
     dir_.write(QStringLiteral("pres/Demo/scenario/Carte.dat"), "[TYPE]page|\r\n");
     dir_.write(QStringLiteral("pres/Demo/carte.dat"), "[TYPE]page|\r\n");
     dir_.mkdir(QStringLiteral("pres/vide"));
+    // Pages that are symbolic links: to a file of the presentation, and out of it.
+    dir_.write(QStringLiteral("secret.dat"), "[TYPE]page|\r\n");
+    QFile::link(dir_.path() + "pres/Demo/carte.dat", dir_.path() + "pres/Demo/scenario/dedans.dat");
+    QFile::link(dir_.path() + "secret.dat", dir_.path() + "pres/Demo/scenario/lien.dat");
     dir_.mkdir(QStringLiteral("usr/lib/scenova"));
     dir_.mkdir(QStringLiteral("home"));
   }
@@ -105,6 +110,7 @@ TEST_F(DemarrageTest, APresentationAndItsPageAreFoundBeforeAnyWindow) {
       {{"--page", "carte.dat", "@pres/Demo"}, "scenario/Carte.dat"},
       {{"--page", "@pres/Demo/scenario/Carte.dat", "@pres/Demo"}, "scenario/Carte.dat"},
       {{"--page", "@pres/Demo/scenario/../scenario/depart.dat", "@pres/Demo"}, "scenario/depart.dat"},
+      {{"--page", "dedans.dat", "@pres/Demo"}, "scenario/dedans.dat"},  // a link that stays inside
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -143,6 +149,19 @@ TEST_F(DemarrageTest, BadValuesEndWithStatusTwoAndCreateNothing) {
   }
   EXPECT_FALSE(QFileInfo::exists(dir_.path() + "home/Scenova"));
   EXPECT_FALSE(QFileInfo::exists(dir_.path() + "absent"));
+}
+
+// A page played from the command line is one of the presentation's own, as a web export has it:
+// a symbolic link out of the presentation is refused.
+TEST_F(DemarrageTest, APageOutOfThePresentationIsRefused) {
+  for (const char* page : {"lien.dat", "@pres/Demo/scenario/lien.dat"}) {
+    SCOPED_TRACE(page);
+    const ProgramStart start = demarre({"--page", page, "@pres/Demo"});
+    EXPECT_EQ(start.status, 2);
+    EXPECT_TRUE(start.presentation.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(start.erreurs).contains(QStringLiteral("mène hors de la présentation")))
+        << start.erreurs.toStdString();
+  }
 }
 
 TEST_F(DemarrageTest, HelpAndVersionPrintAndEnd) {

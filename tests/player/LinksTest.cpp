@@ -11,6 +11,7 @@
 #include "widgets/SymbolLabel.h"
 
 #include <QEnterEvent>
+#include <QFile>
 #include <QWindow>
 
 namespace {
@@ -122,6 +123,37 @@ TEST_F(Links, PageLinkFollowsAndAMissingTargetDoesNothing) {
   click(2);
   EXPECT_EQ(player_->fond()->etiq_titre()->text(), QStringLiteral("Suite"));
   EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart|suite"));
+}
+
+// A page that a symbolic link takes out of the presentation is never shown: its link does nothing,
+// as for a missing page, while a link that stays inside the presentation is followed. A start page
+// out of it stops the presentation as a missing one does.
+TEST_F(Links, PagesOutOfThePresentationAreNotShown) {
+  dir_.write("secret.dat", "[TYPE]page|\r\n[TYPE]titre|[LIGNE_TITRE]Secret|\r\n");
+  page("p", "suite.dat",
+       {enreg_defaut(QStringLiteral("page")), record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "Suite"}})});
+  dir_.mkdir("p/autres");
+  ASSERT_TRUE(QFile::rename(dir_.path() + "p/scenario/suite.dat", dir_.path() + "p/autres/suite.dat"));
+  ASSERT_TRUE(QFile::link(dir_.path() + "secret.dat", dir_.path() + "p/scenario/lien.dat"));
+  ASSERT_TRUE(QFile::link(dir_.path() + "p/autres/suite.dat", dir_.path() + "p/scenario/suite.dat"));
+  startOn({record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "lien.dat"}}),
+           record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "suite.dat"}, {"[BTN_X]", "200"}})});
+  click(0);
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart"));
+  EXPECT_NE(player_->fond()->etiq_titre()->text(), QStringLiteral("Secret"));
+  player_->charge_Page(player_->dossiers().scenario + "lien.dat");
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart"));
+  click(1);
+  EXPECT_EQ(player_->fond()->etiq_titre()->text(), QStringLiteral("Suite"));
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart|suite"));
+
+  ASSERT_TRUE(QFile::remove(dir_.path() + "p/scenario/depart.dat"));
+  ASSERT_TRUE(QFile::link(dir_.path() + "secret.dat", dir_.path() + "p/scenario/depart.dat"));
+  QString message;
+  onNextDialog([&](QWidget* box) { message = static_cast<QMessageBox*>(box)->text(); }, QMessageBox::Ok);
+  EXPECT_FALSE(start());
+  EXPECT_TRUE(message.startsWith(QStringLiteral("La page de démarrage DEPART n'a pas été trouvée !")))
+      << message.toStdString();
 }
 
 TEST_F(Links, TextLinkTogglesTheSharedZone) {
