@@ -5,6 +5,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
 
 #include "TempDir.h"
 
@@ -161,6 +164,44 @@ TEST_F(DemarrageTest, APageOutOfThePresentationIsRefused) {
     EXPECT_TRUE(start.presentation.isEmpty());
     EXPECT_TRUE(QString::fromUtf8(start.erreurs).contains(QStringLiteral("mène hors de la présentation")))
         << start.erreurs.toStdString();
+  }
+}
+
+// Something there of the wrong kind is named for what it is, not said to be missing.
+TEST_F(DemarrageTest, WhatIsThereButIsNoPageOrPresentationIsNamed) {
+  dir_.mkdir(QStringLiteral("pres/Demo/scenario/dossier.dat"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir_.path() + "pres/Demo/scenario/tube.dat").constData(), 0600), 0);
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir_.path() + "pres/tube").constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(dir_.path() + "absente.dat", dir_.path() + "pres/Demo/scenario/casse.dat"));
+  ASSERT_TRUE(QFile::link(dir_.path() + "absent", dir_.path() + "pres/casse"));
+  struct Case {
+    QStringList arguments;
+    const char* erreur;
+  };
+  const Case cases[] = {
+      {{"--page", "dossier.dat", "@pres/Demo"}, "est un dossier, pas une page"},
+      {{"--page", "tube.dat", "@pres/Demo"}, "est un tube nommé (FIFO), pas une page"},
+      {{"--page", "casse.dat", "@pres/Demo"}, "est un lien symbolique vers un fichier qui n’existe pas"},
+      {{"@pres/tube"}, "est un tube nommé (FIFO), pas le dossier d’une présentation"},
+      {{"@pres/casse"}, "est un lien symbolique vers un dossier qui n’existe pas"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+    const ProgramStart start = demarre(c.arguments);
+    EXPECT_EQ(start.status, 2);
+    EXPECT_TRUE(start.presentation.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(start.erreurs).contains(QString::fromUtf8(c.erreur))) << start.erreurs.toStdString();
+    EXPECT_FALSE(start.erreurs.contains("n’existe pas dans")) << start.erreurs.toStdString();
+  }
+}
+
+// The help names what each option takes in French words only.
+TEST(AideLecteur, NamesValuesInFrench) {
+  const QString aide = aide_lecteur();
+  QRegularExpressionMatchIterator mots = QRegularExpression(QStringLiteral("\\b[A-Z][A-Z_]{2,}\\b")).globalMatch(aide);
+  while (mots.hasNext()) {
+    const QString mot = mots.next().captured();
+    EXPECT_TRUE(mot == u"DOSSIER" || mot == u"FICHIER" || mot == u"SCENOVA_DOSSIER") << mot.toStdString();
   }
 }
 
