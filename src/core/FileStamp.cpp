@@ -9,6 +9,10 @@
 
 namespace {
 
+// A hash that no edit can match by chance, and quick to take: a page is hashed each time the
+// player shows it again.
+constexpr QCryptographicHash::Algorithm kHash = QCryptographicHash::Blake2b_256;
+
 QString normalised(const QString& path) {
   return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(FileSystem::resolveCase(path)).absoluteFilePath()));
 }
@@ -16,9 +20,16 @@ QString normalised(const QString& path) {
 // The hash of a file's bytes; empty when it cannot be read.
 QByteArray hashOf(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  if (!hash.addData(&file)) return {};
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+  QCryptographicHash hash(kHash);
+  // Large reads: a page of many links is read in a few calls.
+  QByteArray chunk(256 * 1024, Qt::Uninitialized);
+  for (;;) {
+    const qint64 read = file.read(chunk.data(), chunk.size());
+    if (read < 0) return {};
+    if (read == 0) break;
+    hash.addData(QByteArrayView(chunk.constData(), read));
+  }
   return hash.result();
 }
 
@@ -44,7 +55,7 @@ FileStamp FileStamp::ofBytes(const QString& path, const QByteArray& bytes) {
   stamp.exists_ = true;
   stamp.size_ = bytes.size();
   stamp.modified_ = info.lastModified();
-  stamp.hash_ = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+  stamp.hash_ = QCryptographicHash::hash(bytes, kHash);
   return stamp;
 }
 
@@ -66,4 +77,11 @@ bool FileStamp::changedOnDisk() const {
   // Same size: only the bytes tell, since a time may not move within the clock step of the disk
   // (two seconds on a FAT key).
   return hashOf(now.absoluteFilePath()) != hash_;
+}
+
+bool FileStamp::sameOnDisk() const {
+  if (isNull() || !exists_) return false;
+  const QFileInfo now(FileSystem::resolveCase(path_));
+  if (!now.isFile() || now.size() != size_) return false;
+  return hashOf(now.absoluteFilePath()) == hash_;
 }

@@ -35,6 +35,10 @@ class FileStamp {
   // bytes (only its time moved), counts as unchanged: writing over it loses nothing. The bytes
   // are hashed only when the sizes are equal.
   bool changedOnDisk() const;
+  // True when the file at the stamp's path is still the very file the stamp describes: there,
+  // of the same size and with the same bytes, whatever its time says (a disk whose clock step
+  // is two seconds keeps the time of an edit made within it). A file removed since is not.
+  bool sameOnDisk() const;
 
  private:
   QString path_;

@@ -77,6 +77,13 @@ QString avec_separateur(const QString& folder) {
   return f;
 }
 
+bool est_dans_dossier(const QString& path, const QString& folder) {
+  const QString racine = QFileInfo(FileSystem::resolveCase(folder)).canonicalFilePath();
+  const QString cible = QFileInfo(FileSystem::resolveCase(path)).canonicalFilePath();
+  if (racine.isEmpty() || cible.isEmpty()) return false;
+  return cible.startsWith(avec_separateur(racine));
+}
+
 QString copie_arborescence(const QString& source, const QString& destination) {
   if (!QDir().mkpath(destination)) return destination;
   QDirIterator it(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);

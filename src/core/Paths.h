@@ -23,6 +23,12 @@ bool nom_nu(const QString& name);
 // The folder with a native separator at its end.
 QString avec_separateur(const QString& folder);
 
+// True when the file or folder at that path (letter case resolved), once every symbolic link
+// on its way is followed, lies inside that folder (its own links followed too). Nothing lies
+// inside a folder that does not exist, and a link that leads nowhere lies nowhere. This is what
+// keeps a presentation to its own folder: a file outside it is never read or carried.
+bool est_dans_dossier(const QString& path, const QString& folder);
+
 // Copies a folder's tree into another, byte for byte, making the folders it needs; files already
 // there are kept, and the copies are writable by their owner (whatever the rights of the
 // originals, an installation's among them). The path that could not be made or copied, or the

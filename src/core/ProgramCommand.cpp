@@ -1,13 +1,20 @@
 #include "ProgramCommand.h"
 
+#include "Guillemets.h"
 #include "Paths.h"
 #include "ProgramFolder.h"
 #include "RecordFile.h"
+#include "platform/SystemErrors.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #ifndef SCENOVA_VERSION
 #error "The build sets SCENOVA_VERSION, the version of the project"
@@ -30,6 +37,32 @@ const QStringList kQtSansValeur = {QStringLiteral("reverse"), QStringLiteral("wi
 
 QString nom_programme(Program programme) {
   return programme == Program::Lecteur ? QStringLiteral("scenova3") : QStringLiteral("atelivo3");
+}
+
+// What lies at a path that is neither a regular file nor nothing, in the words of a message
+// ("un dossier", "un tube nommé (FIFO)", ...); empty for a regular file or nothing at all.
+// Symbolic links are followed.
+QString genre_du_chemin(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+  if (S_ISDIR(st.st_mode)) return QStringLiteral("un dossier");
+  if (S_ISFIFO(st.st_mode)) return QStringLiteral("un tube nommé (FIFO)");
+  if (S_ISSOCK(st.st_mode)) return QStringLiteral("une prise de communication (socket)");
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QStringLiteral("un périphérique");
+  if (!S_ISREG(st.st_mode)) return QStringLiteral("un fichier spécial");
+  return {};
+}
+
+// True when the path is a symbolic link whose target does not exist.
+bool lien_sans_cible(const QString& path) {
+  const QFileInfo info(path);
+  return info.isSymLink() && !info.exists();
+}
+
+// Why a folder cannot be listed, in French; empty when it can.
+QString raison_illisible(const QString& folder) {
+  if (::access(QFile::encodeName(folder).constData(), R_OK | X_OK) == 0) return {};
+  return SystemErrors::reasonForPath(errno, folder);
 }
 
 }  // namespace
@@ -114,7 +147,7 @@ QString aide_lecteur() {
       "                         descr.txt), sans passer par la liste ; Echap arrête le lecteur\n"
       "  --page FICHIER.dat     avec DOSSIER : commence à cette page du dossier scenario plutôt\n"
       "                         qu’à la page de départ\n"
-      "  --dossier DIR          le dossier des présentations (au lieu de ~/Scenova/ pour le\n"
+      "  --dossier DOSSIER      le dossier des présentations (au lieu de ~/Scenova/ pour le\n"
       "                         programme installé, ou du dossier du programme)\n"
       "  --version              affiche la version du programme\n"
       "  --help                 affiche cette aide\n"
@@ -136,16 +169,25 @@ PresentationDemandee trouve_presentation_demandee(const QString& presentation, c
   if (info.isFile() && info.fileName().compare(QLatin1String("descr.txt"), Qt::CaseInsensitive) == 0)
     info = QFileInfo(info.absolutePath());
   const QString chemin = QDir::toNativeSeparators(QDir::cleanPath(info.absoluteFilePath()));
+  if (lien_sans_cible(chemin)) {
+    result.erreur =
+        QStringLiteral("%1 est un lien symbolique vers un dossier qui n’existe pas.").arg(entre_guillemets(chemin));
+    return result;
+  }
   if (!info.exists()) {
     result.erreur = QStringLiteral("Le dossier « %1 » n’existe pas.").arg(presentation);
     return result;
   }
   if (!info.isDir()) {
-    result.erreur = QStringLiteral("« %1 » n’est ni le dossier d’une présentation ni son fichier descr.txt.").arg(chemin);
+    const QString genre = genre_du_chemin(chemin);
+    result.erreur =
+        genre.isEmpty()
+            ? QStringLiteral("« %1 » n’est ni le dossier d’une présentation ni son fichier descr.txt.").arg(chemin)
+            : QStringLiteral("« %1 » est %2, pas le dossier d’une présentation.").arg(chemin, genre);
     return result;
   }
-  if (!info.isReadable() || !info.isExecutable()) {
-    result.erreur = QStringLiteral("Le dossier « %1 » ne peut pas être lu.").arg(chemin);
+  if (const QString raison = raison_illisible(chemin); !raison.isEmpty()) {
+    result.erreur = QStringLiteral("Le dossier « %1 » ne peut pas être lu : %2.").arg(chemin, raison);
     return result;
   }
   if (!trouve_fichier(chemin, QStringLiteral("descr.txt")).found()) {
@@ -173,7 +215,27 @@ PresentationDemandee trouve_presentation_demandee(const QString& presentation, c
   }
   const RecordFile fichier = trouve_fichier(avec_separateur(dossierScenario), nom);
   if (!fichier.found()) {
-    result.erreur = QStringLiteral("La page « %1 » n’existe pas dans le dossier scenario de la présentation « %2 ».")
+    // Something that is there but is no page is named for what it is.
+    const QString genre = fichier.path.isEmpty() ? QString() : genre_du_chemin(fichier.path);
+    if (!genre.isEmpty())
+      result.erreur =
+          QStringLiteral("« %1 », dans le dossier scenario de la présentation « %2 », est %3, pas une page.")
+              .arg(nom, chemin, genre);
+    else if (!fichier.path.isEmpty() && lien_sans_cible(fichier.path))
+      result.erreur = QStringLiteral("La page « %1 », dans le dossier scenario de la présentation « %2 », est un lien "
+                                     "symbolique vers un fichier qui n’existe pas.")
+                          .arg(nom, chemin);
+    else
+      result.erreur = QStringLiteral("La page « %1 » n’existe pas dans le dossier scenario de la présentation « %2 ».")
+                          .arg(nom, chemin);
+    result.dossier.clear();
+    return result;
+  }
+  // A page must be the presentation's own, as a web export has it: a symbolic link out of the
+  // presentation is not played.
+  if (!est_dans_dossier(fichier.path, result.dossier)) {
+    result.erreur = QStringLiteral("La page « %1 » mène hors de la présentation « %2 » par un lien symbolique : le "
+                                   "lecteur ne joue que les pages qui sont dans la présentation.")
                         .arg(nom, chemin);
     result.dossier.clear();
     return result;

@@ -18,7 +18,7 @@ struct ProgramCommand {
     Erreur,   // an option misused or unknown: erreur says how, in French
   };
   Action action = Action::Demarre;
-  // --dossier DIR: the folder of the presentations; empty when not given.
+  // --dossier DOSSIER: the folder of the presentations; empty when not given.
   QString dossierProgramme;
   // DOSSIER: a presentation folder or its descr.txt; empty when not given.
   QString presentation;
@@ -52,7 +52,8 @@ struct PresentationDemandee {
 
 // Finds the presentation of a folder or of its descr.txt, and the page file given with --page
 // (a bare name, or a file of the presentation's scenario folder, letter case as the player
-// allows). Reads nothing but folder listings.
+// allows; a symbolic link out of the presentation is refused). Something there of the wrong kind
+// is named for what it is. Reads nothing but folder listings.
 PresentationDemandee trouve_presentation_demandee(const QString& presentation, const QString& page);
 
 struct ProgramFolderRequest;

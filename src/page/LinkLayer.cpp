@@ -4,12 +4,14 @@
 
 #include <QAccessible>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWindow>
 
 namespace {
 
@@ -51,6 +53,8 @@ LinkLayer::LinkLayer(QWidget* page) : QWidget(page) {
   setGeometry(page->rect());
   ombres_ = new FrameShadows(page, *this);
   page->installEventFilter(this);
+  // The window hears when a dialog that blocked it closes.
+  if (page->window() != page) page->window()->installEventFilter(this);
   installe_accessibilite_liens();
   raise();
   show();
@@ -136,6 +140,7 @@ void LinkLayer::setLook(int i, const LinkLook& look) {
   b.shown = true;
   repaint_zone(b.look);
   if (i == anneau_) repaintRing();
+  followPointerLater();
 }
 
 void LinkLayer::hideButton(int i) {
@@ -143,6 +148,7 @@ void LinkLayer::hideButton(int i) {
   if (i == anneau_) setFocusRing(-1);
   boutons_[i].shown = false;
   repaint_zone(boutons_[i].look);
+  followPointerLater();
 }
 
 void LinkLayer::clear() {
@@ -157,6 +163,7 @@ void LinkLayer::clear() {
   }
   update();
   ombres_->update();
+  followPointerLater();
 }
 
 void LinkLayer::repaint_zone(const LinkLook& look) {
@@ -189,6 +196,47 @@ QWidget* LinkLayer::controlBelow(const QPoint& pos) {
 void LinkLayer::setButtonCursor(const QCursor& cursor) {
   curseur_ = cursor;
   if (surBouton_) setCursor(curseur_);
+}
+
+// One look once the event loop comes round, however many buttons changed meanwhile.
+void LinkLayer::followPointerLater() {
+  if (suiviPrevu_ || !isVisible()) return;
+  suiviPrevu_ = true;
+  QMetaObject::invokeMethod(this, &LinkLayer::followPointer, Qt::QueuedConnection);
+}
+
+void LinkLayer::followPointer() {
+  suiviPrevu_ = false;
+  // A press in progress keeps its shape until its release; a dialog open keeps the window's.
+  if (!isVisible() || cible_ || presse_ >= 0 || QApplication::activeModalWidget()) return;
+  const QPoint global = QCursor::pos();
+  const bool over = QApplication::widgetAt(global) == this;
+  if (over && underMouse()) {
+    takeShapeAt(mapFromGlobal(global));
+  } else if (underMouse()) {
+    // The page shrank or moved away from under the pointer.
+    takeShapeOf(parentWidget());
+  } else if (over) {
+    // The pointer is over the layer but the window does not know it: a dialog that took it away
+    // closed, or the page grew under it. The window is told that the pointer came in, as the
+    // window system tells it, so that the layer takes its shape at once.
+    QWindow* handle = window()->windowHandle();
+    if (!handle) return;
+    const QPointF inWindow = handle->mapFromGlobal(QPointF(global));
+    QEnterEvent enter(inWindow, inWindow, QPointF(global));
+    QCoreApplication::sendEvent(handle, &enter);
+  }
+}
+
+// The shape of what lies at that point of the layer: a button's, else the control's beneath.
+void LinkLayer::takeShapeAt(const QPoint& pos) {
+  if (taker_) return;  // the widgets that take the buttons' events have their own shapes
+  if (buttonAt(pos) >= 0) {
+    pointOverButton();
+    return;
+  }
+  QWidget* below = controlBelow(mapToParent(pos));
+  takeShapeOf(below ? below : parentWidget());
 }
 
 void LinkLayer::paintEvent(QPaintEvent* event) {
@@ -306,10 +354,13 @@ bool LinkLayer::event(QEvent* event) {
     surBouton_ = false;
     unsetCursor();
   }
+  // The pointer may come back without moving (a tooltip or a dialog it lay on went away).
+  if (event->type() == QEvent::Enter) takeShapeAt(static_cast<QEnterEvent*>(event)->position().toPoint());
   return QWidget::event(event);
 }
 
 bool LinkLayer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowUnblocked && watched == window()) followPointerLater();
   if (watched == parentWidget() && event->type() == QEvent::Resize) {
     setGeometry(parentWidget()->rect());
     ombres_->setGeometry(parentWidget()->rect());

@@ -46,6 +46,10 @@ class LinkLayer : public QWidget {
 
   // The pointer over the buttons.
   void setButtonCursor(const QCursor& cursor);
+  // The pointer takes the shape of what lies under it now, though it did not move: buttons
+  // came or went under it, or a dialog that covered the window closed. Done on its own after
+  // every change of the buttons and every dialog; the work waits for the event loop.
+  void followPointer();
 
   // The widget that takes the mouse events of button i in place of the layer, laid over the
   // button by the call (null: the layer takes them, and reports clicks).
@@ -92,6 +96,8 @@ class LinkLayer : public QWidget {
   bool forward(QMouseEvent* event, QWidget* target = nullptr);
   void pointOverButton();
   void takeShapeOf(QWidget* target);
+  void takeShapeAt(const QPoint& pos);
+  void followPointerLater();
   void repaintRing();
   void forgetAccessibles();
 
@@ -100,6 +106,8 @@ class LinkLayer : public QWidget {
   QCursor curseur_{Qt::PointingHandCursor};
   Taker taker_;
   bool surBouton_ = false;
+  // A look at the pointer's place is due (followPointerLater).
+  bool suiviPrevu_ = false;
   // The button a left press took, until its release.
   int presse_ = -1;
   // The control beneath that took a press outside the buttons, until the buttons are released.

@@ -1,7 +1,5 @@
 #include "PagesPretes.h"
 
-#include <QFileInfo>
-
 namespace {
 
 qint64 taille_texte(const QString& s) { return static_cast<qint64>(s.capacity()) * 2 + 32; }
@@ -19,8 +17,7 @@ qint64 estime(const PagesPretes::Prete& p) {
 std::shared_ptr<const PagesPretes::Prete> PagesPretes::trouve(const QString& path) {
   for (qsizetype i = 0; i < pages_.size(); ++i) {
     if (pages_[i].path != path) continue;
-    const QFileInfo info(path);
-    if (!info.exists() || info.size() != pages_[i].taille || info.lastModified() != pages_[i].modifie) {
+    if (!pages_[i].lu.sameOnDisk()) {
       pages_.removeAt(i);
       return nullptr;
     }
@@ -30,14 +27,13 @@ std::shared_ptr<const PagesPretes::Prete> PagesPretes::trouve(const QString& pat
   return nullptr;
 }
 
-void PagesPretes::garde(const QString& path, std::shared_ptr<const Prete> page) {
+void PagesPretes::garde(const QString& path, const FileStamp& lu, std::shared_ptr<const Prete> page) {
   for (qsizetype i = 0; i < pages_.size(); ++i)
     if (pages_[i].path == path) {
       pages_.removeAt(i);
       break;
     }
-  const QFileInfo info(path);
-  Entree e{path, info.size(), info.lastModified(), estime(*page), std::move(page)};
+  Entree e{path, lu, estime(*page), std::move(page)};
   // A page larger than the whole allowance is not kept.
   if (e.octets > kOctets) return;
   pages_.prepend(std::move(e));

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/FileStamp.h"
 #include "core/Page.h"
 #include "page/LinkLook.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QVector>
 
@@ -12,7 +12,8 @@
 // The last pages shown, kept ready to show again: their records read and the looks of their link
 // buttons worked out. Only what the page file says is kept, never what happened on the page (a
 // text shown, a picture opened, a video played): a page shown again starts as on its first visit.
-// A page whose file changed since (size or time) is read again.
+// A page whose file changed since is read again: its bytes tell, not its size and time alone,
+// which an edit on a disk with a coarse clock may leave as they were.
 class PagesPretes {
  public:
   // What is kept of a page.
@@ -26,11 +27,12 @@ class PagesPretes {
   static constexpr int kPages = 8;
   static constexpr qint64 kOctets = 16 * 1024 * 1024;
 
-  // The page kept for that file, if it is still as it was read; null otherwise.
+  // The page kept for that file, if the file still holds the bytes it was read from; null
+  // otherwise.
   std::shared_ptr<const Prete> trouve(const QString& path);
-  // Keeps a page read from that file (its size and time as read are taken now), forgetting the
-  // least recently shown beyond the limits.
-  void garde(const QString& path, std::shared_ptr<const Prete> page);
+  // Keeps a page read from that file, with the stamp of the bytes it was read from, forgetting
+  // the least recently shown beyond the limits.
+  void garde(const QString& path, const FileStamp& lu, std::shared_ptr<const Prete> page);
   // Forgets every page.
   void vide() { pages_.clear(); }
 
@@ -41,8 +43,7 @@ class PagesPretes {
  private:
   struct Entree {
     QString path;
-    qint64 taille = -1;
-    QDateTime modifie;
+    FileStamp lu;
     qint64 octets = 0;
     std::shared_ptr<const Prete> page;
   };

@@ -258,7 +258,9 @@ void Scenova::demarre() {
 
 void Scenova::charge_Page(const QString& path) {
   musique_->reprend();
-  if (!fichier_existe(path)) {
+  // A page that a symbolic link takes out of the presentation is as good as missing: nothing
+  // outside the presentation's folder is shown.
+  if (!fichier_existe(path) || !est_dans_dossier(path, dossiers_.presentation)) {
     if (nom_page(path).toUpper() != u"DEPART") return;
     message_erreur(QStringLiteral("La page de démarrage DEPART n'a pas été trouvée !\r\nArrêt de la présentation."));
     close();
@@ -279,10 +281,11 @@ void Scenova::charge_Page(const QString& path) {
   // A page shown lately is ready: its file is not read again, nor its buttons' looks worked out.
   std::shared_ptr<const PagesPretes::Prete> prete = pretes_.trouve(path);
   std::shared_ptr<PagesPretes::Prete> nouvelle;
+  FileStamp lu;
   if (!prete) {
     nouvelle = std::make_shared<PagesPretes::Prete>();
     // A file that cannot be read shows an empty page.
-    lit_page(path, &nouvelle->page, kPlayerPageLimit);
+    lit_page(path, &nouvelle->page, kPlayerPageLimit, nullptr, &lu);
     prete = nouvelle;
   }
   const Page& page = prete->page;
@@ -317,7 +320,7 @@ void Scenova::charge_Page(const QString& path) {
     if (pause && !pause_chargement()) return;
   }
   // Kept only once shown whole.
-  if (nouvelle) pretes_.garde(path, nouvelle);
+  if (nouvelle) pretes_.garde(path, lu, nouvelle);
   pageChargee_ = true;
   if (sortieApresPeinture_) fond_->update();
 }

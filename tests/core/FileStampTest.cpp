@@ -25,14 +25,16 @@ TEST(FileStamp, TellsWhetherSomeoneElseChangedTheFile) {
     std::optional<QByteArray> apres;     // what the file holds now (none: removed)
     bool sameTime;                       // its time set back to the stamp's
     bool changed;
+    bool same;                           // still the very file the stamp describes
   } cases[] = {
-      {"untouched", true, avant, true, false},
-      {"the same bytes written again later", true, avant, false, false},
-      {"other bytes of the same size in the same clock step", true, QByteArray("[TYPE]page|[FICHIER_PAGE]autre.dat|\r\n"), true, true},
-      {"longer", true, avant + "[TYPE]titre|\r\n", false, true},
-      {"removed", true, std::nullopt, false, false},
-      {"appeared where none was", false, avant, false, true},
-      {"still none", false, std::nullopt, false, false},
+      {"untouched", true, avant, true, false, true},
+      {"the same bytes written again later", true, avant, false, false, true},
+      {"other bytes of the same size in the same clock step", true,
+       QByteArray("[TYPE]page|[FICHIER_PAGE]autre.dat|\r\n"), true, true, false},
+      {"longer", true, avant + "[TYPE]titre|\r\n", false, true, false},
+      {"removed", true, std::nullopt, false, false, false},
+      {"appeared where none was", false, avant, false, true, false},
+      {"still none", false, std::nullopt, false, false, false},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -46,6 +48,7 @@ TEST(FileStamp, TellsWhetherSomeoneElseChangedTheFile) {
     if (c.apres && c.sameTime) setTime(path, time);
     else if (c.apres) setTime(path, QDateTime::currentDateTime().addSecs(60));
     EXPECT_EQ(stamp.changedOnDisk(), c.changed) << c.name;
+    EXPECT_EQ(stamp.sameOnDisk(), c.same) << c.name;
   }
 }
 
@@ -60,6 +63,7 @@ TEST(FileStamp, NamesItsFileWhateverTheLetterCaseOrSeparators) {
   // A stamp of nothing describes no file and sees no change.
   EXPECT_FALSE(FileStamp().describes(dir.path() + "scenario/depart.dat"));
   EXPECT_FALSE(FileStamp().changedOnDisk());
+  EXPECT_FALSE(FileStamp().sameOnDisk());
   // A folder where a file was expected is left to the write, which says why it fails.
   dir.mkdir("dossier.dat");
   EXPECT_FALSE(FileStamp::absent(dir.path() + "dossier.dat").changedOnDisk());

@@ -3,6 +3,7 @@
 #include "core/RecordFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
@@ -74,6 +75,51 @@ TEST(FichierDansDossier, DotsInsideANameAreNoWayOut) {
     EXPECT_EQ(nom_nu(name), c.inside) << c.name;
     EXPECT_EQ(trouve_fichier(folder, name).path, c.inside ? folder + name : QString()) << c.name;
   }
+}
+
+// A presentation keeps to its folder: symbolic links are followed to where they lead, and what
+// they lead out of it is not inside, however its path reads.
+TEST(EstDansDossier, FollowsSymbolicLinksToWhereTheyLead) {
+  TempDir dir;
+  dir.write(QStringLiteral("p/scenario/depart.dat"), "x");
+  dir.write(QStringLiteral("p/carte.dat"), "x");
+  dir.write(QStringLiteral("p2/voisine.dat"), "x");
+  dir.write(QStringLiteral("secret.txt"), "x");
+  const QString p = dir.path() + "p/";
+  const auto lien = [&](const char* target, const char* name) {
+    ASSERT_TRUE(QFile::link(dir.path() + QString::fromUtf8(target), dir.path() + QString::fromUtf8(name))) << name;
+  };
+  lien("p/carte.dat", "p/scenario/dedans.dat");
+  lien("secret.txt", "p/scenario/dehors.dat");
+  lien("p2/voisine.dat", "p/scenario/voisine.dat");  // a sibling whose name starts alike
+  lien("absent.dat", "p/scenario/casse.dat");
+  lien("p2", "p/scenario/ailleurs");
+  lien("p", "raccourci");
+  const struct {
+    const char* path;
+    const char* folder;
+    bool inside;
+  } cases[] = {
+      {"p/scenario/depart.dat", "p/", true},
+      {"p/scenario/DEPART.DAT", "p/", true},  // letter case as the player allows
+      {"p/scenario/dedans.dat", "p/", true},
+      {"p/scenario/dehors.dat", "p/", false},
+      {"p/scenario/voisine.dat", "p/", false},
+      {"p/scenario/ailleurs/voisine.dat", "p/", false},
+      {"p/scenario/casse.dat", "p/", false},
+      {"p/scenario/absente.dat", "p/", false},
+      {"p/scenario/../../secret.txt", "p/", false},
+      {"p/", "p/", false},  // the folder itself is not inside itself
+      {"p/scenario/depart.dat", "raccourci/", true},  // a folder reached through a link
+      {"raccourci/scenario/depart.dat", "p", true},
+      {"p/scenario/depart.dat", "absent/", false},
+  };
+  for (const auto& c : cases) {
+    const QString path = dir.path() + QString::fromUtf8(c.path);
+    const QString folder = dir.path() + QString::fromUtf8(c.folder);
+    EXPECT_EQ(est_dans_dossier(path, folder), c.inside) << c.path << " in " << c.folder;
+  }
+  EXPECT_TRUE(est_dans_dossier(p + "carte.dat", QStringLiteral("/")));
 }
 
 TEST(Dossiers, FromProjectRecord) {

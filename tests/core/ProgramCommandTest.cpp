@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
 
 #include "TempDir.h"
 
@@ -78,6 +82,10 @@ class DemarrageTest : public ::testing::Test {
     dir_.write(QStringLiteral("pres/Demo/scenario/Carte.dat"), "[TYPE]page|\r\n");
     dir_.write(QStringLiteral("pres/Demo/carte.dat"), "[TYPE]page|\r\n");
     dir_.mkdir(QStringLiteral("pres/vide"));
+    // Pages that are symbolic links: to a file of the presentation, and out of it.
+    dir_.write(QStringLiteral("secret.dat"), "[TYPE]page|\r\n");
+    QFile::link(dir_.path() + "pres/Demo/carte.dat", dir_.path() + "pres/Demo/scenario/dedans.dat");
+    QFile::link(dir_.path() + "secret.dat", dir_.path() + "pres/Demo/scenario/lien.dat");
     dir_.mkdir(QStringLiteral("usr/lib/scenova"));
     dir_.mkdir(QStringLiteral("home"));
   }
@@ -105,6 +113,7 @@ TEST_F(DemarrageTest, APresentationAndItsPageAreFoundBeforeAnyWindow) {
       {{"--page", "carte.dat", "@pres/Demo"}, "scenario/Carte.dat"},
       {{"--page", "@pres/Demo/scenario/Carte.dat", "@pres/Demo"}, "scenario/Carte.dat"},
       {{"--page", "@pres/Demo/scenario/../scenario/depart.dat", "@pres/Demo"}, "scenario/depart.dat"},
+      {{"--page", "dedans.dat", "@pres/Demo"}, "scenario/dedans.dat"},  // a link that stays inside
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -143,6 +152,57 @@ TEST_F(DemarrageTest, BadValuesEndWithStatusTwoAndCreateNothing) {
   }
   EXPECT_FALSE(QFileInfo::exists(dir_.path() + "home/Scenova"));
   EXPECT_FALSE(QFileInfo::exists(dir_.path() + "absent"));
+}
+
+// A page played from the command line is one of the presentation's own, as a web export has it:
+// a symbolic link out of the presentation is refused.
+TEST_F(DemarrageTest, APageOutOfThePresentationIsRefused) {
+  for (const char* page : {"lien.dat", "@pres/Demo/scenario/lien.dat"}) {
+    SCOPED_TRACE(page);
+    const ProgramStart start = demarre({"--page", page, "@pres/Demo"});
+    EXPECT_EQ(start.status, 2);
+    EXPECT_TRUE(start.presentation.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(start.erreurs).contains(QStringLiteral("mène hors de la présentation")))
+        << start.erreurs.toStdString();
+  }
+}
+
+// Something there of the wrong kind is named for what it is, not said to be missing.
+TEST_F(DemarrageTest, WhatIsThereButIsNoPageOrPresentationIsNamed) {
+  dir_.mkdir(QStringLiteral("pres/Demo/scenario/dossier.dat"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir_.path() + "pres/Demo/scenario/tube.dat").constData(), 0600), 0);
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir_.path() + "pres/tube").constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(dir_.path() + "absente.dat", dir_.path() + "pres/Demo/scenario/casse.dat"));
+  ASSERT_TRUE(QFile::link(dir_.path() + "absent", dir_.path() + "pres/casse"));
+  struct Case {
+    QStringList arguments;
+    const char* erreur;
+  };
+  const Case cases[] = {
+      {{"--page", "dossier.dat", "@pres/Demo"}, "est un dossier, pas une page"},
+      {{"--page", "tube.dat", "@pres/Demo"}, "est un tube nommé (FIFO), pas une page"},
+      {{"--page", "casse.dat", "@pres/Demo"}, "est un lien symbolique vers un fichier qui n’existe pas"},
+      {{"@pres/tube"}, "est un tube nommé (FIFO), pas le dossier d’une présentation"},
+      {{"@pres/casse"}, "est un lien symbolique vers un dossier qui n’existe pas"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+    const ProgramStart start = demarre(c.arguments);
+    EXPECT_EQ(start.status, 2);
+    EXPECT_TRUE(start.presentation.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(start.erreurs).contains(QString::fromUtf8(c.erreur))) << start.erreurs.toStdString();
+    EXPECT_FALSE(start.erreurs.contains("n’existe pas dans")) << start.erreurs.toStdString();
+  }
+}
+
+// The help names what each option takes in French words only.
+TEST(AideLecteur, NamesValuesInFrench) {
+  const QString aide = aide_lecteur();
+  QRegularExpressionMatchIterator mots = QRegularExpression(QStringLiteral("\\b[A-Z][A-Z_]{2,}\\b")).globalMatch(aide);
+  while (mots.hasNext()) {
+    const QString mot = mots.next().captured();
+    EXPECT_TRUE(mot == u"DOSSIER" || mot == u"FICHIER" || mot == u"SCENOVA_DOSSIER") << mot.toStdString();
+  }
 }
 
 TEST_F(DemarrageTest, HelpAndVersionPrintAndEnd) {

@@ -58,7 +58,15 @@ refused "La page « absente.dat » n’existe pas" --page absente.dat "$prog/ver
 refused "n’est pas dans le dossier scenario" --page "$prog/vert/descr.txt" "$prog/vert"
 refused "(option --dossier) n’existe pas" --dossier "$prog/nulle_part"
 refused "Option inconnue « --inconnue »" --inconnue
+# Something there of the wrong kind is named for what it is; a page that a symbolic link takes out
+# of the presentation is refused, as the web export leaves it out.
+mkdir -p "$prog/vert/scenario/dossier.dat"
+refused "« dossier.dat », dans le dossier scenario de la présentation « $prog/vert », est un dossier, pas une page" --page dossier.dat "$prog/vert"
+printf '[TYPE]page|\r\n' >"$E2E_TMP/secret.dat"
+ln -s "$E2E_TMP/secret.dat" "$prog/vert/scenario/lien.dat"
+refused "La page « lien.dat » mène hors de la présentation" --page lien.dat "$prog/vert"
 [ ! -e "$prog/nulle_part" ] || fail "--dossier made the folder it was given"
 xdotool search --onlyvisible --name '^Scenova V3$' >/dev/null 2>&1 && fail "a refused command line opened a window"
 "$prog/scenova3" --version | grep -q '^scenova3 (Scenova) [0-9]' || fail "scenova3 --version"
+"$prog/scenova3" --help | grep -q -- '--dossier DOSSIER ' || fail "scenova3 --help: the folder of --dossier is not named DOSSIER"
 echo "player_command_line: ok"

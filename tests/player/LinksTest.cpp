@@ -10,6 +10,10 @@
 #include "widgets/StretchedPicture.h"
 #include "widgets/SymbolLabel.h"
 
+#include <QEnterEvent>
+#include <QFile>
+#include <QWindow>
+
 namespace {
 
 class Links : public PlayerTest {
@@ -37,6 +41,17 @@ class Links : public PlayerTest {
     ASSERT_TRUE(start());
   }
   void click(int i) { clickLink(i); }
+  // Moves the pointer from the window's corner onto the centre of link button i, and lets it rest.
+  void restPointerOn(int i) {
+    QCursor::setPos(player_->mapToGlobal(QPoint(1, 1)));
+    QCursor::setPos(b().couche()->mapToGlobal(b().aspect(i).zone.center()));
+    QCoreApplication::processEvents();
+  }
+  // The shape of the pointer where it rests: the pointer of the control under it.
+  Qt::CursorShape shapeUnderPointer() {
+    QWidget* under = QApplication::widgetAt(QCursor::pos());
+    return under ? under->cursor().shape() : Qt::BlankCursor;
+  }
   BoutonsLiens& b() { return player_->boutons(); }
 
   QStringList started_;
@@ -108,6 +123,37 @@ TEST_F(Links, PageLinkFollowsAndAMissingTargetDoesNothing) {
   click(2);
   EXPECT_EQ(player_->fond()->etiq_titre()->text(), QStringLiteral("Suite"));
   EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart|suite"));
+}
+
+// A page that a symbolic link takes out of the presentation is never shown: its link does nothing,
+// as for a missing page, while a link that stays inside the presentation is followed. A start page
+// out of it stops the presentation as a missing one does.
+TEST_F(Links, PagesOutOfThePresentationAreNotShown) {
+  dir_.write("secret.dat", "[TYPE]page|\r\n[TYPE]titre|[LIGNE_TITRE]Secret|\r\n");
+  page("p", "suite.dat",
+       {enreg_defaut(QStringLiteral("page")), record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "Suite"}})});
+  dir_.mkdir("p/autres");
+  ASSERT_TRUE(QFile::rename(dir_.path() + "p/scenario/suite.dat", dir_.path() + "p/autres/suite.dat"));
+  ASSERT_TRUE(QFile::link(dir_.path() + "secret.dat", dir_.path() + "p/scenario/lien.dat"));
+  ASSERT_TRUE(QFile::link(dir_.path() + "p/autres/suite.dat", dir_.path() + "p/scenario/suite.dat"));
+  startOn({record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "lien.dat"}}),
+           record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", "suite.dat"}, {"[BTN_X]", "200"}})});
+  click(0);
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart"));
+  EXPECT_NE(player_->fond()->etiq_titre()->text(), QStringLiteral("Secret"));
+  player_->charge_Page(player_->dossiers().scenario + "lien.dat");
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart"));
+  click(1);
+  EXPECT_EQ(player_->fond()->etiq_titre()->text(), QStringLiteral("Suite"));
+  EXPECT_EQ(player_->historique().texte(), QStringLiteral("|depart|suite"));
+
+  ASSERT_TRUE(QFile::remove(dir_.path() + "p/scenario/depart.dat"));
+  ASSERT_TRUE(QFile::link(dir_.path() + "secret.dat", dir_.path() + "p/scenario/depart.dat"));
+  QString message;
+  onNextDialog([&](QWidget* box) { message = static_cast<QMessageBox*>(box)->text(); }, QMessageBox::Ok);
+  EXPECT_FALSE(start());
+  EXPECT_TRUE(message.startsWith(QStringLiteral("La page de démarrage DEPART n'a pas été trouvée !")))
+      << message.toStdString();
 }
 
 TEST_F(Links, TextLinkTogglesTheSharedZone) {
@@ -190,6 +236,60 @@ TEST_F(Links, ApplicationQuestionDuringALoadShowsOverAPaintedPage) {
   EXPECT_TRUE(started_.isEmpty());  // cancelled
   EXPECT_EQ(player_->fond()->etiq_titre()->text(), QStringLiteral("lent 199"));
   EXPECT_TRUE(player_->fond()->updatesEnabled());
+}
+
+// The pointer follows what a page change puts under a resting mouse: the buttons' pointer where a
+// button of the new page lies, the arrow where none does.
+TEST_F(Links, PointerFollowsAPageChangeUnderARestingMouse) {
+  const auto frame = [](const char* target, const char* x) {
+    return record(QStringLiteral("lien page"), {{"[BTN_ASPECT]", "cadre"},
+                                                {"[FICHIER_PAGE]", QString::fromUtf8(target)},
+                                                {"[BTN_X]", QString::fromUtf8(x)},
+                                                {"[BTN_Y]", "100"}});
+  };
+  page("p", "meme.dat", {enreg_defaut(QStringLiteral("page")), frame("depart.dat", "100")});
+  page("p", "ailleurs.dat", {enreg_defaut(QStringLiteral("page")), frame("depart.dat", "400")});
+  const struct {
+    const char* page;
+    Qt::CursorShape shape;
+  } cases[] = {{"meme.dat", Qt::PointingHandCursor}, {"ailleurs.dat", Qt::ArrowCursor}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    startOn({frame(c.page, "100")});
+    restPointerOn(0);
+    ASSERT_EQ(shapeUnderPointer(), Qt::PointingHandCursor);
+    clickLink(0);  // the mouse does not move
+    ASSERT_EQ(player_->historique().texte(), QStringLiteral("|depart|") + QString::fromUtf8(c.page).chopped(4));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shapeUnderPointer(), c.shape);
+  }
+}
+
+// A dialog or a tooltip that took the pointer off the window gives it back where it rests: over a
+// button, the pointer takes the buttons' shape without a movement.
+TEST_F(Links, PointerTakesTheButtonsShapeBackAfterADialogOrATooltip) {
+  startOn({record(QStringLiteral("lien application"), {{"[FICHIER_APPLICATION]", "jeu.exe"},
+                                                       {"[MESSAGE_CONFIRMATION]", "Lancer le jeu ?"},
+                                                       {"[BTN_ASPECT]", "cadre"}})});
+  restPointerOn(0);
+  ASSERT_EQ(shapeUnderPointer(), Qt::PointingHandCursor);
+  QString question;
+  onNextDialog([&](QWidget* box) { question = static_cast<QMessageBox*>(box)->text(); });  // cancelled
+  clickLink(0);
+  ASSERT_EQ(question, QStringLiteral("Lancer le jeu ?"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shapeUnderPointer(), Qt::PointingHandCursor);
+  EXPECT_TRUE(started_.isEmpty());
+
+  // The pointer went onto a tooltip's window and is back over the button: the window system tells
+  // the window it left and came back in.
+  QWindow* window = player_->windowHandle();
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(window, &leave);
+  const QPointF inWindow = window->mapFromGlobal(QPointF(QCursor::pos()));
+  QEnterEvent enter(inWindow, inWindow, QPointF(QCursor::pos()));
+  QCoreApplication::sendEvent(window, &enter);
+  EXPECT_EQ(shapeUnderPointer(), Qt::PointingHandCursor);
 }
 
 TEST_F(Links, EndLinkClosesTheWindow) {

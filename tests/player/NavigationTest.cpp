@@ -1,5 +1,7 @@
 #include "PlayerFixture.h"
 
+#include "core/FileStamp.h"
+
 #include "core/Presentations.h"
 #include "player/Historique.h"
 #include "player/PagesPretes.h"
@@ -164,6 +166,35 @@ TEST_F(Navigation, PagesShownAgainStartAfreshAndFollowTheirFiles) {
   EXPECT_EQ(player_->boutons().aspect(0).bulle, QStringLiteral(" Autre note "));
 }
 
+// A page edited within the clock step of its disk (two seconds on a FAT key) keeps its size and
+// time: its bytes tell that it changed, and it is read again.
+TEST_F(Navigation, APageEditedWithinTheDisksClockStepIsReadAgain) {
+  const auto depart = [this](const char* title, const char* target) {
+    page("p", "depart.dat",
+         {enreg_defaut(QStringLiteral("page")),
+          record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", QString::fromUtf8(title)}}),
+          record(QStringLiteral("lien page"), {{"[FICHIER_PAGE]", QString::fromUtf8(target)}})});
+  };
+  depart("avant", "page_2.dat");
+  ASSERT_TRUE(start());
+  const QString path = player_->dossiers().scenario + "depart.dat";
+  const qint64 size = QFileInfo(path).size();
+  const QDateTime time = QFileInfo(path).lastModified();
+  go("page_2");
+  depart("apres", "page_5.dat");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+  }
+  ASSERT_EQ(QFileInfo(path).size(), size);
+  ASSERT_EQ(QFileInfo(path).lastModified(), time);
+  go("depart");
+  EXPECT_EQ(shown(), QStringLiteral("apres"));
+  clickLink(0);
+  EXPECT_EQ(shown(), QStringLiteral("page_5"));
+}
+
 TEST(PagesPretesTest, KeepsTheLastPagesWithinTheirLimits) {
   TempDir dir;
   const auto prete = [](int records, int size) {
@@ -176,20 +207,20 @@ TEST(PagesPretesTest, KeepsTheLastPagesWithinTheirLimits) {
     paths << dir.write(QStringLiteral("p%1.dat").arg(i), "[TYPE]page|");
   }
   PagesPretes pages;
-  for (const QString& path : paths) pages.garde(path, prete(10, 100));
+  for (const QString& path : paths) pages.garde(path, FileStamp::of(path), prete(10, 100));
   EXPECT_EQ(pages.nombre(), PagesPretes::kPages);
   EXPECT_EQ(pages.trouve(paths.first()), nullptr);  // the oldest are forgotten
   ASSERT_NE(pages.trouve(paths.at(2)), nullptr);    // and this one is now the latest
-  pages.garde(paths.first(), prete(10, 100));
+  pages.garde(paths.first(), FileStamp::of(paths.first()), prete(10, 100));
   EXPECT_NE(pages.trouve(paths.at(2)), nullptr);
   EXPECT_EQ(pages.trouve(paths.at(3)), nullptr);
 
   // A page beyond the whole allowance is not kept; large pages push out the others.
   const int tresGrande = static_cast<int>(PagesPretes::kOctets / 2);
-  pages.garde(paths.at(4), prete(1, tresGrande));
+  pages.garde(paths.at(4), FileStamp::of(paths.at(4)), prete(1, tresGrande));
   EXPECT_EQ(pages.trouve(paths.at(4)), nullptr);
-  pages.garde(paths.at(5), prete(1, tresGrande * 2 / 3));
-  pages.garde(paths.at(6), prete(1, tresGrande * 2 / 3));
+  pages.garde(paths.at(5), FileStamp::of(paths.at(5)), prete(1, tresGrande * 2 / 3));
+  pages.garde(paths.at(6), FileStamp::of(paths.at(6)), prete(1, tresGrande * 2 / 3));
   EXPECT_LE(pages.octets(), PagesPretes::kOctets);
   EXPECT_EQ(pages.trouve(paths.at(5)), nullptr);
   EXPECT_NE(pages.trouve(paths.at(6)), nullptr);
@@ -197,7 +228,7 @@ TEST(PagesPretesTest, KeepsTheLastPagesWithinTheirLimits) {
   // A file changed or removed since is read again.
   dir.write(QStringLiteral("p6.dat"), "[TYPE]page|[LARGEUR]1|");
   EXPECT_EQ(pages.trouve(paths.at(6)), nullptr);
-  pages.garde(paths.at(7), prete(1, 10));
+  pages.garde(paths.at(7), FileStamp::of(paths.at(7)), prete(1, 10));
   QFile::remove(paths.at(7));
   EXPECT_EQ(pages.trouve(paths.at(7)), nullptr);
 }
