@@ -82,7 +82,7 @@ QString aide_commande() {
       "Sans option, ouvre l’éditeur de présentations.\n"
       "\n"
       "  DOSSIER                ouvre la présentation de ce dossier (ou de son fichier descr.txt)\n"
-      "  --dossier DIR          le dossier des présentations (au lieu de ~/Scenova/ pour le\n"
+      "  --dossier DOSSIER      le dossier des présentations (au lieu de ~/Scenova/ pour le\n"
       "                         programme installé, ou du dossier du programme)\n"
       "  --version              affiche la version du programme\n"
       "  --verifier DOSSIER     vérifie la présentation du DOSSIER (ou son fichier descr.txt)\n"

@@ -24,7 +24,6 @@ PresentationPages::PresentationPages(const QString& dossier) {
   d_ = dossiers_programme(dossier_parent(avec_separateur(dossier)));
   d_.presentation = avec_separateur(dossier);
   fixe_dossiers(d_);
-  racine_ = QFileInfo(dossier).canonicalFilePath();
 }
 
 RecordFile PresentationPages::depart() const {
@@ -47,9 +46,7 @@ QFileInfoList PresentationPages::fichiersPages() const {
 }
 
 bool PresentationPages::contient(const QFileInfo& info) const {
-  const QString cible = info.canonicalFilePath();
-  if (cible.isEmpty()) return false;  // a dangling link leads nowhere in the presentation
-  return cible.startsWith(avec_separateur(racine_));
+  return est_dans_dossier(info.absoluteFilePath(), d_.presentation);
 }
 
 bool PresentationPages::litPage(const QString& chemin, Page* page, QString* erreur, FileStamp* stamp) {

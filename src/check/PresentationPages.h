@@ -34,7 +34,6 @@ class PresentationPages {
 
  private:
   Dossiers d_;
-  QString racine_;
 };
 
 // The presentation folder a path names (the folder itself or its descr.txt), as an absolute

@@ -8,7 +8,7 @@
 //
 // A program folder that holds "_ressources/" (the build's folder, a USB key) is the folder of
 // the presentations, as it always was. An installed program (no "_ressources/" beside it) keeps
-// the presentations in a folder of the user's: "--dossier DIR", else SCENOVA_DOSSIER, else
+// the presentations in a folder of the user's: "--dossier DOSSIER", else SCENOVA_DOSSIER, else
 // ~/Scenova/, and reads its own files (documentation, pointer, fond.jpg, the editor's default
 // files, the demo) from the shared folder of the installation, "../../share/scenova/" from the
 // programs' folder. A program folder may also be given with "--dossier" to a portable program:
@@ -18,7 +18,7 @@
 struct ProgramFolderRequest {
   // The running program's folder.
   QString programDir;
-  // "--dossier DIR"; empty when not given.
+  // "--dossier DOSSIER"; empty when not given.
   QString dossierOption;
   // SCENOVA_DOSSIER; empty when not set. Only an installed program follows it.
   QString environment;
