@@ -67,6 +67,19 @@ class FixturePlayer(h.PlayerTest):
         self.assertEqual(self.button("Page suivante").get_attribute("title"), " Page suivante ")
         self.assertIn("pointeur.png", self.button("Page suivante").value_of_css_property("cursor"))
 
+    def test_symbol_shadows_and_the_pointer_come_with_the_buttons(self):
+        self.open()
+        # A symbol's shadow is its text's, 20 points / 15 rounded down and right, in its colour.
+        self.assertEqual(self.button("Page suivante").value_of_css_property("text-shadow"), "rgb(255, 255, 255) 1px 1px 0px")
+        # The presentation's pointer is one rule for every button, not a picture fetched for each.
+        cursors = self.js("return [...document.querySelectorAll('#page button.lien')]"
+                          ".map(b => [getComputedStyle(b).cursor.includes('pointeur.png'), b.style.cursor]);")
+        self.assertEqual(cursors, [[True, ""]] * 12)
+        self.button("Page suivante").click()
+        self.button("Une grande page").click()
+        self.wait_page("grande.dat")
+        self.assertEqual(self.button("Retour à l'accueil").value_of_css_property("text-shadow"), "none")
+
     def test_fonts_are_the_exported_ones(self):
         self.open()
         loaded = h.wait_for(lambda: self.js(
@@ -95,6 +108,37 @@ class FixturePlayer(h.PlayerTest):
         time.sleep(0.2)
         self.assertEqual(self.js("return window.scenova.pageCourante()"), "depart.dat")
         self.assertTrue(self.driver.current_url.endswith("#depart.dat"))
+
+    def test_a_page_link_shows_its_page_in_the_click_then_takes_its_address(self):
+        self.open()
+        # Shown by the click itself, in the frame of the click; the address follows, and the page
+        # is not loaded again when it changes.
+        shown = self.js("document.querySelector('#page button.lien[aria-label=\"Page suivante\"]').click();"
+                        "return [window.scenova.pageCourante(), document.getElementById('etiq_titre').textContent];")
+        self.assertEqual(shown, ["suite.dat", "Les cadres"])
+        h.wait_for(lambda: self.driver.current_url.endswith("#suite.dat"), message="the address")
+        time.sleep(0.2)
+        self.assertEqual(self.js("return window.scenova.historique()"), ["depart", "suite"])
+        self.driver.back()
+        self.wait_page("depart.dat")
+        self.assertEqual(self.js("return window.scenova.historique()"), ["depart", "suite", "depart"])
+
+    def test_a_window_resized_over_a_page_places_it_again(self):
+        self.open()
+        place = ("const r = document.getElementById('page').getBoundingClientRect();"
+                 "return [Math.round(r.left), Math.round(r.top), Math.round(r.width), innerWidth, innerHeight];")
+
+        def centred(width):
+            left, top, shown, inner_width, inner_height = self.js(place)
+            scale = min(1, inner_width / 480, inner_height / 320)
+            return (inner_width == width and shown == round(480 * scale) and left == int((inner_width - 480 * scale) / 2)
+                    and top == int((inner_height - 320 * scale) / 2))
+        try:
+            for width, height in ((1000, 700), (400, 300)):
+                self.driver.set_window_size(width, height)
+                h.wait_for(lambda: centred(width), message="the page placed in %d x %d" % (width, height))
+        finally:
+            self.driver.set_window_size(1280, 900)
 
     def test_navigation_buttons_and_escape(self):
         self.open()
