@@ -274,6 +274,71 @@ TEST_F(CanvasTest, RightPressSetsTheMenuObjectAndItsEntries) {
   EXPECT_EQ(doc().pile()->count(), 0);
 }
 
+// A double-click on an object opens its dialog, as Enter and "&Modifier" do; it selects the
+// object and moves nothing.
+TEST_F(CanvasTest, ADoubleClickOnAnObjectOpensItsDialog) {
+  ecrit_image("vignette", "chat.bmp", {40, 30});
+  ecrit_page("depart.dat", {page_vide(), titre(" 20"), texte(), vignette(), lien("invisible", {})});
+  ouvre();
+  QStringList ouverts;
+  EditorDialogs& d = fenetre_->dialogues;
+  d.titre_forme = [&](const QString&, const Apercu&) {
+    ouverts << "titre";
+    return QString();
+  };
+  d.texte_forme = [&](const QString&, const Apercu&) {
+    ouverts << "texte";
+    return QString();
+  };
+  d.selection_image = [&](const QString&) {
+    ouverts << "image";
+    return QString();
+  };
+  d.lien = [&](const QString& e, LinkRequest) {
+    ouverts << lit_champ(cle::kType, e);
+    return QString();
+  };
+  const struct {
+    const char* what;
+    std::function<QWidget*()> w;
+    QPoint at;
+    PageDocument::Cible cible;
+    const char* dialogue;
+  } cases[] = {
+      {"title", [&] { return fond()->etiq_titre(); }, {3, 3}, {Objet::Titre, -1}, "titre"},
+      {"text zone", [&] { return fond()->zone_texte(); }, {100, 50}, {Objet::Texte, -1}, "texte"},
+      {"picture", [&] { return fond()->vignette_image(); }, {40, 30}, {Objet::Vignette, -1}, "image"},
+      {"link button", [&] { return fond()->prend_bouton(0); }, {60, 30}, {Objet::Bouton, 0}, "lien page"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ouverts.clear();
+    QWidget* w = c.w();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, c.at);
+    EXPECT_EQ(ouverts, QStringList{QString::fromUtf8(c.dialogue)});
+    EXPECT_EQ(fond()->selection(), std::optional<PageDocument::Cible>(c.cible));
+  }
+  // Two plain clicks in a row on one object are a double-click too: the presses the link layer
+  // passes on carry no time of the window system, by which the toolkit would tell one.
+  ouverts.clear();
+  QTest::mouseClick(fond()->etiq_titre(), Qt::LeftButton, Qt::NoModifier, {3, 3});
+  EXPECT_TRUE(ouverts.isEmpty());
+  QTest::mouseClick(fond()->etiq_titre(), Qt::LeftButton, Qt::NoModifier, {4, 3});
+  EXPECT_EQ(ouverts, QStringList{"titre"});
+  // A third click starts anew; a click on another object is no double-click.
+  QTest::mouseClick(fond()->etiq_titre(), Qt::LeftButton, Qt::NoModifier, {4, 3});
+  QTest::mouseClick(fond()->zone_texte(), Qt::LeftButton, Qt::NoModifier, {100, 50});
+  EXPECT_EQ(ouverts, QStringList{"titre"});
+  // Nothing moved, and the picture taken away while the press held it is back.
+  EXPECT_EQ(doc().pile()->count(), 0);
+  EXPECT_FALSE(fond()->vignette_image()->image().isNull());
+  // A double-click on the page itself opens nothing.
+  ouverts.clear();
+  QTest::mouseDClick(fond(), Qt::LeftButton, Qt::NoModifier, {600, 450});
+  EXPECT_TRUE(ouverts.isEmpty());
+}
+
 TEST_F(CanvasTest, APageOfManyRecordsOpensShowsAllItsButtonsAndSavesThemAll) {
   // 32,768 overlapping framed buttons with shadows and as many titles: the canvas shows every button, painted
   // whole, and a save writes every record back.
