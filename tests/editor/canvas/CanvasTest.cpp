@@ -4,6 +4,8 @@
 #include "page/LinkLook.h"
 #include "widgets/SymbolLabel.h"
 
+#include <QScrollArea>
+
 using Objet = PageDocument::Objet;
 
 namespace {
@@ -253,12 +255,15 @@ TEST_F(CanvasTest, RightPressSetsTheMenuObjectAndItsEntries) {
     int num;
     bool supprimer;
     bool ouvrir;
+    bool positionner;
   } cases[] = {
-      {"title", [&] { return fond()->etiq_titre(); }, {3, 3}, "titre", 0, true, false},
-      {"page link", [&] { return fond()->prend_bouton(0); }, {5, 5}, "lien page", 0, true, true},
-      {"web link", [&] { return fond()->prend_bouton(1); }, {5, 5}, "lien web", 1, true, false},
-      {"background", [&] { return fond(); }, {600, 450}, "fond", 1, true, false},
-      {"beside the page", [&] { return fenetre_->zone(); }, {2, 2}, "page", 1, false, false},
+      {"title", [&] { return fond()->etiq_titre(); }, {3, 3}, "titre", 0, true, false, true},
+      {"page link", [&] { return fond()->prend_bouton(0); }, {5, 5}, "lien page", 0, true, true, true},
+      {"web link", [&] { return fond()->prend_bouton(1); }, {5, 5}, "lien web", 1, true, false, true},
+      {"background", [&] { return fond(); }, {600, 450}, "fond", 1, true, false, false},
+      {"beside the page", [&] { return fenetre_->zone(); }, {2, 2}, "page", 1, false, false, false},
+      {"beside the page, where it scrolls", [&] { return fenetre_->defilement()->viewport(); }, {2, 2}, "page", 1,
+       false, false, false},
   };
   QMenu* mc1 = fenetre_->menu(QStringLiteral("Mc1"));
   for (const auto& c : cases) {
@@ -267,6 +272,7 @@ TEST_F(CanvasTest, RightPressSetsTheMenuObjectAndItsEntries) {
     EXPECT_EQ(fenetre_->num_bouton(), c.num) << c.what;
     EXPECT_EQ(action("Mc_supprimer")->isEnabled(), c.supprimer) << c.what;
     EXPECT_EQ(action("mc_ouvrir")->isEnabled(), c.ouvrir) << c.what;
+    EXPECT_EQ(action("mc_positionner")->isEnabled(), c.positionner) << c.what;
     EXPECT_TRUE(mc1->isVisible()) << c.what;
     mc1->hide();
     QTest::mouseRelease(c.w(), Qt::RightButton, Qt::NoModifier, c.at);
