@@ -3,6 +3,9 @@
 #include "core/Record.h"
 #include "core/RecordKeys.h"
 
+#include <QRectF>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,6 +21,17 @@ QString nombre_affiche(double v) {
   if (!std::isfinite(v)) v = 0;
   const double r = std::round(v);
   return QString::number(r == 0 ? 0.0 : r, 'f', 0);
+}
+
+// A place moved by d along one side, kept between 0 and the place that leaves an object of that
+// length at the page's far edge (0 when it is longer than the page), unless it already lies
+// beyond: it then moves only back towards the page.
+double borne(double place, double d, double longueur, double page) {
+  const double fin = std::max(0.0, page - longueur);
+  const double v = place + d;
+  if (d > 0) return std::min(v, std::max(place, fin));
+  if (d < 0) return std::max(v, std::min(place, 0.0));
+  return place;
 }
 
 }  // namespace
@@ -133,4 +147,24 @@ QString decale_position(const QString& record, double dx, double dy) {
   const QString& cleY = lien ? cle::kBtnY : cle::kY;
   const QString r = ecrit_champ(cleX, record, texte_nombre(lit_nombre_champ(cleX, record) + dx, kChiffres));
   return ecrit_champ(cleY, r, texte_nombre(lit_nombre_champ(cleY, r) + dy, kChiffres));
+}
+
+QString decale_dans_page(const QString& record, double dx, double dy, const QSizeF& taille, const QSize& page) {
+  const bool lien = genre::est_lien(lit_champ(cle::kType, record));
+  const double x = lit_nombre_champ(lien ? cle::kBtnX : cle::kX, record);
+  const double y = lit_nombre_champ(lien ? cle::kBtnY : cle::kY, record);
+  const double bx = std::isfinite(x) ? borne(x, dx, taille.width(), page.width()) - x : 0;
+  const double by = std::isfinite(y) ? borne(y, dy, taille.height(), page.height()) - y : 0;
+  if (bx == 0 && by == 0) return record;
+  return decale_position(record, bx, by);
+}
+
+QPointF place_dans_page(const Geometrie& g, const QSize& page) {
+  const QPointF ici(g.gauche, g.haut);
+  if (page.isEmpty() || !std::isfinite(g.gauche) || !std::isfinite(g.haut)) return ici;
+  // An object without a size is the point of its top-left corner.
+  const QRectF objet(ici, QSizeF(std::max(g.largeur, 1.0), std::max(g.hauteur, 1.0)));
+  if (objet.intersects(QRectF(QPointF(0, 0), QSizeF(page)))) return ici;
+  return QPointF(std::clamp(g.gauche, 0.0, std::max(0.0, page.width() - g.largeur)),
+                 std::clamp(g.haut, 0.0, std::max(0.0, page.height() - g.hauteur)));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointF>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
@@ -72,3 +75,12 @@ QString memorise_bouton(const QString& record, const Geometrie& g);
 // The record of an object moved by (dx, dy) pixels from the place it records: [BTN_X], [BTN_Y]
 // for a link button, [X], [Y] for any other object; its size stays as it is.
 QString decale_position(const QString& record, double dx, double dy);
+// The same move kept on a page of that size, for an object of that size: the move stops at the
+// page's edges, so that the whole object stays on the page when it fits, and its top-left corner
+// when it is larger. A move never takes an object further off the page than it already is, and a
+// side it does not move along stays as it is.
+QString decale_dans_page(const QString& record, double dx, double dy, const QSizeF& taille, const QSize& page);
+// Where an object placed at g shows on a page of that size: its own place while any of it is on
+// the page; when it is wholly off, the nearest place where the whole object is on the page, or its
+// top-left corner when it is larger than the page.
+QPointF place_dans_page(const Geometrie& g, const QSize& page);

@@ -86,9 +86,8 @@ chooser_programme="Editeur Scenova - Sélection d'un fichier programme \\(\\*\\.
 chooser_page="Editeur Scenova - Sélection d'une page écran \\(\\*\\.dat\\)"
 main_caption() { echo "SCENOVA - Editeur de liens V 3\\.3 - \\[Ma classe \\($1\\)\\]"; }
 
-# "Liens sur la page" has no access key: Alt+O opens the menu beside it on its first entry, Right
-# moves to it; then the arrow keys reach the entry.
-link_menu() { keys_until_named "$1" alt+o Right "${@:2}" Return; }
+# "&Liens sur la page" (Alt+L), then the access key of the entry.
+link_menu() { keys_until_named "$1" alt+l "$2"; }
 
 # The page on the screen: the box of its colour; sets ox, oy.
 page_origin() {
@@ -166,11 +165,11 @@ wait_named "$(main_caption suite\\.dat)" "the caption of the second page"
 
 # Its end link: "Lien pour terminer la présentation" opens the look dialog alone; Return confirms
 # (Alt+O is taken by "&Ombre" there).
-link_menu 'Editeur Scenova - Aspect de la zone sensible' Down Down Down Down Down Down Down
+link_menu 'Editeur Scenova - Aspect de la zone sensible' t
 keys_until_closed 'Editeur Scenova - Aspect de la zone sensible' Return
 
 # An application link: "&Parcourir" lists the programs of exe/, "&Tester" starts the one chosen.
-link_menu 'Editeur Scenova - Lien pour lancer une application' Down Down Down Down
+link_menu 'Editeur Scenova - Lien pour lancer une application' a
 keys_until_named "$chooser_programme" alt+p
 click_in "$E2E_WIN" 45 43    # the first entry of the file list
 keys_until_closed "$chooser_programme" alt+o
@@ -191,7 +190,7 @@ wait_named "$(main_caption depart\\.dat)" "the caption of the start page"
 page_origin 'rgb(192,192,255)' 640 480
 
 # A text link: "&Créer/Editer" opens the text entry, the text typed is saved with "&Ok".
-link_menu 'Editeur Scenova - Lien pour afficher une zone de texte'
+link_menu 'Editeur Scenova - Lien pour afficher une zone de texte' x
 keys_until_named 'Editeur Scenova - Saisie/Modification de texte' alt+c
 xdotool type --delay 40 "Bonjour la classe"
 keys_until_closed 'Editeur Scenova - Saisie/Modification de texte' alt+o
@@ -200,7 +199,7 @@ drag 45 50 445 50            # from 20,20 (where every new link starts) to 420,2
 
 # A picture link: "&Parcourir" opens the chooser in the teacher's folder; a click on the picture,
 # "&Ok" copies it. "Aspect du &bouton": a frame 3 pixels thick.
-link_menu 'Editeur Scenova - Lien pour afficher une image en vignette' Down
+link_menu 'Editeur Scenova - Lien pour afficher une image en vignette' v
 keys_until_named "$chooser_image" alt+p
 click_in "$E2E_WIN" 45 43    # the first entry of the file list
 keys_until_closed "$chooser_image" alt+o
@@ -213,7 +212,7 @@ keys_until_closed 'Editeur Scenova - Lien pour afficher une image en vignette' a
 drag 45 45 445 145           # to 420,120
 
 # A page link: "&Parcourir" lists the pages, suite.dat is clicked; the look "&Invisible".
-link_menu 'Editeur Scenova - Lien vers une nouvelle page' Up
+link_menu 'Editeur Scenova - Lien vers une nouvelle page' p
 keys_until_named "$chooser_page" alt+p
 click_in "$E2E_WIN" 40 39    # the first entry of the list
 keys_until_closed "$chooser_page" alt+o

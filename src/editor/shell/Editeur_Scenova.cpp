@@ -8,6 +8,7 @@
 #include "core/DefaultRecords.h"
 #include "core/EtatFichierPage.h"
 #include "core/FileStamp.h"
+#include "core/Guillemets.h"
 #include "core/Presentations.h"
 #include "core/ProgramCommand.h"
 #include "core/Record.h"
@@ -44,6 +45,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 
@@ -61,6 +64,36 @@ constexpr int kHauteurEtat = 285;
 // Longest title a recent entry shows; a description file holding a longer one is cut there so
 // that the menu stays usable.
 constexpr int kTitreRecentMax = 100;
+
+// The codes of the checker's findings about an object wholly off the page: "Corriger…" opens the
+// size and position dialog on it.
+const QString kObjetHorsPage = QStringLiteral("objet-hors-page");
+const QString kBoutonHorsPage = QStringLiteral("bouton-hors-page");
+
+// Text shown in a menu entry as typed: its "&" is not an access key.
+QString sans_cle(QString texte) { return texte.replace(u'&', QStringLiteral("&&")); }
+
+// How "Objets sur la page › Position et taille" names a link button: its kind, then what tells it
+// from the others (its tooltip, else the page it leads to).
+QString nom_lien(const QString& enreg) {
+  static const QHash<QString, QString> kGenres = {
+      {genre::kLienTexte, QStringLiteral("Lien vers un texte")},
+      {genre::kLienVignette, QStringLiteral("Lien vers une image")},
+      {genre::kLienVideo, QStringLiteral("Lien vers une vidéo")},
+      {genre::kLienSon, QStringLiteral("Lien vers un son")},
+      {genre::kLienPage, QStringLiteral("Lien vers une page")},
+      {genre::kLienApplication, QStringLiteral("Lien vers une application")},
+      {genre::kLienDocument, QStringLiteral("Lien vers un document")},
+      {genre::kLienWeb, QStringLiteral("Lien vers un site Web")},
+      {genre::kLienSortie, QStringLiteral("Lien pour terminer")},
+  };
+  QString nom = kGenres.value(lit_champ(cle::kType, enreg), QStringLiteral("Lien"));
+  QString detail = lit_champ(cle::kInfoBulle, enreg).trimmed();
+  if (detail.isEmpty() && lit_champ(cle::kType, enreg) == genre::kLienPage)
+    detail = lit_champ(cle::kFichierPage, enreg).trimmed();
+  if (!detail.isEmpty()) nom += u' ' + entre_guillemets(detail.left(60));
+  return sans_cle(nom);
+}
 
 // A recent entry's caption: its number as access key, then the title ("&" kept as typed).
 QString legende_recent(int n, const QString& texte) {
@@ -82,6 +115,8 @@ class Editeur_Scenova::Environnement final : public EditorEnvironment {
   Project& projet() override { return fenetre_.projet_; }
   void apercu(PageDocument::Objet objet, const QString& enreg) override { fenetre_.fond()->apercu(objet, enreg); }
   void remontre(PageDocument::Objet objet) override { fenetre_.fond()->remontre(objet); }
+  QRect zone(PageDocument::Cible cible) override { return fenetre_.fond()->zone(cible); }
+  QSize taille_page() override { return fenetre_.fond()->size(); }
   bool demande_enregistrer() override { return fenetre_.demande_enregistrer(); }
   bool ecrit_parametres() override { return fenetre_.ecrit_parametres(); }
 
@@ -142,12 +177,16 @@ void Editeur_Scenova::dialogues_reels() {
     return MessageBoxes::choose(dessus(), icon, titre, texte, reponses);
   };
   // The file choosers and the text entry dialog, wired once: the window's own commands open them
-  // over the window, a link dialog over itself.
-  LinkDialogServices choix;
+  // over the window, a link dialog over itself. A page link's new page is made by the window, with
+  // the page dialog stacked over the link dialog.
+  LinkDialogServices& choix = services_;
   choix.texte_saisie = [this](const QString& e, QWidget* parent) {
     return Texte_Saisie::demande(e, contexte_, parent);
   };
-  dialogues.aspect_page = [this](const QString& echange) { return Aspect_Page::demande(echange, contexte_, this); };
+  choix.nouvelle_page = [this](const QString& requete, QWidget*) { return cree_page_liee(requete); };
+  dialogues.aspect_page = [this](const QString& echange) {
+    return Aspect_Page::demande(echange, contexte_, dessus());
+  };
   dialogues.selection_page = [this, c = choix.page](const QString& echange) { return c(echange, this); };
   dialogues.document = [this](const QString& fichier) {
     MessageBoxes boxes(this);
@@ -173,12 +212,12 @@ void Editeur_Scenova::dialogues_reels() {
     return positionner::demande(e, contexte_, canvas->size(), canvas->couleur(), canvas->image(), formatTexte,
                                 dessus());
   };
-  dialogues.lien = [this, choix](const QString& e, LinkRequest r) {
+  dialogues.lien = [this](const QString& e, LinkRequest r) {
     // The button aspect dialog a link dialog opens is on the link being edited, new or not.
     const RecordDialog aspect = [this](const QString& a) {
       return dialogues.aspect_bouton(a, LinkRequest::Existing);
     };
-    return LinkDialogs::demande(e, contexte_, LinkDialogSeams{aspect, dialogues.positionner, choix, r}, this);
+    return LinkDialogs::demande(e, contexte_, LinkDialogSeams{aspect, dialogues.positionner, services_, r}, this);
   };
 }
 
@@ -216,6 +255,20 @@ void Editeur_Scenova::construit_zone() {
   couleur_fond(Qt::white);
   zone->installEventFilter(this);
 
+  // The page lies in a scrolled area above the status bar, centred while it fits; a larger page
+  // shows at its true size with scroll bars. The window's colour shows through around it.
+  defilement_ = new QScrollArea(zone);
+  defilement_->setObjectName(QStringLiteral("defilement"));
+  defilement_->setFrameShape(QFrame::NoFrame);
+  defilement_->setAlignment(Qt::AlignCenter);
+  defilement_->setWidgetResizable(false);
+  // The keys stay with the canvas; the scroll bars are for the mouse.
+  defilement_->setFocusPolicy(Qt::NoFocus);
+  defilement_->setAutoFillBackground(false);
+  defilement_->viewport()->setAutoFillBackground(false);
+  defilement_->viewport()->installEventFilter(this);
+  suit_fond();
+
   barreEtat_ = new QFrame(zone);
   barreEtat_->setObjectName(QStringLiteral("barre_etat"));
   barreEtat_->setAutoFillBackground(true);
@@ -238,12 +291,20 @@ void Editeur_Scenova::construit_zone() {
   barreEtat_->hide();
 }
 
-// The page canvas; pages are drawn on it once one is open. It lies under the status bar.
+// The page canvas; pages are drawn on it once one is open. It lies in the scrolled area, under
+// the status bar.
 void Editeur_Scenova::construit_fond() {
-  fond_ = new PageCanvas(document_, contexte_.dossiers, centralWidget());
-  fond_->stackUnder(barreEtat_);
+  fond_ = new PageCanvas(document_, contexte_.dossiers, defilement_->viewport());
+  const bool visible = !fond_->isHidden();
+  defilement_->setWidget(fond_);
+  // The area shows what it is given, and fills it: the canvas keeps its own state (hidden without
+  // a page), and the window's colour still shows through a picture's transparent parts.
+  fond_->setVisible(visible);
+  fond_->setAutoFillBackground(false);
   fond_->installEventFilter(this);
+  suit_fond();
   connect(fond_, &PageCanvas::menuDemande, this, &Editeur_Scenova::menu_contextuel);
+  connect(fond_, &PageCanvas::selectionPlacee, this, &Editeur_Scenova::montre_zone);
   // Enter on a selected object: its "Modifier", as from its context menu.
   connect(fond_, &PageCanvas::modificationDemandee, this, [this](const QString& objet_menu, int num_bouton) {
     objetMenu_ = objet_menu;
@@ -279,8 +340,7 @@ QAction* Editeur_Scenova::ajoute_action(QMenu* menu, const char* name, const QSt
 void Editeur_Scenova::construit_menus() {
   QMenuBar* bar = menuBar();
   const auto nouveau_menu = [this](QMenuBar* into, const char* name, const QString& caption, bool enabled) {
-    // Access keys act on the entry that can act: "&Enregistrer la page écran" shares its E with
-    // "Ouvrir un projet &existant", and is disabled until a page is open.
+    // Access keys act on the entry that can act, should two entries of a menu ever share one.
     QMenu* m = new AccessKeyMenu(caption, this);
     if (into) into->addMenu(m);
     m->setObjectName(QString::fromUtf8(name));
@@ -294,9 +354,10 @@ void Editeur_Scenova::construit_menus() {
   QMenu* fichier = nouveau_menu(bar, "m_projet", u("&Fichier"), true);
   connect(ajoute_action(fichier, "m_projet_nouveau", u("Créer un nouveau &projet")), &QAction::triggered, this,
           [this] { projets_.nouveau(); });
-  connect(ajoute_action(fichier, "m_projet_ouvrir", u("Ouvrir un projet &existant")), &QAction::triggered, this,
+  // Each entry of a menu has an access key of its own: "&Enregistrer la page écran" keeps its E.
+  connect(ajoute_action(fichier, "m_projet_ouvrir", u("Ouvrir un projet e&xistant")), &QAction::triggered, this,
           [this] { projets_.ouvrir(); });
-  connect(ajoute_action(fichier, "m_projet_modifier", u("Modifier le projet"), false), &QAction::triggered, this,
+  connect(ajoute_action(fichier, "m_projet_modifier", u("&Modifier le projet"), false), &QAction::triggered, this,
           [this] { projets_.modifier(); });
   QAction* verifier = ajoute_action(fichier, "m_projet_verifier", u("&Vérifier la présentation…"), false);
   verifier->setShortcut(QKeySequence(Qt::Key_F7));
@@ -335,39 +396,52 @@ void Editeur_Scenova::construit_menus() {
   fichier->addSeparator();
   connect(ajoute_action(fichier, "m_quitter", u("&Quitter")), &QAction::triggered, this, &QWidget::close);
 
+  // A new object is selected, its readouts shown, so that the keys move it.
+  using Objet = PageDocument::Objet;
   QMenu* objet = nouveau_menu(bar, "m_objet", u("&Objets sur la page"), false);
-  connect(ajoute_action(objet, "m_objet_titre", u("Ajouter un &titre")), &QAction::triggered, this,
-          [this] { objets_.ajoute_titre(); });
-  connect(ajoute_action(objet, "m_objet_texte", u("Ajouter une zone de te&xte")), &QAction::triggered, this,
-          [this] { objets_.ajoute_texte(); });
-  connect(ajoute_action(objet, "m_objet_vignette", u("Ajouter une image en &vignette")), &QAction::triggered, this,
-          [this] { objets_.ajoute_vignette(); });
-  connect(ajoute_action(objet, "m_objet_video", u("Ajouter une vi&déo en vignette")), &QAction::triggered, this,
-          [this] { objets_.ajoute_video(); });
-  connect(ajoute_action(objet, "m_objet_son", u("Jouer un &son")), &QAction::triggered, this,
-          [this] { objets_.ajoute_son(); });
-
-  QMenu* liens = nouveau_menu(bar, "m_liens", u("Liens sur la page"), false);
-  const auto ajoute_lien = [this, liens](const char* name, const QString& caption, const QString& type) {
-    connect(ajoute_action(liens, name, caption), &QAction::triggered, this, [this, type] { liens_.ajoute(type); });
+  const auto ajoute_objet = [this, objet](const char* name, const QString& caption, bool (ObjectActions::*ajoute)(),
+                                          Objet o) {
+    connect(ajoute_action(objet, name, caption), &QAction::triggered, this, [this, ajoute, o] {
+      if ((objets_.*ajoute)()) selectionne_objet({o, -1});
+    });
   };
-  ajoute_lien("m_lien_texte", u("Lien pour afficher une zone de texte"), genre::kLienTexte);
-  ajoute_lien("m_lien_vignette", u("Lien pour afficher un image en vignette"), genre::kLienVignette);
-  ajoute_lien("m_lien_video", u("Lien pour afficher une vidéo en vignette"), genre::kLienVideo);
-  ajoute_lien("m_lien_son", u("Lien pour jouer un son"), genre::kLienSon);
-  ajoute_lien("m_lien_Application", u("Lien pour lancer une application"), genre::kLienApplication);
-  ajoute_lien("m_lien_Document", u("Lien vers un fichier de type connu (.pdf, .htm, .doc, etc.)"),
+  ajoute_objet("m_objet_titre", u("Ajouter un &titre"), &ObjectActions::ajoute_titre, Objet::Titre);
+  ajoute_objet("m_objet_texte", u("Ajouter une zone de te&xte"), &ObjectActions::ajoute_texte, Objet::Texte);
+  ajoute_objet("m_objet_vignette", u("Ajouter une image en &vignette"), &ObjectActions::ajoute_vignette,
+               Objet::Vignette);
+  ajoute_objet("m_objet_video", u("Ajouter une vi&déo en vignette"), &ObjectActions::ajoute_video, Objet::Video);
+  ajoute_objet("m_objet_son", u("Jouer un &son"), &ObjectActions::ajoute_son, Objet::Son);
+  // The size and position dialog of each object of the page, even one the mouse cannot reach.
+  objet->addSeparator();
+  QMenu* positions = nouveau_menu(nullptr, "m_objet_positionner", u("&Position et taille"), true);
+  objet->addMenu(positions);
+  connect(objet, &QMenu::aboutToShow, this, &Editeur_Scenova::remplit_positions);
+  connect(positions, &QMenu::aboutToShow, this, &Editeur_Scenova::remplit_positions);
+
+  QMenu* liens = nouveau_menu(bar, "m_liens", u("&Liens sur la page"), false);
+  const auto ajoute_lien = [this, liens](const char* name, const QString& caption, const QString& type) {
+    connect(ajoute_action(liens, name, caption), &QAction::triggered, this, [this, type] {
+      const int slot = liens_.ajoute(type);
+      if (slot >= 0) selectionne_objet({Objet::Bouton, slot});
+    });
+  };
+  ajoute_lien("m_lien_texte", u("Lien pour afficher une zone de te&xte"), genre::kLienTexte);
+  ajoute_lien("m_lien_vignette", u("Lien pour afficher un image en &vignette"), genre::kLienVignette);
+  ajoute_lien("m_lien_video", u("Lien pour afficher une vi&déo en vignette"), genre::kLienVideo);
+  ajoute_lien("m_lien_son", u("Lien pour jouer un &son"), genre::kLienSon);
+  ajoute_lien("m_lien_Application", u("Lien pour lancer une &application"), genre::kLienApplication);
+  ajoute_lien("m_lien_Document", u("Lien vers un &fichier de type connu (.pdf, .htm, .doc, etc.)"),
               genre::kLienDocument);
-  ajoute_lien("m_lien_Web", u("Lien vers un site Web (http://...)"), genre::kLienWeb);
-  ajoute_lien("m_lien_terminer", u("Lien pour terminer la présentation"), genre::kLienSortie);
+  ajoute_lien("m_lien_Web", u("Lien vers un site &Web (http://...)"), genre::kLienWeb);
+  ajoute_lien("m_lien_terminer", u("Lien pour &terminer la présentation"), genre::kLienSortie);
   liens->addSeparator();
-  ajoute_lien("m_lien_page", u("Lien vers une nouvelle page"), genre::kLienPage);
+  ajoute_lien("m_lien_page", u("Lien vers une nouvelle &page"), genre::kLienPage);
 
   QMenu* edition = nouveau_menu(bar, "M_Edition", u("&Edition"), false);
-  QAction* annuler = document_.pile()->createUndoAction(edition, u("Annuler"));
+  QAction* annuler = document_.pile()->createUndoAction(edition, u("A&nnuler"));
   annuler->setObjectName(u("M_EditionAnnuler"));
   annuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  QAction* retablir = document_.pile()->createRedoAction(edition, u("Rétablir"));
+  QAction* retablir = document_.pile()->createRedoAction(edition, u("&Rétablir"));
   retablir->setObjectName(u("M_EditionRetablir"));
   retablir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
   edition->addAction(annuler);
@@ -397,6 +471,11 @@ void Editeur_Scenova::construit_menus() {
   QMenu* contextuel = nouveau_menu(nullptr, "Mc1", u("Contextuel"), true);
   connect(ajoute_action(contextuel, "Mc_Modifier", u("&Modifier")), &QAction::triggered, this,
           &Editeur_Scenova::modifie_objet);
+  connect(ajoute_action(contextuel, "mc_positionner", u("Position et &taille…")), &QAction::triggered, this,
+          [this] {
+            PageDocument::Cible cible;
+            if (cible_du_menu(&cible)) positionne_objet(cible);
+          });
   connect(ajoute_action(contextuel, "mc_proprietes", u("&Propriétés")), &QAction::triggered, this,
           &Editeur_Scenova::proprietes_objet);
   connect(ajoute_action(contextuel, "Mc_supprimer", u("&Supprimer")), &QAction::triggered, this,
@@ -749,6 +828,8 @@ void Editeur_Scenova::menu_contextuel(const QString& objet_menu, int num_bouton,
   if (num_bouton >= 0) numBouton_ = num_bouton;
   action(QStringLiteral("Mc_supprimer"))->setEnabled(objet_menu != u"page");
   action(QStringLiteral("mc_ouvrir"))->setEnabled(num_bouton >= 0 && objet_menu == genre::kLienPage);
+  PageDocument::Cible cible;
+  action(QStringLiteral("mc_positionner"))->setEnabled(cible_du_menu(&cible));
   menu(QStringLiteral("Mc1"))->popup(global);
 }
 
@@ -761,14 +842,62 @@ void Editeur_Scenova::ouvre_page_liee() {
   maj_menus();
 }
 
+bool Editeur_Scenova::cible_du_menu(PageDocument::Cible* cible) const {
+  // A button whatever its record's kind, even one changed by hand into no known kind.
+  if (surBouton_ || genre::est_lien(objetMenu_)) *cible = {PageDocument::Objet::Bouton, numBouton_};
+  else if (!PageDocument::cible_du_type(objetMenu_, cible) || cible->objet == PageDocument::Objet::Page) return false;
+  return document_.etat(*cible).present;
+}
+
 void Editeur_Scenova::supprime_objet() {
   PageDocument::Cible cible;
-  // A button goes whatever its record's kind, even one changed by hand into no known kind.
-  if (surBouton_ || genre::est_lien(objetMenu_)) cible = {PageDocument::Objet::Bouton, numBouton_};
-  else if (!PageDocument::cible_du_type(objetMenu_, &cible) || cible.objet == PageDocument::Objet::Page) return;
-  if (!document_.etat(cible).present) return;
+  if (!cible_du_menu(&cible)) return;
   document().retire(cible);
   maj_menus();
+}
+
+void Editeur_Scenova::positionne_objet(PageDocument::Cible cible) {
+  if (!document().a_une_page()) return;
+  objets_.positionne(cible);
+  selectionne_objet(cible);
+  maj_menus();
+}
+
+void Editeur_Scenova::remplit_positions() {
+  QMenu* positions = menu(QStringLiteral("m_objet_positionner"));
+  positions->clear();
+  using Objet = PageDocument::Objet;
+  // The single objects in the order Tab goes through them, with the access keys of their add
+  // entries; then the link buttons, numbered.
+  const struct {
+    Objet objet;
+    const char* name;
+    const char* caption;
+  } uniques[] = {{Objet::Titre, "m_positionner_titre", "&Titre"},
+                 {Objet::Texte, "m_positionner_texte", "Zone de te&xte"},
+                 {Objet::Vignette, "m_positionner_vignette", "Image en &vignette"},
+                 {Objet::Son, "m_positionner_son", "&Son"},
+                 {Objet::Video, "m_positionner_video", "Vi&déo en vignette"}};
+  if (document_.a_une_page()) {
+    for (const auto& u : uniques) {
+      if (!document_.unique(u.objet).present) continue;
+      QAction* a = positions->addAction(QString::fromUtf8(u.caption));
+      a->setObjectName(QString::fromLatin1(u.name));
+      connect(a, &QAction::triggered, this, [this, o = u.objet] { positionne_objet({o, -1}); });
+    }
+    int n = 0;
+    for (int slot = 0; slot < document_.nb_slots(); ++slot) {
+      const PageDocument::Etat bouton = document_.bouton(slot);
+      if (!bouton.present) continue;
+      ++n;
+      // Only the first nine have an access key: the digits.
+      QAction* a = positions->addAction((n <= 9 ? QStringLiteral("&%1 - ") : QStringLiteral("%1 - ")).arg(n) +
+                                        nom_lien(bouton.enreg));
+      a->setObjectName(QStringLiteral("m_positionner_lien_%1").arg(slot));
+      connect(a, &QAction::triggered, this, [this, slot] { positionne_objet({Objet::Bouton, slot}); });
+    }
+  }
+  positions->menuAction()->setEnabled(!positions->isEmpty());
 }
 
 void Editeur_Scenova::modifie_objet() {
@@ -856,6 +985,11 @@ bool Editeur_Scenova::montre_constat(const Finding& constat) {
   const bool surLeFond =
       document_.a_une_page() &&
       QFileInfo(document_.chemin(contexte_.dossiers.scenario)).fileName().compare(constat.page, Qt::CaseInsensitive) == 0;
+  // A finding of a page file that is no longer there (renamed or removed since the check) is
+  // stale: the page is not opened, nor saved afterwards under the old name. The page on the
+  // canvas stands for its file while it is modified: what was checked then was the canvas.
+  const bool fichierPresent = trouve_fichier(contexte_.dossiers, FileKind::Scenario, constat.page).found();
+  if (!fichierPresent && !(surLeFond && document_.modifie())) return false;
   if (!surLeFond) {
     if (!demande_enregistrer()) return false;
     efface_page();
@@ -868,7 +1002,10 @@ bool Editeur_Scenova::montre_constat(const Finding& constat) {
   if (cible.objet == PageDocument::Objet::Bouton) zone = fond()->aspect_bouton(cible.slot).zone;
   else if (cible.objet == PageDocument::Objet::Page) zone = fond()->rect();
   else if (const QWidget* controle = fond()->controle(cible)) zone = controle->geometry();
-  if (!zone.isEmpty()) ObjectOutline::montre(fond(), zone);
+  if (!zone.isEmpty()) {
+    montre_zone(zone);
+    ObjectOutline::montre(fond(), zone);
+  }
   return true;
 }
 
@@ -917,6 +1054,12 @@ void Editeur_Scenova::modifie_constat(const Finding& constat) {
   activateWindow();
   PageDocument::Cible cible;
   if (!cible_du_constat(constat, &cible)) return;
+  // An object off the page is brought back with the size and position dialog, whatever its kind.
+  const bool horsPage = constat.code == kObjetHorsPage || constat.code == kBoutonHorsPage;
+  if (horsPage && cible.objet != PageDocument::Objet::Page) {
+    positionne_objet(cible);
+    return;
+  }
   surBouton_ = cible.objet == PageDocument::Objet::Bouton;
   if (surBouton_) numBouton_ = cible.slot;
   objetMenu_ = cible.objet == PageDocument::Objet::Page ? QStringLiteral("fond") : constat.object.kind;
@@ -935,9 +1078,67 @@ void Editeur_Scenova::message(QMessageBox::Icon icon, const QString& texte, cons
 
 void Editeur_Scenova::place_controles() {
   const QWidget* zone = centralWidget();
-  barreEtat_->setGeometry(0, zone->height() - barreEtat_->height(), zone->width(), barreEtat_->height());
-  if (!fond_) return;
-  fond_->move((zone->width() - fond_->width()) / 2, (zone->height() - fond_->height() - barreEtat_->height()) / 2);
+  const int h = barreEtat_->height();
+  barreEtat_->setGeometry(0, zone->height() - h, zone->width(), h);
+  // The page is centred above the status bar, whether the bar shows or not.
+  defilement_->setGeometry(0, 0, zone->width(), qMax(0, zone->height() - h));
+}
+
+void Editeur_Scenova::suit_fond() {
+  const Qt::ScrollBarPolicy barres = fond_ && !fond_->isHidden() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  defilement_->setHorizontalScrollBarPolicy(barres);
+  defilement_->setVerticalScrollBarPolicy(barres);
+}
+
+void Editeur_Scenova::montre_zone(const QRect& zone) {
+  if (!fond_ || zone.isEmpty()) return;
+  // The whole zone when it fits in the window, else as much as shows around its centre.
+  const QPoint centre = zone.center();
+  defilement_->ensureVisible(centre.x(), centre.y(), zone.width() / 2 + 1, zone.height() / 2 + 1);
+}
+
+void Editeur_Scenova::selectionne_objet(PageDocument::Cible cible) {
+  PageCanvas* canvas = fond();
+  canvas->selectionne(cible, true);
+  if (!canvas->selection()) return;
+  canvas->setFocus(Qt::OtherFocusReason);
+  montre_zone(canvas->zone(cible));
+}
+
+QString Editeur_Scenova::cree_page_liee(const QString& requete) {
+  if (!projet_.ouvert()) return {};
+  // The page dialog starts as for a new page of the file menu, unless handed a page record.
+  const QString demande = lit_champ(cle::kType, requete) == genre::kPage ? requete : enreg_defaut(genre::kPage);
+  const QString reponse = dialogues.aspect_page ? dialogues.aspect_page(demande) : QString();
+  if (reponse.isEmpty()) return {};
+  QString nom;
+  QString raison;
+  if (!nom_page_valable(lit_champ(cle::kFichierPage, reponse), &nom, &raison)) {
+    message(QMessageBox::Warning, QStringLiteral("La nouvelle page n'a pas été créée.\n") + raison);
+    return {};
+  }
+  // The page being edited keeps its file: the new page cannot take its name.
+  if (document_.a_une_page()) {
+    QString courant;
+    if (nom_page_valable(lit_champ(cle::kFichierPage, document_.page()), &courant) &&
+        courant.compare(nom, Qt::CaseInsensitive) == 0) {
+      message(QMessageBox::Warning,
+              QStringLiteral("La nouvelle page n'a pas été créée : « %1 » est le nom de la page que vous modifiez. "
+                             "Choisissez un autre nom.")
+                  .arg(nom));
+      return {};
+    }
+  }
+  // The new page is written as its save from the canvas would write it.
+  PageDocument nouvelle;
+  nouvelle.nouvelle(ecrit_champ(cle::kFichierPage, reponse, nom));
+  if (!nouvelle.enregistre(contexte_.dossiers.scenario, &raison)) {
+    message(QMessageBox::Critical, QStringLiteral("La nouvelle page n'a pas pu être enregistrée.\n") + raison);
+    return {};
+  }
+  // The page dialog may have remembered a source folder, which a save keeps.
+  ecrit_parametres();
+  return nom;
 }
 
 void Editeur_Scenova::closeEvent(QCloseEvent* event) {
@@ -950,15 +1151,18 @@ void Editeur_Scenova::closeEvent(QCloseEvent* event) {
 }
 
 bool Editeur_Scenova::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == centralWidget() || watched == fond_) && event->type() == QEvent::Resize) place_controles();
+  if (watched == centralWidget() && event->type() == QEvent::Resize) place_controles();
+  if (watched == fond_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+    suit_fond();
   // The canvas is made once the window has first been painted, unless something needed it sooner.
   if (watched == centralWidget() && event->type() == QEvent::Paint && !fond_ && !fondPrevu_) {
     fondPrevu_ = true;
     QTimer::singleShot(0, this, [this] { fond(); });
   }
   // A right press beside the page, with a project open, opens the context menu for the page.
-  if (watched == centralWidget() && event->type() == QEvent::MouseButtonPress &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && projet_.ouvert())
+  if ((watched == centralWidget() || watched == defilement_->viewport()) &&
+      event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
+      projet_.ouvert())
     menu_contextuel(QStringLiteral("page"), -1, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
   // A press on the status bar hides it.
   if (watched == barreEtat_ && event->type() == QEvent::MouseButtonPress) barreEtat_->hide();

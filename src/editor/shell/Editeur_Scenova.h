@@ -13,6 +13,7 @@
 #include "ProjectActions.h"
 #include "RecentList.h"
 #include "editor/EditorContext.h"
+#include "editor/dialogs/LinkDialogServices.h"
 #include "editor/export/ExportWebDialog.h"
 
 #include <QHash>
@@ -26,6 +27,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class PageCanvas;
 
 // The editor's main window: its menus reach every command. It holds the program-wide state and
@@ -49,6 +51,9 @@ class Editeur_Scenova : public QMainWindow {
   EditorDialogs dialogues;
   // Who chooses the web export's folder and opens the browser; the real ones unless a test says otherwise.
   ExportWebPrompts exportWeb;
+  // What the link dialogs ask of the editor: its file choosers, the text entry dialog, and a new
+  // page made for a page link while the page on the canvas stays as it is.
+  LinkDialogServices& services() { return services_; }
 
   // The start: media driver entries, folders, window shown, recent list, settings.
   void demarrage();
@@ -90,8 +95,18 @@ class Editeur_Scenova : public QMainWindow {
   QFrame* barre_etat() const { return barreEtat_; }
   QLabel* etiq_etat(int i) const { return etiqEtat_[i]; }
   QWidget* zone() const { return centralWidget(); }
+  // What shows the page: scroll bars appear when the page is larger than the window.
+  QScrollArea* defilement() const { return defilement_; }
   // The report window of the checker, once it has been opened (else null).
   CheckReportWindow* verification() const { return verification_.get(); }
+
+  // Opens the page of a finding (asking to save the page on the canvas as usual) and outlines its
+  // object for a moment; false when the page is not on the canvas afterwards. A page whose file is
+  // gone (the report is older than the folder) is never opened: false, the canvas as it was.
+  bool montre_constat(const Finding& constat);
+  // Opens the page of a finding and the dialog of its object, as "&Modifier" does; for an object
+  // off the page, the size and position dialog.
+  void modifie_constat(const Finding& constat);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -146,6 +161,22 @@ class Editeur_Scenova : public QMainWindow {
   // Shows a page just read on the canvas; the stamp describes the bytes it was read from. One
   // message afterwards lists the pictures and texts it names that could not be read.
   void montre_page(const Page& page, const FileStamp& fichier);
+  // Makes a new page for a page link, through the page dialog as "Créer une nouvelle page écran"
+  // does, and writes its file at once, as a save of that page would; the page on the canvas stays
+  // as it is. The new page's file name, or "" when cancelled or not written (said in French).
+  QString cree_page_liee(const QString& requete);
+  // A new object just added: selected, its readouts on the status bar, the keys on the canvas.
+  void selectionne_objet(PageDocument::Cible cible);
+  // Scrolls the page so that a zone of the canvas shows.
+  void montre_zone(const QRect& zone);
+  // The object the context menu was opened on; false beside the page or on its background.
+  bool cible_du_menu(PageDocument::Cible* cible) const;
+  // "Position et taille…" on an object of the page.
+  void positionne_objet(PageDocument::Cible cible);
+  // Fills "Objets sur la page › Position et taille" with the objects of the page.
+  void remplit_positions();
+  // The scroll bars follow the page: none while no page is shown.
+  void suit_fond();
   // The context menu's commands, on what it was opened for.
   void ouvre_page_liee();
   void supprime_objet();
@@ -163,11 +194,6 @@ class Editeur_Scenova : public QMainWindow {
   // What the checker reads: the presentation folder, and the page on the canvas when it is
   // modified (its records then stand for its file).
   CheckRequest requete_verification();
-  // Opens the page of a finding (asking to save the page on the canvas as usual) and outlines its
-  // object for a moment; false when the page is not on the canvas afterwards.
-  bool montre_constat(const Finding& constat);
-  // Opens the page of a finding and the dialog of its object, as "&Modifier" does.
-  void modifie_constat(const Finding& constat);
   // The object of the page on the canvas that a finding's record is, when it can be told.
   bool cible_du_constat(const Finding& constat, PageDocument::Cible* cible);
   // Sets the colour shown around the page.
@@ -202,6 +228,8 @@ class Editeur_Scenova : public QMainWindow {
   PageCanvas* fond_ = nullptr;
   // A window of its own, not kept above this one: a finding opened brings the page to the front.
   std::unique_ptr<CheckReportWindow> verification_;
+  LinkDialogServices services_;
+  QScrollArea* defilement_ = nullptr;
   bool fondPrevu_ = false;
   QFrame* barreEtat_ = nullptr;
   QLabel* etiqEtat_[3] = {};

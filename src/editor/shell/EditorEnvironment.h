@@ -4,6 +4,8 @@
 #include "PageDocument.h"
 
 #include <QMessageBox>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 struct EditorContext;
@@ -32,6 +34,14 @@ class EditorEnvironment {
   virtual void apercu(PageDocument::Objet objet, const QString& enreg) = 0;
   // Shows the document's own object on the canvas again once a preview ends.
   virtual void remontre(PageDocument::Objet objet) = 0;
+  // Where an object of the document is shown on the canvas (empty when it is not shown, or
+  // without a canvas).
+  virtual QRect zone(PageDocument::Cible cible) {
+    Q_UNUSED(cible);
+    return {};
+  }
+  // The size of the page as the canvas shows it (empty without a canvas).
+  virtual QSize taille_page() { return {}; }
   // Asks whether to save the page; false when the author cancels (or the page could not be
   // written).
   virtual bool demande_enregistrer() = 0;

@@ -63,16 +63,17 @@ QString LinkActions::regle_carre(const QString& record) {
   return ecrit_champ(cle::kBtnLargeur, record, lit_champ(cle::kBtnHauteur, record));
 }
 
-void LinkActions::ajoute(const QString& type) {
+int LinkActions::ajoute(const QString& type) {
   PageDocument& doc = env_.document();
   const LinkRecordDialog& dlg = dialogue(type);
-  if (!dlg || !doc.a_une_page()) return;
+  if (!dlg || !doc.a_une_page()) return -1;
   const QString reponse = dlg(enreg_nouveau(type), LinkRequest::New);
   // A cancel, the close box included, adds nothing: the free slot stays free for the next button.
-  if (reponse.isEmpty()) return;
+  if (reponse.isEmpty()) return -1;
   const QString enreg = regle_carre(reponse);
-  doc.ajoute_bouton(enreg, QStringLiteral("Ajouter un lien"));
+  const int slot = doc.ajoute_bouton(enreg, QStringLiteral("Ajouter un lien"));
   env_.memorise_modele(enreg);
+  return slot;
 }
 
 void LinkActions::modifie(int slot) {

@@ -14,8 +14,9 @@ class LinkActions {
   explicit LinkActions(EditorEnvironment& env);
 
   // "Liens sur la page": a new link of that kind through its dialog; on confirmation the button
-  // takes the free slot, square frames are made square and the kind's model is kept.
-  void ajoute(const QString& type);
+  // takes the free slot, square frames are made square and the kind's model is kept. The slot
+  // the new button took, or -1 when none was added.
+  int ajoute(const QString& type);
   // "&Modifier" on the link button of that slot: its dialog; no square rule, no model.
   void modifie(int slot);
 

@@ -21,7 +21,9 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 
 using Objet = PageDocument::Objet;
 using Cible = PageDocument::Cible;
@@ -335,7 +337,26 @@ bool PageCanvas::eventFilter(QObject* watched, QEvent* event) {
     relache_bouton();
     QMouseEvent copy(me->type(), inPage, me->scenePosition(), me->globalPosition(), me->button(), me->buttons(),
                      me->modifiers(), me->pointingDevice());
+    copy.setTimestamp(me->timestamp());
     QCoreApplication::sendEvent(liens_, &copy);
+    return true;
+  }
+  if (t == QEvent::MouseMove) oublie_clic(me->globalPosition());
+  if ((t == QEvent::MouseButtonDblClick || t == QEvent::MouseButtonPress) && me->button() == Qt::LeftButton &&
+      double_clic(t, cible, me->globalPosition())) {
+    // The second press of a double-click may have taken the object for a drag: it ends where it
+    // began, and the object's "Modifier" opens, as Enter does.
+    if (glisse_.control() == watched) {
+      QMouseEvent relache(QEvent::MouseButtonRelease, me->position(), me->scenePosition(), me->globalPosition(),
+                          Qt::LeftButton, Qt::NoButton, me->modifiers(), me->pointingDevice());
+      relache.setTimestamp(me->timestamp());
+      glisse_.handle(static_cast<QWidget*>(watched), &relache);
+    }
+    if (glisse_.control() == nullptr) {
+      selectionne(cible);
+      setFocus(Qt::MouseFocusReason);
+      emit modificationDemandee(objet_menu(cible), cible.objet == Objet::Bouton ? cible.slot : -1);
+    }
     return true;
   }
   if (t == QEvent::MouseButtonPress && glisse_.control() == nullptr) {
@@ -348,6 +369,33 @@ bool PageCanvas::eventFilter(QObject* watched, QEvent* event) {
     glisse_.handle(static_cast<QWidget*>(watched), me);
   }
   return true;
+}
+
+void PageCanvas::oublie_clic(const QPointF& global) {
+  // The pointer went away from the last press (a drag, say): the next press starts anew.
+  const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+  if (premierClic_ && (qAbs(global.x() - premierClic_->global.x()) > distance ||
+                       qAbs(global.y() - premierClic_->global.y()) > distance))
+    premierClic_.reset();
+}
+
+bool PageCanvas::double_clic(QEvent::Type type, Cible cible, const QPointF& global) {
+  // The toolkit tells a double-click by the window system's time of each press; the presses the
+  // link layer passes on to the controls are copies without it, so the second press of a
+  // double-click may come as a plain press: it is told here by the same rule.
+  const QStyleHints* hints = QGuiApplication::styleHints();
+  const bool second = type == QEvent::MouseButtonDblClick ||
+                      (premierClic_ && premierClic_->cible == cible &&
+                       premierClic_->quand.elapsed() < hints->mouseDoubleClickInterval() &&
+                       qAbs(global.x() - premierClic_->global.x()) <= hints->mouseDoubleClickDistance() &&
+                       qAbs(global.y() - premierClic_->global.y()) <= hints->mouseDoubleClickDistance());
+  if (second) {
+    premierClic_.reset();
+  } else {
+    premierClic_.emplace(Clic{cible, global, {}});
+    premierClic_->quand.start();
+  }
+  return second;
 }
 
 std::optional<DragHandler::Grip> PageCanvas::grip(QWidget* w) {
@@ -549,6 +597,7 @@ void PageCanvas::tabule(bool suivant) {
   const int la = suivant ? (ici + 1) % n : (ici <= 0 ? n - 1 : ici - 1);
   ++serie_;
   selectionne(ordre.at(la), true);
+  if (selection_) emit selectionPlacee(zone(*selection_));
 }
 
 void PageCanvas::keyPressEvent(QKeyEvent* event) {
@@ -595,7 +644,10 @@ void PageCanvas::decale_selection(int dx, int dy) {
   // What the mouse cannot drag, the keys do not move either.
   if (!arguments_deplacement(r, geometrie_de(zone(cible)))) return;
   etatSelection_ = true;
-  doc_.deplace(cible, decale_position(r, dx, dy), serie_);
+  // The keys never take an object off the page: a move stops at its edges.
+  const QString apres = decale_dans_page(r, dx, dy, zone(cible).size(), size());
+  if (apres != r) doc_.deplace(cible, apres, serie_);
+  if (selection_) emit selectionPlacee(zone(*selection_));
 }
 
 void memorise_deplacement(PageDocument& doc, PageDocument::Cible cible, const Geometrie& g) {

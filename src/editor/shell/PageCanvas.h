@@ -8,6 +8,8 @@
 #include "page/Snapping.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QImage>
 #include <QList>
 #include <QStringList>
@@ -26,10 +28,10 @@ class QLabel;
 // buttons painted on the page's link layer; the author moves and resizes objects with the mouse.
 // The button under the pointer is taken by one live control laid over it, which the mouse drags
 // as it drags the other controls; a move snaps to the lines of the page and of the other objects
-// (Alt held: it does not). A click or Tab selects an object, which the keys then move, delete, edit
-// or open the context menu of. The canvas changes nothing by itself: a finished drag, a run of
-// moves by held keys or a deletion goes to the document as one undo step, and the canvas redraws
-// what the document says has changed.
+// (Alt held: it does not). A click or Tab selects an object, which the keys then move (never off
+// the page), delete, edit or open the context menu of; a double-click edits it. The canvas changes
+// nothing by itself: a finished drag, a run of moves by held keys or a deletion goes to the
+// document as one undo step, and the canvas redraws what the document says has changed.
 class PageCanvas : public PageView, private DragHandler::Owner {
   Q_OBJECT
 
@@ -66,6 +68,9 @@ class PageCanvas : public PageView, private DragHandler::Owner {
   // Shows a single object as the document has it again, after a preview.
   void remontre(PageDocument::Objet objet) { montre_objet(objet); }
 
+  // The zone of a shown object on the canvas (empty when it is not shown).
+  QRect zone(PageDocument::Cible cible);
+
   // The selected object, if any.
   std::optional<PageDocument::Cible> selection() const { return selection_; }
   // Selects a shown object (outlined; its readouts on the status bar when asked), or nothing.
@@ -81,8 +86,12 @@ class PageCanvas : public PageView, private DragHandler::Owner {
   // A right press on an object or the page asks for the context menu: objet_menu names what was
   // pressed ("titre", …, the link's type, "fond"), num_bouton the button slot or -1.
   void menuDemande(const QString& objet_menu, int num_bouton, const QPoint& global);
-  // Enter on the selected object asks for its "Modifier" dialog, named as for the context menu.
+  // Enter on the selected object, or a double-click on an object, asks for its "Modifier" dialog,
+  // named as for the context menu.
   void modificationDemandee(const QString& objet_menu, int num_bouton);
+  // The keyboard selected or moved an object, now in that zone of the canvas, which the author
+  // should see.
+  void selectionPlacee(const QRect& zone);
 
  protected:
   bool event(QEvent* event) override;
@@ -113,10 +122,13 @@ class PageCanvas : public PageView, private DragHandler::Owner {
   void dragEnded(QWidget* w, const Geometrie& g, bool moved) override;
   Geometrie placeMove(QWidget* w, const Geometrie& g, Qt::KeyboardModifiers modifiers) override;
   void demande_menu(PageDocument::Cible cible, const QPoint& global);
+  // A left press or double-click on an object: true when it is the second press of a
+  // double-click (else it may be the first).
+  bool double_clic(QEvent::Type type, PageDocument::Cible cible, const QPointF& global);
+  // The pointer moved there: once away from the last press, no double-click is on the way.
+  void oublie_clic(const QPointF& global);
   QString objet_menu(PageDocument::Cible cible) const;
   QString nom_objet(PageDocument::Cible cible) const;
-  // The zone of a shown object on the canvas (empty when it is not shown).
-  QRect zone(PageDocument::Cible cible);
   void montre_etat(PageDocument::Cible cible, const Geometrie& g);
   // The selection follows the document: its outline and readouts, or nothing once it has gone.
   void suit_selection();
@@ -141,6 +153,14 @@ class PageCanvas : public PageView, private DragHandler::Owner {
   bool etatSelection_ = false;
   // The run of moves by held keys: a key released starts the next one.
   int serie_ = 0;
+  // The last left press on an object, which a second one soon after on the same object and
+  // spot makes a double-click.
+  struct Clic {
+    PageDocument::Cible cible;
+    QPointF global;
+    QElapsedTimer quand;
+  };
+  std::optional<Clic> premierClic_;
   // The lines a move snaps to, taken when the move starts.
   std::optional<SnapLines> lignes_;
   // The text file a preview last read, known by its path, size and time of change, so that

@@ -4,6 +4,8 @@
 #include "page/LinkLook.h"
 #include "widgets/SymbolLabel.h"
 
+#include <QScrollArea>
+
 using Objet = PageDocument::Objet;
 
 namespace {
@@ -253,12 +255,15 @@ TEST_F(CanvasTest, RightPressSetsTheMenuObjectAndItsEntries) {
     int num;
     bool supprimer;
     bool ouvrir;
+    bool positionner;
   } cases[] = {
-      {"title", [&] { return fond()->etiq_titre(); }, {3, 3}, "titre", 0, true, false},
-      {"page link", [&] { return fond()->prend_bouton(0); }, {5, 5}, "lien page", 0, true, true},
-      {"web link", [&] { return fond()->prend_bouton(1); }, {5, 5}, "lien web", 1, true, false},
-      {"background", [&] { return fond(); }, {600, 450}, "fond", 1, true, false},
-      {"beside the page", [&] { return fenetre_->zone(); }, {2, 2}, "page", 1, false, false},
+      {"title", [&] { return fond()->etiq_titre(); }, {3, 3}, "titre", 0, true, false, true},
+      {"page link", [&] { return fond()->prend_bouton(0); }, {5, 5}, "lien page", 0, true, true, true},
+      {"web link", [&] { return fond()->prend_bouton(1); }, {5, 5}, "lien web", 1, true, false, true},
+      {"background", [&] { return fond(); }, {600, 450}, "fond", 1, true, false, false},
+      {"beside the page", [&] { return fenetre_->zone(); }, {2, 2}, "page", 1, false, false, false},
+      {"beside the page, where it scrolls", [&] { return fenetre_->defilement()->viewport(); }, {2, 2}, "page", 1,
+       false, false, false},
   };
   QMenu* mc1 = fenetre_->menu(QStringLiteral("Mc1"));
   for (const auto& c : cases) {
@@ -267,11 +272,77 @@ TEST_F(CanvasTest, RightPressSetsTheMenuObjectAndItsEntries) {
     EXPECT_EQ(fenetre_->num_bouton(), c.num) << c.what;
     EXPECT_EQ(action("Mc_supprimer")->isEnabled(), c.supprimer) << c.what;
     EXPECT_EQ(action("mc_ouvrir")->isEnabled(), c.ouvrir) << c.what;
+    EXPECT_EQ(action("mc_positionner")->isEnabled(), c.positionner) << c.what;
     EXPECT_TRUE(mc1->isVisible()) << c.what;
     mc1->hide();
     QTest::mouseRelease(c.w(), Qt::RightButton, Qt::NoModifier, c.at);
   }
   EXPECT_EQ(doc().pile()->count(), 0);
+}
+
+// A double-click on an object opens its dialog, as Enter and "&Modifier" do; it selects the
+// object and moves nothing.
+TEST_F(CanvasTest, ADoubleClickOnAnObjectOpensItsDialog) {
+  ecrit_image("vignette", "chat.bmp", {40, 30});
+  ecrit_page("depart.dat", {page_vide(), titre(" 20"), texte(), vignette(), lien("invisible", {})});
+  ouvre();
+  QStringList ouverts;
+  EditorDialogs& d = fenetre_->dialogues;
+  d.titre_forme = [&](const QString&, const Apercu&) {
+    ouverts << "titre";
+    return QString();
+  };
+  d.texte_forme = [&](const QString&, const Apercu&) {
+    ouverts << "texte";
+    return QString();
+  };
+  d.selection_image = [&](const QString&) {
+    ouverts << "image";
+    return QString();
+  };
+  d.lien = [&](const QString& e, LinkRequest) {
+    ouverts << lit_champ(cle::kType, e);
+    return QString();
+  };
+  const struct {
+    const char* what;
+    std::function<QWidget*()> w;
+    QPoint at;
+    PageDocument::Cible cible;
+    const char* dialogue;
+  } cases[] = {
+      {"title", [&] { return fond()->etiq_titre(); }, {3, 3}, {Objet::Titre, -1}, "titre"},
+      {"text zone", [&] { return fond()->zone_texte(); }, {100, 50}, {Objet::Texte, -1}, "texte"},
+      {"picture", [&] { return fond()->vignette_image(); }, {40, 30}, {Objet::Vignette, -1}, "image"},
+      {"link button", [&] { return fond()->prend_bouton(0); }, {60, 30}, {Objet::Bouton, 0}, "lien page"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ouverts.clear();
+    QWidget* w = c.w();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, c.at);
+    EXPECT_EQ(ouverts, QStringList{QString::fromUtf8(c.dialogue)});
+    EXPECT_EQ(fond()->selection(), std::optional<PageDocument::Cible>(c.cible));
+  }
+  // Two plain clicks in a row on one object are a double-click too: the presses the link layer
+  // passes on carry no time of the window system, by which the toolkit would tell one.
+  ouverts.clear();
+  QTest::mouseClick(fond()->etiq_titre(), Qt::LeftButton, Qt::NoModifier, {3, 3});
+  EXPECT_TRUE(ouverts.isEmpty());
+  QTest::mouseClick(fond()->etiq_titre(), Qt::LeftButton, Qt::NoModifier, {4, 3});
+  EXPECT_EQ(ouverts, QStringList{"titre"});
+  // A third click starts anew; a click on another object is no double-click.
+  QTest::mouseClick(fond()->etiq_titre(), Qt::LeftButton, Qt::NoModifier, {4, 3});
+  QTest::mouseClick(fond()->zone_texte(), Qt::LeftButton, Qt::NoModifier, {100, 50});
+  EXPECT_EQ(ouverts, QStringList{"titre"});
+  // Nothing moved, and the picture taken away while the press held it is back.
+  EXPECT_EQ(doc().pile()->count(), 0);
+  EXPECT_FALSE(fond()->vignette_image()->image().isNull());
+  // A double-click on the page itself opens nothing.
+  ouverts.clear();
+  QTest::mouseDClick(fond(), Qt::LeftButton, Qt::NoModifier, {600, 450});
+  EXPECT_TRUE(ouverts.isEmpty());
 }
 
 TEST_F(CanvasTest, APageOfManyRecordsOpensShowsAllItsButtonsAndSavesThemAll) {

@@ -237,3 +237,53 @@ TEST_F(PageCommands, APageThatCannotBeReadIsReportedAndLeavesNoPage) {
     EXPECT_FALSE(action("m_ecran_enregistrer")->isEnabled()) << nom;
   }
 }
+
+// A page link's "Nouvelle page…": the page dialog as for a new page of the file menu, then the
+// new page's file written at once, as its save would write it, and its name handed back. The page
+// on the canvas stays as it was, unsaved changes and history included; a cancel, a name the page
+// on the canvas already has, or a file that cannot be written make no page and hand back "".
+TEST_F(PageCommands, ANewPageForALinkIsWrittenAndThePageOnTheCanvasStays) {
+  ecrit_page("depart.dat", {page_vide(), titre()});
+  ouvre();
+  doc().retire({Objet::Titre, -1});
+  const QString page = doc().page();
+  const Page avant = doc().exporte();
+  const QString hiver = record(QStringLiteral("page"), {{"[FICHIER_PAGE]", "hiver.dat"}, {"[ASPECT_PAGE]", "vide"},
+                                                        {"[LARGEUR]", " 800"}, {"[HAUTEUR]", " 600"},
+                                                        {"[COULEUR_FOND]", " 255"}});
+  const struct {
+    const char* what;
+    QString reponse;  // the page dialog's answer
+    std::function<void()> prepare;
+    const char* nom;  // handed back
+    bool message;
+  } cases[] = {
+      {"cancelled", QString(), [] {}, "", false},
+      {"the name of the page on the canvas", ecrit_champ(cle::kFichierPage, hiver, "DEPART.dat"), [] {}, "", true},
+      // A name the folder already uses for a subfolder: the file cannot be written.
+      {"a file that cannot be written", ecrit_champ(cle::kFichierPage, hiver, "bloque.dat"),
+       [&] { dir_.mkdir(QStringLiteral("classe/scenario/bloque.dat")); }, "", true},
+      {"a new page", hiver, [] {}, "hiver.dat", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.prepare();
+    aspectRequests_.clear();
+    messages_.clear();
+    aspectAnswers_.push_back(c.reponse);
+    EXPECT_EQ(fenetre_->services().nouvelle_page(QString(), nullptr), QString::fromUtf8(c.nom));
+    // The page dialog opened as the file menu opens it.
+    EXPECT_EQ(aspectRequests_, QStringList{enreg_defaut(QStringLiteral("page"))});
+    EXPECT_EQ(messages_.empty(), !c.message);
+    EXPECT_EQ(QFileInfo::exists(dir_.path() + "classe/scenario/hiver.dat"), *c.nom != 0);
+    // The page being edited is untouched: the same page, its change kept, one step to undo.
+    EXPECT_EQ(doc().page(), page);
+    EXPECT_EQ(doc().exporte().enregistrements(), avant.enregistrements());
+    EXPECT_TRUE(doc().modifie());
+    EXPECT_EQ(doc().pile()->count(), 1);
+    EXPECT_EQ(fenetre_->windowTitle(), QStringLiteral("SCENOVA - Editeur de liens V 3.3 - [La classe (depart.dat)]"));
+  }
+  EXPECT_EQ(dir_.read("classe/scenario/hiver.dat"), cp1252_lines({hiver}));
+  EXPECT_EQ(dir_.read("classe/scenario/depart.dat"), cp1252_lines({page_vide(), titre()}));
+  doc().marque_enregistre();
+}

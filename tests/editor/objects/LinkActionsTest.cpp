@@ -83,6 +83,29 @@ TEST_F(LinkActionsTest, EachKindStartsFromItsDefaultAndKeepsItsModel) {
   }
 }
 
+// Every kind of new link is selected as a click would select it, its readouts shown, and the
+// arrow keys move it rather than the object selected before.
+TEST_F(LinkActionsTest, ANewLinkIsSelectedAndTheArrowsMoveIt) {
+  ouvre_page();
+  for (const Commande& c : kCommandes) {
+    SCOPED_TRACE(c.type);
+    const QString type = QString::fromUtf8(c.type);
+    Fake& dialogue = type == genre::kLienSortie ? aspectBouton_ : lien_;
+    const int slot = doc().bouton_libre();
+    dialogue.reponses.push_back(ecrit_champ(cle::kBtnAspect, reponse(enreg_defaut(type)), "cadre"));
+    action(c.menu)->trigger();
+    ASSERT_TRUE(doc().bouton(slot).present);
+    EXPECT_EQ(fond()->selection(), std::optional<PageDocument::Cible>({Objet::Bouton, slot}));
+    EXPECT_TRUE(fenetre_->barre_etat()->isVisible());
+    EXPECT_EQ(fenetre_->etiq_etat(1)->text(), QStringLiteral("80x60"));
+    EXPECT_EQ(fenetre_->etiq_etat(2)->text(), QStringLiteral("Zone sensible (lien)"));
+    EXPECT_EQ(fenetre_->focusWidget(), fond());
+    const int x = lit_entier_champ(cle::kBtnX, doc().bouton(slot).enreg);
+    QTest::keyClick(fond(), Qt::Key_Right);
+    EXPECT_EQ(lit_entier_champ(cle::kBtnX, doc().bouton(slot).enreg), x + 1);
+  }
+}
+
 TEST_F(LinkActionsTest, ANewLinkTakesThePlaceAndStyleOfThePagesOwnObject) {
   const QString zone = record("texte", {{"[FICHIER_TEXTE]", "a.txt"}, {"[X]", " 31"}, {"[Y]", " 32"}, {"[LARGEUR]", " 33"},
                                         {"[HAUTEUR]", " 34"}, {"[POLICE]", "Times New Roman"}, {"[GRAS]", " 1"},

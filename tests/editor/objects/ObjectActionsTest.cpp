@@ -1,5 +1,6 @@
 #include "ObjectsFixture.h"
 
+#include "editor/shell/CanvasOverlay.h"
 #include "widgets/Fonts.h"
 
 #include <QFileInfo>
@@ -117,6 +118,33 @@ TEST_F(ObjectActionsTest, EachObjectIsAddedModifiedAndDeletedInOneUndoStepEach) 
   while (doc().pile()->canUndo()) doc().pile()->undo();
   EXPECT_FALSE(doc().modifie());
   EXPECT_EQ(doc().exporte().enregistrements(), QStringList{page_vide()});
+}
+
+// A new object is selected as a click would select it: outlined, its readouts on the status bar,
+// and the arrow keys move it rather than the object selected before.
+TEST_F(ObjectActionsTest, ANewObjectIsSelectedAndTheArrowsMoveIt) {
+  ouvre_page();
+  const QStringList noms = {"Titre", "Texte", "un", "un", "un"};
+  int i = 0;
+  for (const Genre& g : genres()) {
+    SCOPED_TRACE(g.objetMenu);
+    g.confirme(*this, QStringLiteral("un"));
+    action(g.menu)->trigger();
+    ASSERT_TRUE(doc().unique(g.objet).present);
+    EXPECT_EQ(fond()->selection(), std::optional<PageDocument::Cible>({g.objet, -1}));
+    EXPECT_EQ(fond()->reperes()->selection(), controle(g.objet)->geometry());
+    EXPECT_TRUE(fenetre_->barre_etat()->isVisible());
+    EXPECT_EQ(fenetre_->etiq_etat(2)->text(), noms[i++]);
+    EXPECT_EQ(fenetre_->focusWidget(), fond());
+    const int x = lit_entier_champ(cle::kX, doc().unique(g.objet).enreg);
+    QTest::keyClick(fond(), Qt::Key_Right);
+    EXPECT_EQ(lit_entier_champ(cle::kX, doc().unique(g.objet).enreg), x + 1);
+  }
+  // A cancelled add leaves the selection where it was.
+  doc().retire({Objet::Titre, -1});
+  titreReponses_.push_back([](const QString&, const Apercu&) { return QString(); });
+  action("m_objet_titre")->trigger();
+  EXPECT_EQ(fond()->selection(), std::optional<PageDocument::Cible>({Objet::Son, -1}));
 }
 
 TEST_F(ObjectActionsTest, ANewTitleReadsThePageNameAndIsFormattedLiveOnTheCanvas) {
@@ -281,6 +309,146 @@ TEST_F(ObjectActionsTest, VideoAndSoundChoicesCarryTheirVolumes) {
   action("m_objet_son")->trigger();
   EXPECT_EQ(lit_champ(cle::kFichier, son_.requetes.last()), QStringLiteral(" "));
   EXPECT_EQ(lit_champ(cle::kVolumeG, son_.requetes.last()), QStringLiteral("100"));
+}
+
+namespace {
+
+// A page with one object of each kind, each at its own place.
+QStringList objets_places() {
+  return {record("titre", {{"[LIGNE_TITRE]", "Bonjour"}, {"[X]", " 40"}, {"[Y]", " 30"}}),
+          record("texte", {{"[FICHIER_TEXTE]", ""}, {"[X]", " 100"}, {"[Y]", " 100"}, {"[LARGEUR]", " 200"},
+                           {"[HAUTEUR]", " 100"}, {"[POLICE]", "Courier New"}}),
+          record("vignette", {{"[FICHIER_VIGNETTE]", "chat.bmp"}, {"[X]", " 50"}, {"[Y]", " 250"},
+                              {"[LARGEUR]", " 80"}, {"[HAUTEUR]", " 60"}, {"[RAPPORT]", "1.333"}}),
+          record("vidéo", {{"[FICHIER_VIDEO]", "film.mp4"}, {"[X]", " 400"}, {"[Y]", " 250"}}),
+          record("son", {{"[FICHIER_SON]", "pluie.wav"}, {"[X]", " 600"}, {"[Y]", " 10"}}),
+          record("lien page", {{"[BTN_ASPECT]", "invisible"}, {"[FICHIER_PAGE]", "suite.dat"}, {"[BTN_X]", " 300"},
+                               {"[BTN_Y]", " 200"}, {"[BTN_LARGEUR]", " 120"}, {"[BTN_HAUTEUR]", " 60"}}),
+          record("lien web", {{"[BTN_ASPECT]", "symbole"}, {"[INFO_BULLE]", "L'école & nous"}, {"[BTN_X]", " 300"},
+                              {"[BTN_Y]", " 300"}})};
+}
+
+// The size and position dialog's answer: the frame moved to (1, 2) and made 30 x 40.
+QString place_ailleurs(const QString& demande) {
+  QString r = ecrit_champ(cle::kX, demande, " 1");
+  r = ecrit_champ(cle::kY, r, " 2");
+  r = ecrit_champ(cle::kLargeur, r, " 30");
+  return ecrit_champ(cle::kHauteur, r, " 40");
+}
+
+}  // namespace
+
+// "Position et taille…" of the context menu places every kind of object with the size and
+// position dialog: a text zone, picture or video as the link record that shows the same object,
+// any other object as a frame of its size on the canvas. Each takes the new place, and the new
+// size where it can be resized, in one step; a cancel changes nothing.
+TEST_F(ObjectActionsTest, PositionAndSizeOfTheContextMenuPlacesEveryKind) {
+  ouvre_page(objets_places());
+  QStringList demandes;
+  bool annule = false;
+  fenetre_->dialogues.positionner = [&](const QString& demande) {
+    demandes << demande;
+    return annule ? QString() : place_ailleurs(demande);
+  };
+  const struct {
+    const char* what;
+    PageDocument::Cible cible;
+    const char* typeDemande;
+    bool taille;  // the object takes the new size
+  } cases[] = {
+      {"title", {Objet::Titre, -1}, "lien vignette", false},
+      {"text zone", {Objet::Texte, -1}, "lien texte", true},
+      {"picture", {Objet::Vignette, -1}, "lien vignette", true},
+      {"video", {Objet::Video, -1}, "lien vidéo", true},
+      {"sound", {Objet::Son, -1}, "lien vignette", false},
+      {"invisible link", {Objet::Bouton, 0}, "lien vignette", true},
+      {"symbol link", {Objet::Bouton, 1}, "lien vignette", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString avant = doc().etat(c.cible).enreg;
+    const QRect zone = fond()->zone(c.cible);
+    const bool lien = c.cible.objet == Objet::Bouton;
+    const int etapes = pas();
+    for (bool cancel : {true, false}) {
+      annule = cancel;
+      demandes.clear();
+      menu_sur(fond()->controle(c.cible));
+      ASSERT_TRUE(action("mc_positionner")->isEnabled());
+      action("mc_positionner")->trigger();
+      ASSERT_EQ(demandes.size(), 1);
+    }
+    const QString demande = demandes.first();
+    EXPECT_EQ(lit_champ(cle::kType, demande), QString::fromUtf8(c.typeDemande));
+    // The dialog opens on the object's place and the size it shows.
+    EXPECT_EQ(lit_entier_champ(cle::kX, demande), zone.x());
+    EXPECT_EQ(lit_entier_champ(cle::kY, demande), zone.y());
+    EXPECT_EQ(lit_entier_champ(cle::kLargeur, demande), zone.width());
+    EXPECT_EQ(lit_entier_champ(cle::kHauteur, demande), zone.height());
+    const QString apres = doc().etat(c.cible).enreg;
+    EXPECT_EQ(lit_champ(cle::kType, apres), lit_champ(cle::kType, avant));
+    EXPECT_EQ(lit_champ(lien ? cle::kBtnX : cle::kX, apres), QStringLiteral(" 1"));
+    EXPECT_EQ(lit_champ(lien ? cle::kBtnY : cle::kY, apres), QStringLiteral(" 2"));
+    EXPECT_EQ(fond()->zone(c.cible).topLeft(), QPoint(1, 2));
+    EXPECT_EQ(fond()->zone(c.cible).size() == QSize(30, 40), c.taille);
+    EXPECT_EQ(pas(), etapes + 1);
+    // Nothing else of the record changed.
+    QString attendu = avant;
+    using Cles = QList<const QString*>;
+    const Cles places = lien ? Cles{&cle::kBtnX, &cle::kBtnY, &cle::kBtnLargeur, &cle::kBtnHauteur}
+                             : Cles{&cle::kX, &cle::kY, &cle::kLargeur, &cle::kHauteur};
+    for (const QString* cle : places)
+      if (a_champ(*cle, avant)) attendu = ecrit_champ(*cle, attendu, lit_champ(*cle, apres));
+    EXPECT_EQ(apres, attendu);
+  }
+  // Beside the page and on its background there is nothing to place.
+  menu_sur(fenetre_->zone());
+  EXPECT_FALSE(action("mc_positionner")->isEnabled());
+  menu_sur(fond(), {600, 450});
+  EXPECT_FALSE(action("mc_positionner")->isEnabled());
+}
+
+// "Objets sur la page › Position et taille" lists every object of the page, even one the mouse
+// cannot reach off the page, and opens the same dialog on it; the object is then selected. One
+// wholly off the page opens at the nearest place on the page, which "Ok" alone keeps.
+TEST_F(ObjectActionsTest, PositionAndSizeOfTheObjectsMenuListsEveryObject) {
+  QStringList objets = objets_places();
+  objets[5] = ecrit_champ(cle::kBtnX, objets[5], " 900");  // the page link off the page
+  ouvre_page(objets);
+  QStringList demandes;
+  fenetre_->dialogues.positionner = [&](const QString& demande) {
+    demandes << demande;
+    return demande;
+  };
+  QMenu* objet = fenetre_->menu(QStringLiteral("m_objet"));
+  QMenu* positions = fenetre_->menu(QStringLiteral("m_objet_positionner"));
+  ASSERT_NE(positions, nullptr);
+  emit objet->aboutToShow();
+  QStringList legendes;
+  for (QAction* a : positions->actions()) legendes << a->text();
+  EXPECT_EQ(legendes, QStringList({"&Titre", "Zone de te&xte", "Image en &vignette", "&Son", "Vi&déo en vignette",
+                                   "&1 - Lien vers une page « suite.dat »",
+                                   "&2 - Lien vers un site Web « L'école && nous »"}));
+  EXPECT_TRUE(positions->menuAction()->isEnabled());
+  positions->actions().at(5)->trigger();
+  ASSERT_EQ(demandes.size(), 1);
+  EXPECT_EQ(lit_champ(cle::kX, demandes.first()), QStringLiteral(" 520"));  // 640 - 120
+  EXPECT_EQ(lit_champ(cle::kY, demandes.first()), QStringLiteral(" 200"));
+  EXPECT_EQ(lit_champ(cle::kBtnX, doc().bouton(0).enreg), QStringLiteral(" 520"));
+  EXPECT_EQ(fond()->aspect_bouton(0).zone, QRect(520, 200, 120, 60));
+  EXPECT_EQ(fond()->selection(), std::optional<PageDocument::Cible>({Objet::Bouton, 0}));
+  EXPECT_EQ(pas(), 1);
+  // An object on the page, even in part, opens where it is; "Ok" alone changes nothing.
+  emit objet->aboutToShow();
+  positions->actions().at(4)->trigger();  // the video, 400 + 320 wide on a page of 640
+  EXPECT_EQ(lit_champ(cle::kX, demandes.last()), QStringLiteral(" 400"));
+  EXPECT_EQ(pas(), 1);
+
+  // A page without objects has nothing to list.
+  while (!fond()->ordre_tabulation().isEmpty()) doc().retire(fond()->ordre_tabulation().first());
+  emit objet->aboutToShow();
+  EXPECT_TRUE(positions->actions().isEmpty());
+  EXPECT_FALSE(positions->menuAction()->isEnabled());
 }
 
 TEST_F(ObjectActionsTest, PropertiesEditTheRecordOfWhatTheMenuConcerns) {

@@ -226,3 +226,65 @@ TEST_F(KeyboardPlacing, ADragSnapsToThePageCentreWithAGuideAndAltMovesFreely) {
     EXPECT_EQ(doc().pile()->count(), 1);
   }
 }
+
+// The keys never push an object off the 640 x 480 page: a move stops at the edge it reaches, so
+// that the whole object stays on the page when it fits, its top-left corner when it does not. An
+// object already partly off moves only back towards the page; the other side stays as it is.
+TEST_F(KeyboardPlacing, ArrowsStopAtThePagesEdges) {
+  const QString zone = record(QStringLiteral("texte"), {{"[FICHIER_TEXTE]", ""}, {"[X]", " 430"}, {"[Y]", " 5"},
+                                                        {"[LARGEUR]", " 200"}, {"[HAUTEUR]", " 100"}});
+  const QString large = record(QStringLiteral("texte"), {{"[FICHIER_TEXTE]", ""}, {"[X]", " 0"}, {"[Y]", " 0"},
+                                                         {"[LARGEUR]", " 700"}, {"[HAUTEUR]", " 100"}});
+  const auto bouton = [](const char* x, const char* y) {
+    return record(QStringLiteral("lien page"), {{"[BTN_ASPECT]", "invisible"}, {"[BTN_X]", QString::fromLatin1(x)},
+                                                {"[BTN_Y]", QString::fromLatin1(y)}, {"[BTN_LARGEUR]", " 120"},
+                                                {"[BTN_HAUTEUR]", " 60"}});
+  };
+  const struct {
+    const char* what;
+    QString enreg;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    int presses;
+    const char* x;
+    const char* y;
+  } cases[] = {
+      {"right edge: 430 + 200 stops at 640", zone, Qt::Key_Right, Qt::ShiftModifier, 3, " 440", " 5"},
+      {"top edge", zone, Qt::Key_Up, Qt::ShiftModifier, 1, " 430", " 0"},
+      {"left edge, one pixel at a time", bouton(" 2", " 300"), Qt::Key_Left, Qt::NoModifier, 5, " 0", " 300"},
+      // Shift+Down used to take a button to 570,570, where it vanished.
+      {"bottom edge", bouton(" 300", " 300"), Qt::Key_Down, Qt::ShiftModifier, 30, " 300", " 420"},
+      {"right edge of a button", bouton(" 300", " 300"), Qt::Key_Right, Qt::ShiftModifier, 30, " 520", " 300"},
+      {"wider than the page: its left edge stays at 0", large, Qt::Key_Right, Qt::ShiftModifier, 2, " 0", " 0"},
+      {"already off: not further", bouton(" 570", " 570"), Qt::Key_Right, Qt::NoModifier, 1, " 570", " 570"},
+      {"already off: back towards the page", bouton(" 570", " 570"), Qt::Key_Left, Qt::ShiftModifier, 1, " 560",
+       " 570"},
+      {"already off: the other side is left alone", bouton(" 570", " 570"), Qt::Key_Up, Qt::NoModifier, 1, " 570",
+       " 569"},
+      {"already off to the left: back", bouton("-50", " 100"), Qt::Key_Right, Qt::ShiftModifier, 1, "-40", " 100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ecrit_page("depart.dat", {page_vide(), c.enreg});
+    if (fenetre_) {
+      // The page written anew for each case: opened again from the file menu.
+      selectionAnswers_.push_back(QStringLiteral("[FICHIER]depart.dat|"));
+      action("m_ecran_ouvrir")->trigger();
+    } else {
+      ouvre();
+    }
+    PageCanvas* f = fond();
+    QTest::keyClick(f, Qt::Key_Tab);
+    ASSERT_NE(f->selection(), std::nullopt);
+    tient(f, c.key, c.presses, c.mods);
+    const PageDocument::Cible cible = *f->selection();
+    const QString r = doc().etat(cible).enreg;
+    const bool lien = cible.objet == Objet::Bouton;
+    EXPECT_EQ(lit_champ(lien ? cle::kBtnX : cle::kX, r), QString::fromLatin1(c.x));
+    EXPECT_EQ(lit_champ(lien ? cle::kBtnY : cle::kY, r), QString::fromLatin1(c.y));
+    // The size never changes; the canvas shows the record.
+    EXPECT_EQ(f->zone(cible).topLeft(), QPoint(lit_entier_champ(lien ? cle::kBtnX : cle::kX, r),
+                                               lit_entier_champ(lien ? cle::kBtnY : cle::kY, r)));
+    doc().marque_enregistre();
+  }
+}

@@ -2,17 +2,43 @@
 
 #include "core/ProgramCommand.h"
 #include "media/Canal.h"
+#include "page/EtiquettePage.h"
 
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
 
-class MainWindow : public EditorTest {};
+class MainWindow : public EditorTest {
+ protected:
+  // A plain page record of that size.
+  static QString page(int largeur, int hauteur) {
+    return record(QStringLiteral("page"), {{"[FICHIER_PAGE]", "depart.dat"},
+                                           {"[ASPECT_PAGE]", "vide"},
+                                           {"[LARGEUR]", QStringLiteral(" %1").arg(largeur)},
+                                           {"[HAUTEUR]", QStringLiteral(" %1").arg(hauteur)},
+                                           {"[COULEUR_FOND]", " 255"}});
+  }
+};
+
+// The access key of a caption ("&&" is a plain "&"), lower case; null when it has none.
+QChar cle_acces(const QString& texte) {
+  for (int i = 0; i + 1 < texte.size(); ++i) {
+    if (texte[i] != u'&') continue;
+    if (texte[i + 1] == u'&') {
+      ++i;
+      continue;
+    }
+    return texte[i + 1].toLower();
+  }
+  return {};
+}
 
 TEST_F(MainWindow, MenusHaveTheirCaptionsKeysAndStartStates) {
   start();
@@ -25,8 +51,8 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsKeysAndStartStates) {
   } table[] = {
       {"m_projet", "&Fichier", "", true, true},
       {"m_projet_nouveau", "Créer un nouveau &projet", "", true, true},
-      {"m_projet_ouvrir", "Ouvrir un projet &existant", "", true, true},
-      {"m_projet_modifier", "Modifier le projet", "", false, true},
+      {"m_projet_ouvrir", "Ouvrir un projet e&xistant", "", true, true},
+      {"m_projet_modifier", "&Modifier le projet", "", false, true},
       {"m_projet_verifier", "&Vérifier la présentation…", "F7", false, true},
       {"m_projet_exporter_web", "Exporter pour le &Web…", "", false, true},
       {"m_ecran_nouveau", "&Créer une nouvelle page écran", "", false, true},
@@ -43,19 +69,20 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsKeysAndStartStates) {
       {"m_objet_vignette", "Ajouter une image en &vignette", "", true, true},
       {"m_objet_video", "Ajouter une vi&déo en vignette", "", true, true},
       {"m_objet_son", "Jouer un &son", "", true, true},
-      {"m_liens", "Liens sur la page", "", false, true},
-      {"m_lien_texte", "Lien pour afficher une zone de texte", "", true, true},
-      {"m_lien_vignette", "Lien pour afficher un image en vignette", "", true, true},
-      {"m_lien_video", "Lien pour afficher une vidéo en vignette", "", true, true},
-      {"m_lien_son", "Lien pour jouer un son", "", true, true},
-      {"m_lien_Application", "Lien pour lancer une application", "", true, true},
-      {"m_lien_Document", "Lien vers un fichier de type connu (.pdf, .htm, .doc, etc.)", "", true, true},
-      {"m_lien_Web", "Lien vers un site Web (http://...)", "", true, true},
-      {"m_lien_terminer", "Lien pour terminer la présentation", "", true, true},
-      {"m_lien_page", "Lien vers une nouvelle page", "", true, true},
+      {"m_objet_positionner", "&Position et taille", "", true, true},
+      {"m_liens", "&Liens sur la page", "", false, true},
+      {"m_lien_texte", "Lien pour afficher une zone de te&xte", "", true, true},
+      {"m_lien_vignette", "Lien pour afficher un image en &vignette", "", true, true},
+      {"m_lien_video", "Lien pour afficher une vi&déo en vignette", "", true, true},
+      {"m_lien_son", "Lien pour jouer un &son", "", true, true},
+      {"m_lien_Application", "Lien pour lancer une &application", "", true, true},
+      {"m_lien_Document", "Lien vers un &fichier de type connu (.pdf, .htm, .doc, etc.)", "", true, true},
+      {"m_lien_Web", "Lien vers un site &Web (http://...)", "", true, true},
+      {"m_lien_terminer", "Lien pour &terminer la présentation", "", true, true},
+      {"m_lien_page", "Lien vers une nouvelle &page", "", true, true},
       {"M_Edition", "&Edition", "", false, true},
-      {"M_EditionAnnuler", "Annuler", "Ctrl+Z", false, true},
-      {"M_EditionRetablir", "Rétablir", "Ctrl+Y", false, true},
+      {"M_EditionAnnuler", "A&nnuler", "Ctrl+Z", false, true},
+      {"M_EditionRetablir", "&Rétablir", "Ctrl+Y", false, true},
       {"M_EditionCopierTout", "Copier toute la p&age", "Ctrl+C", true, true},
       {"M_EditionCopierLiens", "Co&pier uniquement les liens", "", true, true},
       {"M_EditionColler", "Co&ller", "Ctrl+V", false, true},
@@ -64,6 +91,7 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsKeysAndStartStates) {
       {"m_documentation", "&Documentation du logiciel", "", true, true},
       {"m_a_propos", "A &propos...", "", true, true},
       {"Mc_Modifier", "&Modifier", "", true, true},
+      {"mc_positionner", "Position et &taille…", "", true, true},
       {"mc_proprietes", "&Propriétés", "", true, true},
       {"Mc_supprimer", "&Supprimer", "", true, true},
       {"mc_ouvrir", "&Ouvrir la page liée", "", false, true},
@@ -182,18 +210,23 @@ TEST_F(MainWindow, StatusBarSitsAtTheBottomAndThePageIsCentredAboveIt) {
   start();
   fenetre_->showNormal();
   fenetre_->barre_etat()->show();
-  fenetre_->fond()->resize(640, 480);
-  const struct {
-    QSize client;
-    QPoint fond;
-  } cases[] = {{{1000, 700}, {180, 101}}, {{500, 400}, {-70, -50}}};
-  for (const auto& c : cases) {
-    fenetre_->zone()->resize(c.client);
+  fenetre_->set_titre_projet(QStringLiteral("Ma classe"));
+  fenetre_->set_enreg_page(page(640, 480));
+  for (const QSize fenetre : {QSize(1000, 760), QSize(700, 560)}) {
+    fenetre_->resize(fenetre);
+    QApplication::processEvents();
+    const QSize client = fenetre_->zone()->size();
+    ASSERT_EQ(client.width(), fenetre.width());
     QWidget* bar = fenetre_->barre_etat();
     const int h = bar->height();
-    EXPECT_EQ(bar->geometry(), QRect(0, c.client.height() - h, c.client.width(), h));
-    EXPECT_EQ(fenetre_->fond()->pos(), QPoint(c.fond.x(), (c.client.height() - 480 - h) / 2));
+    EXPECT_EQ(bar->geometry(), QRect(0, client.height() - h, client.width(), h));
+    EXPECT_EQ(fenetre_->fond()->mapTo(fenetre_->zone(), QPoint(0, 0)),
+              QPoint((client.width() - 640) / 2, (client.height() - 480 - h) / 2));
+    // A page that fits shows whole, without scroll bars.
+    EXPECT_FALSE(fenetre_->defilement()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(fenetre_->defilement()->verticalScrollBar()->isVisible());
   }
+  fenetre_->document().marque_enregistre();
   // The three readouts, side by side, their widths from the window's design.
   EXPECT_EQ(fenetre_->etiq_etat(0)->width(), 69);
   EXPECT_EQ(fenetre_->etiq_etat(1)->geometry().left(), 69);
@@ -216,8 +249,10 @@ TEST_F(MainWindow, TheCanvasIsMadeAfterTheFirstPaintUnderTheStatusBar) {
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(fenetre_->fond(), canvas);
   EXPECT_FALSE(canvas->isVisible());
+  EXPECT_EQ(canvas->parentWidget(), fenetre_->defilement()->viewport());
   const QObjectList children = zone->children();
-  EXPECT_LT(children.indexOf(canvas), children.indexOf(fenetre_->barre_etat()));
+  EXPECT_GE(children.indexOf(fenetre_->defilement()), 0);
+  EXPECT_LT(children.indexOf(fenetre_->defilement()), children.indexOf(fenetre_->barre_etat()));
   QApplication::processEvents();
   EXPECT_EQ(zone->findChildren<PageCanvas*>().size(), 1);
 }
@@ -234,8 +269,9 @@ TEST_F(MainWindow, APageGivenBeforeTheFirstPaintIsOnTheCanvas) {
   EXPECT_TRUE(canvas->isVisible());
   EXPECT_EQ(canvas->size(), QSize(640, 480));
   EXPECT_EQ(canvas->couleur(), QColor(255, 0, 0));
+  EXPECT_EQ(canvas->parentWidget(), fenetre_->defilement()->viewport());
   const QObjectList children = fenetre_->zone()->children();
-  EXPECT_LT(children.indexOf(canvas), children.indexOf(fenetre_->barre_etat()));
+  EXPECT_LT(children.indexOf(fenetre_->defilement()), children.indexOf(fenetre_->barre_etat()));
   fenetre_->document().marque_enregistre();
 }
 
@@ -257,4 +293,109 @@ TEST_F(MainWindow, DocumentationAboutAndClosing) {
   EXPECT_FALSE(QFileInfo::exists(dir_.path() + defaut("defaut.txt")));
 }
 
+// A page larger than the window shows at its true size with scroll bars, its objects at their
+// places; the status bar stays at the window's bottom, under the scrolled page. Tab brings the
+// object it selects into view. Without a page there is nothing to scroll.
+TEST_F(MainWindow, APageLargerThanTheWindowScrolls) {
+  start();
+  fenetre_->showNormal();
+  fenetre_->set_titre_projet(QStringLiteral("Ma classe"));
+  fenetre_->set_enreg_page(page(1024, 768));
+  const QString zone = record(QStringLiteral("texte"), {{"[FICHIER_TEXTE]", ""}, {"[X]", " 900"}, {"[Y]", " 700"},
+                                                        {"[LARGEUR]", " 100"}, {"[HAUTEUR]", " 50"}});
+  fenetre_->document().pose({PageDocument::Objet::Texte, -1}, zone);
+  fenetre_->resize(1000, 720);
+  QApplication::processEvents();
+  const QSize client = fenetre_->zone()->size();
+  ASSERT_LT(client.height(), 768);
+  QScrollArea* defilement = fenetre_->defilement();
+  QWidget* bar = fenetre_->barre_etat();
+  const int h = bar->height();
+  EXPECT_EQ(bar->geometry(), QRect(0, client.height() - h, client.width(), h));
+  EXPECT_EQ(defilement->geometry(), QRect(0, 0, client.width(), client.height() - h));
+  PageCanvas* canvas = fenetre_->fond();
+  EXPECT_EQ(canvas->size(), QSize(1024, 768));
+  EXPECT_TRUE(defilement->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(defilement->verticalScrollBar()->isVisible());
+  // The page's top-left corner shows first: nothing hides under the menu bar.
+  EXPECT_EQ(canvas->mapTo(defilement->viewport(), QPoint(0, 0)), QPoint(0, 0));
+  EXPECT_EQ(canvas->zone_texte()->geometry(), QRect(900, 700, 100, 50));
+
+  // Tab selects the text zone at the far corner and scrolls it into view, whole.
+  QTest::keyClick(canvas, Qt::Key_Tab);
+  ASSERT_EQ(canvas->selection(), std::optional<PageDocument::Cible>({PageDocument::Objet::Texte, -1}));
+  const QRect vue = defilement->viewport()->rect();
+  const QRect montree(canvas->zone_texte()->mapTo(defilement->viewport(), QPoint(0, 0)),
+                      canvas->zone_texte()->size());
+  EXPECT_TRUE(vue.contains(montree)) << montree.x() << "," << montree.y();
+  // The bars reach the page's far corner.
+  defilement->horizontalScrollBar()->setValue(defilement->horizontalScrollBar()->maximum());
+  defilement->verticalScrollBar()->setValue(defilement->verticalScrollBar()->maximum());
+  EXPECT_EQ(canvas->mapTo(defilement->viewport(), QPoint(1024, 768)), QPoint(vue.width(), vue.height()));
+
+  // A page that fits in width scrolls only up and down.
+  fenetre_->set_enreg_page(page(800, 1024));
+  QApplication::processEvents();
+  EXPECT_FALSE(defilement->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(defilement->verticalScrollBar()->isVisible());
+  // No page: no scroll bars, whatever size the last page had.
+  fenetre_->set_enreg_page(QString());
+  QApplication::processEvents();
+  EXPECT_FALSE(defilement->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(defilement->verticalScrollBar()->isVisible());
+}
+
+// Every entry of every menu (the bar, each menu and submenu, the context menu) has an access key,
+// and no two entries of one menu share theirs; "?" alone is a sign, not a word.
+TEST_F(MainWindow, EveryMenuEntryHasAnAccessKeyOfItsOwn) {
+  start();
+  presentation(QStringLiteral("classe"), QStringLiteral("La classe"));
+  QStringList enregistrements{page(640, 480)};
+  enregistrements << record(QStringLiteral("titre"), {{"[LIGNE_TITRE]", "Bonjour"}})
+                  << record(QStringLiteral("texte"), {{"[FICHIER_TEXTE]", ""}})
+                  << record(QStringLiteral("vignette"), {{"[FICHIER_VIGNETTE]", "a.bmp"}})
+                  << record(QStringLiteral("vidéo"), {{"[FICHIER_VIDEO]", "a.mp4"}})
+                  << record(QStringLiteral("son"), {{"[FICHIER_SON]", "a.wav"}});
+  for (int i = 0; i < 12; ++i) enregistrements << record(QStringLiteral("lien web"), {});
+  dir_.write(QStringLiteral("classe/scenario/depart.dat"), cp1252_lines(enregistrements));
+  choixAnswers_.push_back(projet(QStringLiteral("La classe"), QStringLiteral("classe")));
+  action("m_projet_ouvrir")->trigger();
+  ASSERT_TRUE(fenetre_->document().a_une_page());
+  QMenu* objets = fenetre_->menu(QStringLiteral("m_objet"));
+  emit objets->aboutToShow();
+
+  QList<QMenu*> menus{fenetre_->menu(QStringLiteral("Mc1"))};
+  QList<QAction*> barre = fenetre_->menuBar()->actions();
+  for (QAction* a : barre) menus << a->menu();
+  for (int i = 0; i < menus.size(); ++i)
+    for (QAction* a : menus[i]->actions())
+      if (a->menu()) menus << a->menu();
+  ASSERT_GE(menus.size(), 7);  // the five of the bar, "Position et taille", the context menu
+
+  const auto verifie = [](const QString& nom, const QList<QAction*>& entrees, int sansCle) {
+    QHash<QChar, QString> prises;
+    int sans = 0;
+    for (QAction* a : entrees) {
+      if (a->isSeparator() || !a->isVisible()) continue;
+      const QChar c = cle_acces(a->text());
+      if (c.isNull()) {
+        ++sans;
+        continue;
+      }
+      EXPECT_FALSE(prises.contains(c)) << qPrintable(nom) << ": \"" << qPrintable(a->text()) << "\" and \""
+                                       << qPrintable(prises.value(c)) << "\" share " << qPrintable(QString(c));
+      prises.insert(c, a->text());
+    }
+    EXPECT_EQ(sans, sansCle) << qPrintable(nom);
+  };
+  verifie(QStringLiteral("the menu bar"), barre, 1);  // "?"
+  for (QMenu* m : menus) {
+    // Beyond nine links, the numbers of "Position et taille" have no key left.
+    const int sansCle = m->objectName() == u"m_objet_positionner" ? 3 : 0;
+    verifie(m->objectName(), m->actions(), sansCle);
+  }
+  fenetre_->document().marque_enregistre();
+}
+
 }  // namespace
+
