@@ -956,6 +956,16 @@ void Editeur_Scenova::ouvre_verification() {
     });
     connect(verification_.get(), &CheckReportWindow::modificationDemandee, this,
             [this](const Finding& f) { modifie_constat(f); });
+    // A fix rewrote a page file: the canvas shows it again, unless the author is changing it
+    // (then the save's own check of the file asks first).
+    connect(verification_.get(), &CheckReportWindow::pageRecrite, this, [this](const QString& page) {
+      if (!document_.a_une_page() || document_.modifie()) return;
+      if (QFileInfo(document_.chemin(contexte_.dossiers.scenario)).fileName().compare(page, Qt::CaseInsensitive) != 0)
+        return;
+      efface_page();
+      ouvre_page(page);
+      maj_menus();
+    });
   }
   verification_->show();
   verification_->raise();
