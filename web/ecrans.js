@@ -11,6 +11,8 @@
   let focusAvantNote = null;
 
   function montre_ecran(id, visible) {
+    // Every page change closes the screens: when none is shown, nothing is touched.
+    if ($(id).hidden === !visible) return;
     $(id).hidden = !visible;
     const ouvert = kEcrans.some((e) => !$(e).hidden);
     $("scene").inert = ouvert;

@@ -27,10 +27,24 @@
     return dossier.page(clePage) ? clePage : null;
   }
 
-  // Goes to a page: its own address, so the browser's Back button returns from it.
+  // Shows the page an address leads to, over the screens the browser's Back may leave shown.
+  function arrive(clePage) {
+    // Back from the end screen: the presentation goes on, and so does its music.
+    if (S.ecrans.fin_montree()) S.medias.musique_relance();
+    S.ecrans.cache_ecrans();
+    S.page.charge_Page(clePage);
+  }
+
+  // Goes to a page under its own address, so the browser's Back button returns from it. The page
+  // is shown at once, in the frame of the click that asked for it; the change of address that
+  // follows finds it shown.
   function va_page(clePage) {
-    if (window.location.hash === adresse_de(clePage)) S.page.charge_Page(clePage);
-    else window.location.hash = adresse_de(clePage);
+    if (window.location.hash === adresse_de(clePage)) {
+      S.page.charge_Page(clePage);
+      return;
+    }
+    arrive(clePage);
+    window.location.hash = adresse_de(clePage);
   }
   // Shows the first page of the presentation under its address, replacing the address opened.
   function premiere_page(clePage) {
@@ -38,14 +52,12 @@
     if (window.location.hash === adresse_de(clePage)) S.page.charge_Page(clePage);
     else window.location.replace(adresse_de(clePage));
   }
+  // The browser's Back and Forward, an address typed, and the pages asked for above.
   window.addEventListener("hashchange", () => {
     if (!S.ecrans.demarree()) return;
     const clePage = cle_de_adresse();
-    if (!clePage) return;
-    // Back from the end screen: the presentation goes on, and so does its music.
-    if (S.ecrans.fin_montree()) S.medias.musique_relance();
-    S.ecrans.cache_ecrans();
-    S.page.charge_Page(clePage);
+    if (!clePage || clePage === S.page.courante()) return;
+    arrive(clePage);
   });
 
   // Returns to the first page.

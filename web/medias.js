@@ -100,6 +100,8 @@
   // -- Sound -------------------------------------------------------------------------------------
 
   function ferme_son() {
+    // A channel without a sound has nothing to close: resetting it would cost every page change.
+    if (!canalSon.hasAttribute("src")) return;
     canalSon.pause();
     canalSon.removeAttribute("src");
     canalSon.load();

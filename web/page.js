@@ -18,17 +18,28 @@
   // The objects shown: title and its shadow, text zone and its shadow, thumbnail and its name.
   const objets = { titre: null, titreOmbre: null, texte: null, texteOmbre: null, vignette: null, vignetteNom: "" };
 
+  // The window's size, measured when it changes: reading it while a page is being built would
+  // have the browser lay out the half-built page.
+  let largeurFenetre = 0, hauteurFenetre = 0;
+  function mesure_fenetre() {
+    largeurFenetre = scene.clientWidth || window.innerWidth;
+    hauteurFenetre = scene.clientHeight || window.innerHeight;
+  }
+  mesure_fenetre();
+
   // Centres the page in the window, scaled down when the window is smaller.
   function place_page() {
-    const vw = scene.clientWidth || window.innerWidth;
-    const vh = scene.clientHeight || window.innerHeight;
+    const vw = largeurFenetre, vh = hauteurFenetre;
     const w = Math.max(1, largeurPage), h = Math.max(1, hauteurPage);
     const echelle = Math.min(1, vw / w, vh / h);
     const gauche = Math.trunc((vw - w * echelle) / 2);
     const haut = Math.trunc((vh - h * echelle) / 2);
     fond.style.transform = "translate(" + gauche + "px, " + haut + "px)" + (echelle < 1 ? " scale(" + echelle + ")" : "");
   }
-  window.addEventListener("resize", place_page);
+  window.addEventListener("resize", () => {
+    mesure_fenetre();
+    place_page();
+  });
 
   // -- Where each element goes -------------------------------------------------------------------
 

@@ -96,6 +96,37 @@ class FixturePlayer(h.PlayerTest):
         self.assertEqual(self.js("return window.scenova.pageCourante()"), "depart.dat")
         self.assertTrue(self.driver.current_url.endswith("#depart.dat"))
 
+    def test_a_page_link_shows_its_page_in_the_click_then_takes_its_address(self):
+        self.open()
+        # Shown by the click itself, in the frame of the click; the address follows, and the page
+        # is not loaded again when it changes.
+        shown = self.js("document.querySelector('#page button.lien[aria-label=\"Page suivante\"]').click();"
+                        "return [window.scenova.pageCourante(), document.getElementById('etiq_titre').textContent];")
+        self.assertEqual(shown, ["suite.dat", "Les cadres"])
+        h.wait_for(lambda: self.driver.current_url.endswith("#suite.dat"), message="the address")
+        time.sleep(0.2)
+        self.assertEqual(self.js("return window.scenova.historique()"), ["depart", "suite"])
+        self.driver.back()
+        self.wait_page("depart.dat")
+        self.assertEqual(self.js("return window.scenova.historique()"), ["depart", "suite", "depart"])
+
+    def test_a_window_resized_over_a_page_places_it_again(self):
+        self.open()
+        place = ("const r = document.getElementById('page').getBoundingClientRect();"
+                 "return [Math.round(r.left), Math.round(r.top), Math.round(r.width), innerWidth, innerHeight];")
+
+        def centred(width):
+            left, top, shown, inner_width, inner_height = self.js(place)
+            scale = min(1, inner_width / 480, inner_height / 320)
+            return (inner_width == width and shown == round(480 * scale) and left == int((inner_width - 480 * scale) / 2)
+                    and top == int((inner_height - 320 * scale) / 2))
+        try:
+            for width, height in ((1000, 700), (400, 300)):
+                self.driver.set_window_size(width, height)
+                h.wait_for(lambda: centred(width), message="the page placed in %d x %d" % (width, height))
+        finally:
+            self.driver.set_window_size(1280, 900)
+
     def test_navigation_buttons_and_escape(self):
         self.open()
         self.button("Page suivante").click()
