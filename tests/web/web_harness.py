@@ -74,7 +74,9 @@ def demo_export(target):
     return Path(target)
 
 
-def chromium(width=1280, height=900, user_gesture_needed=True, extra_args=()):
+def chromium(width=1280, height=900, user_gesture_needed=True, extra_args=(), trace_categories=None):
+    """Headless Chromium at an inner size. With trace_categories, Chromium's performance trace of
+    those categories is recorded from the start and read once, by the first get_log("performance")."""
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
 
@@ -91,6 +93,8 @@ def chromium(width=1280, height=900, user_gesture_needed=True, extra_args=()):
         options.add_argument("--autoplay-policy=no-user-gesture-required")
     # The browser's console, and every request it makes (Resource Timing records none for file://).
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    if trace_categories:
+        options.add_experimental_option("perfLoggingPrefs", {"traceCategories": trace_categories})
     driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
     driver.set_page_load_timeout(30)
     driver.set_script_timeout(30)
