@@ -36,15 +36,15 @@
   }
 
   // Goes to a page under its own address, so the browser's Back button returns from it. The page
-  // is shown at once, in the frame of the click that asked for it; the change of address that
-  // follows finds it shown.
+  // is shown at once, in the frame of the click that asked for it, and its address is added to
+  // the browser's history without the page being asked for again.
   function va_page(clePage) {
     if (window.location.hash === adresse_de(clePage)) {
       S.page.charge_Page(clePage);
       return;
     }
     arrive(clePage);
-    window.location.hash = adresse_de(clePage);
+    window.history.pushState(null, "", adresse_de(clePage));
   }
   // Shows the first page of the presentation under its address, replacing the address opened.
   function premiere_page(clePage) {
@@ -52,7 +52,7 @@
     if (window.location.hash === adresse_de(clePage)) S.page.charge_Page(clePage);
     else window.location.replace(adresse_de(clePage));
   }
-  // The browser's Back and Forward, an address typed, and the pages asked for above.
+  // The browser's Back and Forward, and an address typed.
   window.addEventListener("hashchange", () => {
     if (!S.ecrans.demarree()) return;
     const clePage = cle_de_adresse();

@@ -136,7 +136,22 @@
 
   // -- Drawing -----------------------------------------------------------------------------------
 
+  // The presentation's pointer over the link buttons, once known; whether one rule gives it to
+  // them all (a pointer given button by button has the browser fetch its picture for each one,
+  // which is most of the cost of drawing a page of many buttons).
   let curseur = null;
+  let curseurCommun = false;
+  function pose_curseur_commun() {
+    try {
+      const feuille = new CSSStyleSheet();
+      feuille.insertRule(".lien {}");
+      feuille.cssRules[0].style.cursor = curseur;
+      document.adoptedStyleSheets = [...document.adoptedStyleSheets, feuille];
+      return true;
+    } catch (e) {
+      return false; // a browser without style sheets made by scripts: the pointer goes on each button
+    }
+  }
 
   // The outline of a frame button of a shape (0-5) in a box.
   function cadre(classe, x, y, w, h, forme, epaisseur, couleurTrait) {
@@ -169,15 +184,17 @@
     return el;
   }
 
-  // The symbol of a symbol button, drawn by the button itself; its shadow, when it has one, in
-  // elements. False when the record's symbol cannot be drawn (the button is then a zone).
-  function dessine_symbole(btn, enreg, x, y, elements) {
+  // The symbol of a symbol button and its shadow, drawn by the button itself (the shadow as the
+  // text's, a whole number of pixels down and right). False when the record's symbol cannot be
+  // drawn (the button is then a zone).
+  function dessine_symbole(btn, enreg, x, y) {
     const code = nombre_strict(lit_champ(cle.kBtnCodeSymbole, enreg));
     const taille = nombre_strict(lit_champ(cle.kBtnTailleSymbole, enreg));
     const teinte = nombre_strict(lit_champ(cle.kBtnCouleur, enreg));
     if (code === null || taille === null || teinte === null) return false;
     const codeDessine = Math.round(code);
-    const px = pixels_police(points(taille));
+    const pts = points(taille);
+    const px = pixels_police(pts);
     btn.textContent = signe_wingdings(codeDessine);
     btn.style.fontSize = px + "px";
     btn.style.lineHeight = hauteur_symbole(px) + "px";
@@ -185,20 +202,8 @@
     btn.style.color = couleur_nombre(teinte);
     const teinteOmbre = nombre_strict(lit_champ(cle.kBtnOmbreCouleur, enreg));
     if (actif(cle.kBtnOmbre, enreg) && codeDessine !== 0 && teinteOmbre !== null) {
-      const ptsOmbre = points(nombre(cle.kBtnTailleSymbole, enreg));
-      const pxOmbre = pixels_police(ptsOmbre);
-      const d = Math.abs(ptsOmbre) / 15;
-      const ombre = document.createElement("div");
-      ombre.className = "symbole ombre-symbole";
-      ombre.setAttribute("aria-hidden", "true");
-      ombre.textContent = signe_wingdings(codeDessine);
-      ombre.style.left = Math.round(x + d) + "px";
-      ombre.style.top = Math.round(y + d) + "px";
-      ombre.style.fontSize = pxOmbre + "px";
-      ombre.style.lineHeight = hauteur_symbole(pxOmbre) + "px";
-      ombre.style.height = hauteur_symbole(pxOmbre) + "px";
-      ombre.style.color = couleur_nombre(teinteOmbre);
-      elements.push(ombre);
+      const d = Math.abs(pts) / 15;
+      btn.style.textShadow = (Math.round(x + d) - x) + "px " + (Math.round(y + d) - y) + "px 0 " + couleur_nombre(teinteOmbre);
     }
     return true;
   }
@@ -214,7 +219,7 @@
     const aspect = lit_champ(cle.kBtnAspect, enreg);
     const elements = [];
     if (aspect === "symbole") {
-      if (dessine_symbole(btn, enreg, x, y, elements)) w = -1; // the symbol's own width
+      if (dessine_symbole(btn, enreg, x, y)) w = -1; // the symbol's own width
     } else if (aspect === "cadre") {
       const forme = Math.round(nombre(cle.kBtnFormeCadre, enreg));
       const epaisseur = Math.min(5, Math.max(1, borne(nombre(cle.kBtnEpaisseurCadre, enreg), 0, kMaxPixels)));
@@ -233,8 +238,11 @@
     if (bulle.trim()) btn.title = " " + bulle + " ";
     btn.setAttribute("aria-label", nom_accessible(enreg));
     btn.dataset.sorte = lit_champ(cle.kType, enreg);
-    if (curseur === null) curseur = dossier.pointeur();
-    btn.style.cursor = curseur;
+    if (curseur === null) {
+      curseur = dossier.pointeur();
+      curseurCommun = pose_curseur_commun();
+    }
+    if (!curseurCommun) btn.style.cursor = curseur;
     btn.addEventListener("click", (e) => {
       e.stopPropagation();
       clic_lien(enreg);

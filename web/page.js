@@ -45,12 +45,12 @@
 
   // Objects go under the link buttons (and under a video), in the order they come.
   function ajoute_objet(el) {
-    const premier = fond.querySelector("#support_video, .cadre, .ombre-symbole, .lien");
+    const premier = fond.querySelector("#support_video, .cadre, .lien");
     fond.insertBefore(el, premier);
   }
   // A video goes under the link buttons, over every other object.
   function ajoute_video(el) {
-    fond.insertBefore(el, fond.querySelector(".cadre, .ombre-symbole, .lien"));
+    fond.insertBefore(el, fond.querySelector(".cadre, .lien"));
   }
   // A frame button's shadow goes over the background picture, under everything else.
   function ajoute_ombre_cadre(el) {

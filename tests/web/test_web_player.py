@@ -67,6 +67,19 @@ class FixturePlayer(h.PlayerTest):
         self.assertEqual(self.button("Page suivante").get_attribute("title"), " Page suivante ")
         self.assertIn("pointeur.png", self.button("Page suivante").value_of_css_property("cursor"))
 
+    def test_symbol_shadows_and_the_pointer_come_with_the_buttons(self):
+        self.open()
+        # A symbol's shadow is its text's, 20 points / 15 rounded down and right, in its colour.
+        self.assertEqual(self.button("Page suivante").value_of_css_property("text-shadow"), "rgb(255, 255, 255) 1px 1px 0px")
+        # The presentation's pointer is one rule for every button, not a picture fetched for each.
+        cursors = self.js("return [...document.querySelectorAll('#page button.lien')]"
+                          ".map(b => [getComputedStyle(b).cursor.includes('pointeur.png'), b.style.cursor]);")
+        self.assertEqual(cursors, [[True, ""]] * 12)
+        self.button("Page suivante").click()
+        self.button("Une grande page").click()
+        self.wait_page("grande.dat")
+        self.assertEqual(self.button("Retour à l'accueil").value_of_css_property("text-shadow"), "none")
+
     def test_fonts_are_the_exported_ones(self):
         self.open()
         loaded = h.wait_for(lambda: self.js(
