@@ -116,10 +116,12 @@
     },
   };
 
+  // True when a record's [TYPE] is a link's.
+  function est_lien(type) { return Object.prototype.hasOwnProperty.call(kSortes, type); }
   // The kind of a link record, or null for any other record.
   function sorte(enreg) {
     const type = lit_champ(cle.kType, enreg);
-    return Object.prototype.hasOwnProperty.call(kSortes, type) ? kSortes[type] : null;
+    return est_lien(type) ? kSortes[type] : null;
   }
   // True when a record is a link that may play a sound or a video.
   function sonore(enreg) {
@@ -257,5 +259,5 @@
     if (s) s.clic(enreg);
   }
 
-  S.liens = { sonore, aff_bouton };
+  S.liens = { est_lien, sonore, aff_bouton };
 })(window.scenovaPlayer = window.scenovaPlayer || {});

@@ -220,7 +220,7 @@
 
   // -- Loading a page ----------------------------------------------------------------------------
 
-  // What each kind of record of a page file shows.
+  // What each kind of record of a page file shows; a link shows its button.
   const kAffichages = {
     [genre.kPage]: aff_fond,
     [genre.kTexte]: aff_texte,
@@ -229,7 +229,11 @@
     [genre.kSon]: (enreg) => S.medias.inscrit_son(enreg),
     [genre.kVideo]: (enreg) => S.medias.aff_video(enreg, false),
   };
-  for (const sorte of genre.kLiens) kAffichages[sorte] = (enreg) => S.liens.aff_bouton(enreg);
+  function affiche(enreg) {
+    const type = lit_champ(cle.kType, enreg);
+    if (Object.prototype.hasOwnProperty.call(kAffichages, type)) kAffichages[type](enreg);
+    else if (S.liens.est_lien(type)) S.liens.aff_bouton(enreg);
+  }
 
   // Clears the page: its media closed, its objects removed.
   function initialise_page() {
@@ -250,10 +254,7 @@
     initialise_page();
     fond.hidden = false;
     for (const enreg of enregs) {
-      if (typeof enreg !== "string") continue;
-      const affiche = Object.prototype.hasOwnProperty.call(kAffichages, lit_champ(cle.kType, enreg))
-        ? kAffichages[lit_champ(cle.kType, enreg)] : null;
-      if (affiche) affiche(enreg);
+      if (typeof enreg === "string") affiche(enreg);
     }
     const titre = dossier.titre();
     document.title = (titre ? titre + " – " : "") + dossier.nom_page(clePage);
