@@ -5,8 +5,8 @@
 
 (function (S) {
   const { cle, genre } = window.SCENOVA_CLES;
-  const { kMaxPixels, lit_champ, nombre_strict, nombre, actif, borne, place, longueur, points, couleur_nombre, couleur } =
-    S.enregistrements;
+  const { kMaxPixels, lit_champ, nombre_strict, nombre, actif, borne, place, longueur, points } = S.enregistrements;
+  const { couleur_nombre, couleur } = S.enregistrements;
   const { pixels_police, hauteur_symbole, signe_wingdings } = S.polices;
   const dossier = S.dossier;
 
@@ -76,8 +76,8 @@
     },
     [genre.kLienApplication]: {
       nom: (e) => "Programme " + champ(cle.kFichierApplication)(e),
-      clic: () => S.ecrans.note("Ce lien lance un programme de l'ordinateur : il ne peut être suivi que dans le lecteur " +
-        "Scenova, sur l'ordinateur où la présentation est installée."),
+      clic: () => S.ecrans.note("Ce lien lance un programme de l'ordinateur : il ne peut être suivi que dans le " +
+        "lecteur Scenova, sur l'ordinateur où la présentation est installée."),
       sonore: () => false,
     },
     [genre.kLienWeb]: {
@@ -101,7 +101,8 @@
         const valeur = lit_champ(cle.kFichierDocument, enreg);
         const url = valeur.trim() ? dossier.fichier("document", valeur) : null;
         if (!url) {
-          S.ecrans.note(dossier.raison_absence("document", valeur) || "Ce document n'a pas été exporté avec la présentation.");
+          S.ecrans.note(dossier.raison_absence("document", valeur) ||
+            "Ce document n'a pas été exporté avec la présentation.");
           return;
         }
         S.medias.arrete_pour_lancement(enreg);
@@ -205,7 +206,8 @@
     const teinteOmbre = nombre_strict(lit_champ(cle.kBtnOmbreCouleur, enreg));
     if (actif(cle.kBtnOmbre, enreg) && codeDessine !== 0 && teinteOmbre !== null) {
       const d = Math.abs(pts) / 15;
-      btn.style.textShadow = (Math.round(x + d) - x) + "px " + (Math.round(y + d) - y) + "px 0 " + couleur_nombre(teinteOmbre);
+      const dx = Math.round(x + d) - x, dy = Math.round(y + d) - y;
+      btn.style.textShadow = dx + "px " + dy + "px 0 " + couleur_nombre(teinteOmbre);
     }
     return true;
   }

@@ -8,14 +8,17 @@
   const { lit_champ, lit_nombre, nombre, actif, pose } = S.enregistrements;
   const dossier = S.dossier;
 
-  const canalSon = new Audio();
-  canalSon.id = "canal_son";
-  canalSon.preload = "auto";
-  const canalMusique = new Audio();
-  canalMusique.id = "canal_musfond";
-  canalMusique.preload = "auto";
-  document.body.appendChild(canalSon);
-  document.body.appendChild(canalMusique);
+  // The sound channel and the music channel, made when a sound or a music first plays: a
+  // presentation opens without the browser setting up its media, and a silent one never does.
+  let canalSon = null, canalMusique = null;
+  function canal(id, ecoute) {
+    const media = new Audio();
+    media.id = id;
+    media.preload = "auto";
+    ecoute(media);
+    document.body.appendChild(media);
+    return media;
+  }
 
   let sonInscrit = null; // the registered sound's record, or null
   let videoEl = null; // the video element on the page, when one is shown
@@ -56,6 +59,7 @@
     for (;;) {
       const m = musique.table[musique.courante];
       if (m && m.url) {
+        if (!canalMusique) canalMusique = canal("canal_musfond", ecoute_musique);
         canalMusique.src = m.url;
         canalMusique.volume = m.volume;
         musique.active = true;
@@ -72,13 +76,15 @@
       return;
     }
   }
-  canalMusique.addEventListener("ended", () => { if (!musique.arretee) musique_joue(); });
-  // A music that cannot be played ends the background music for the rest of the run.
-  canalMusique.addEventListener("error", () => {
-    if (!canalMusique.getAttribute("src")) return;
-    musique.active = false;
-    canalMusique.removeAttribute("src");
-  });
+  function ecoute_musique(media) {
+    media.addEventListener("ended", () => { if (!musique.arretee) musique_joue(); });
+    // A music that cannot be played ends the background music for the rest of the run.
+    media.addEventListener("error", () => {
+      if (!media.getAttribute("src")) return;
+      musique.active = false;
+      media.removeAttribute("src");
+    });
+  }
   function musique_pause() { if (musique.active) canalMusique.pause(); }
   // Lets the music go on where it paused, unless the end of the presentation stopped it.
   function musique_reprend() {
@@ -86,7 +92,7 @@
   }
   function musique_arrete() {
     musique.arretee = true;
-    canalMusique.pause();
+    if (canalMusique) canalMusique.pause();
   }
   // After the end screen: the music stopped by the end goes on with the presentation.
   function musique_relance() {
@@ -101,7 +107,7 @@
 
   function ferme_son() {
     // A channel without a sound has nothing to close: resetting it would cost every page change.
-    if (!canalSon.hasAttribute("src")) return;
+    if (!canalSon || !canalSon.hasAttribute("src")) return;
     canalSon.pause();
     canalSon.removeAttribute("src");
     canalSon.load();
@@ -114,6 +120,7 @@
     const url = dossier.fichier("son", valeur);
     if (!url) return;
     musique_pause();
+    if (!canalSon) canalSon = canal("canal_son", ecoute_son);
     canalSon.src = url;
     canalSon.volume = volume(enreg);
     joue(canalSon);
@@ -136,11 +143,13 @@
   // A click on the page outside every control ends the registered sound.
   function clic_page() { if (sonInscrit !== null) arret_son(); }
   // A sound the browser cannot play never paused the music (it stays registered, as in the player).
-  canalSon.addEventListener("error", () => { if (canalSon.getAttribute("src")) musique_reprend(); });
-  canalSon.addEventListener("ended", () => {
-    if (sonInscrit !== null) arret_son();
-    else musique_reprend();
-  });
+  function ecoute_son(media) {
+    media.addEventListener("error", () => { if (media.getAttribute("src")) musique_reprend(); });
+    media.addEventListener("ended", () => {
+      if (sonInscrit !== null) arret_son();
+      else musique_reprend();
+    });
+  }
 
   // -- Video -------------------------------------------------------------------------------------
 
@@ -181,13 +190,13 @@
     joue(v);
     if (silencieuse) return;
     musique_pause();
-    if (sonInscrit !== null) canalSon.pause();
+    if (sonInscrit !== null && canalSon) canalSon.pause();
   }
   // Ends the video; the registered sound, or else the music, goes on.
   function arret_video() {
     ferme_video();
     if (sonInscrit !== null) {
-      if (canalSon.getAttribute("src") && !canalSon.ended) joue(canalSon);
+      if (canalSon && canalSon.getAttribute("src") && !canalSon.ended) joue(canalSon);
     } else {
       musique_reprend();
     }

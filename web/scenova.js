@@ -1,8 +1,8 @@
 // The browser player of an exported presentation. It reads window.SCENOVA_PRESENTATION (written
 // by the export into presentation.js, described in FORMAT.md) and plays it as the desktop player
 // does. This script starts it and wires the parts that the scripts before it hold, in one
-// namespace (window.scenovaPlayer): records, fonts, the export's folder, the page, media and
-// music, link buttons, history, and the browser's own screens.
+// namespace (window.scenovaPlayer): records, the page, media and music, links, history, and the
+// browser's own screens (FORMAT.md lists them).
 // Nothing here asks the network for anything; every text from a record is inserted as text.
 "use strict";
 
@@ -52,7 +52,8 @@
     $("btn_commencer").addEventListener("click", () => S.ecrans.demarre(premiere));
     if (!depart) {
       const raison = dossier.raison_illisible("depart.dat");
-      S.ecrans.message_arret(raison ? "La page de démarrage DEPART n'a pas pu être lue : " + raison + "\nArrêt de la présentation."
+      S.ecrans.message_arret(raison
+        ? "La page de démarrage DEPART n'a pas pu être lue : " + raison + "\nArrêt de la présentation."
         : "La page de démarrage DEPART n'a pas été trouvée !\nArrêt de la présentation.");
       return;
     }

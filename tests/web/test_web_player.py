@@ -493,6 +493,15 @@ class FixtureVariants(h.PlayerTest):
         self.assertTrue(self.visible("support_navigation"))
         self.assertEqual(self.severe_logs(), [])
 
+    def test_a_silent_presentation_sets_up_no_media(self):
+        # The sound and music channels are made by the first sound: none for a silent presentation.
+        self.open(self.variant("silent-media", silent), start=False)
+        self.wait_page("depart.dat")
+        self.button("Page suivante").click()
+        self.wait_page("suite.dat")
+        self.assertEqual(self.js("return document.querySelectorAll('audio, video').length"), 0)
+        self.assertEqual(self.severe_logs(), [])
+
     def test_page_name_with_blanks_accents_hash_and_percent(self):
         self.open(self.variant("awkward", awkward_name))
         self.button("Page suivante").click()
