@@ -29,7 +29,23 @@ using namespace DialogDriver;
 
 namespace {
 
-class LinkDialogTest : public LinksFixture {};
+class LinkDialogTest : public LinksFixture {
+ protected:
+  // Makers of every link dialog on its default record: the five that show a chosen file first,
+  // then the three launch links.
+  std::vector<std::function<LinkDialog*()>> fabriques(const LinkDialogServices& s) {
+    return {
+        [&] { return new Lien_page(enreg_defaut("lien page"), contexte, seams(), s); },
+        [&] { return new Lien_Texte(enreg_defaut("lien texte"), contexte, seams(), s); },
+        [&] { return new Lien_vignette(enreg_defaut("lien vignette"), contexte, seams(), s); },
+        [&] { return new Lien_video(enreg_defaut("lien vidéo"), contexte, seams(), s); },
+        [&] { return new Lien_son(enreg_defaut("lien son"), contexte, seams(), s); },
+        [&] { return new Lien_application(enreg_defaut("lien application"), contexte, seams(), s); },
+        [&] { return new Lien_Web(enreg_defaut("lien web"), contexte, seams(), s); },
+        [&] { return new Lien_document(enreg_defaut("lien document"), contexte, seams(), s); },
+    };
+  }
+};
 
 // ---- aff_lien: what each dialog shows of its record -------------------------------------------
 
@@ -434,13 +450,8 @@ TEST_F(LinkDialogTest, EnterOnTheQuestionOfALinkToNoPageKeepsTheDialog) {
 // unlike the white of a box one types into.
 TEST_F(LinkDialogTest, TheValuesShownCannotBeMistakenForBoxesToTypeInto) {
   LinkDialogServices s = services();
-  const std::vector<std::function<LinkDialog*()>> dialogs = {
-      [&] { return new Lien_page(enreg_defaut("lien page"), contexte, seams(), s); },
-      [&] { return new Lien_Texte(enreg_defaut("lien texte"), contexte, seams(), s); },
-      [&] { return new Lien_vignette(enreg_defaut("lien vignette"), contexte, seams(), s); },
-      [&] { return new Lien_video(enreg_defaut("lien vidéo"), contexte, seams(), s); },
-      [&] { return new Lien_son(enreg_defaut("lien son"), contexte, seams(), s); },
-  };
+  std::vector<std::function<LinkDialog*()>> dialogs = fabriques(s);
+  dialogs.resize(5);  // the launch links show no chosen file
   for (const auto& make : dialogs) {
     std::unique_ptr<LinkDialog> d(make());
     SCOPED_TRACE(d->objectName().toStdString());
@@ -565,16 +576,7 @@ QString accessKey(const QString& caption) {
 
 TEST_F(LinkDialogTest, EveryControlHasItsOwnAccessKey) {
   LinkDialogServices s = services();
-  const std::vector<std::function<LinkDialog*()>> dialogs = {
-      [&] { return new Lien_page(enreg_defaut("lien page"), contexte, seams(), s); },
-      [&] { return new Lien_Texte(enreg_defaut("lien texte"), contexte, seams(), s); },
-      [&] { return new Lien_vignette(enreg_defaut("lien vignette"), contexte, seams(), s); },
-      [&] { return new Lien_video(enreg_defaut("lien vidéo"), contexte, seams(), s); },
-      [&] { return new Lien_son(enreg_defaut("lien son"), contexte, seams(), s); },
-      [&] { return new Lien_application(enreg_defaut("lien application"), contexte, seams(), s); },
-      [&] { return new Lien_Web(enreg_defaut("lien web"), contexte, seams(), s); },
-      [&] { return new Lien_document(enreg_defaut("lien document"), contexte, seams(), s); },
-  };
+  const std::vector<std::function<LinkDialog*()>> dialogs = fabriques(s);
   for (const auto& make : dialogs) {
     std::unique_ptr<LinkDialog> d(make());
     SCOPED_TRACE(d->objectName().toStdString());
